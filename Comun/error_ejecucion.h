@@ -1,0 +1,46 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace Comun {
+
+// Run-time error as both deliverables raise and pass it on.
+class ErrorEjecucion : public std::exception {
+public:
+    ErrorEjecucion(int numero, std::string descripcion, std::string origen = {},
+                   std::string archivoAyuda = {}, int contextoAyuda = 0);
+
+    int Number;
+    std::string Source;
+    std::string Description;
+    std::string HelpFile;
+    int HelpContext;
+
+    // Defined out of line so that the type has one home shared by every library.
+    const char* what() const noexcept override;
+};
+
+// Error numbers of the original language that the code raises itself.
+namespace Errores {
+constexpr int Desbordamiento = 6;
+constexpr int SubindiceFueraDeIntervalo = 9;
+constexpr int TiposNoCoinciden = 13;
+constexpr int NoSePuedeCrearObjeto = 429;
+constexpr int UsoNoValidoDeNull = 94;
+constexpr int SinMemoria = 7;
+constexpr int ErrorInterno = 51;
+}  // namespace Errores
+
+[[noreturn]] void LanzarError(int numero, std::string descripcion, std::string origen = {});
+
+// The error being handled (inside a catch block), as a run-time error;
+// any other exception becomes one with a fitting number.
+ErrorEjecucion ErrorActual();
+
+// Raises the error being handled again with the same number, source and help,
+// and with `etiqueta` put before its description.
+[[noreturn]] void RelanzarConEtiqueta(std::string_view etiqueta);
+
+}  // namespace Comun

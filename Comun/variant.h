@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace Comun {
+
+enum class TipoVariant { Empty, Null, Boolean, Byte, Integer, Long, Double, String, Array };
+
+// Value that crosses between the program and the data server: a scalar, or an
+// array of one or two dimensions with any bounds, indexed (column, row).
+// Copies are deep, as a hand-over copies the whole buffer.
+class Variant {
+public:
+    Variant() = default;  // Empty
+    Variant(bool v) : valor_(v) {}
+    Variant(std::uint8_t v) : valor_(v) {}
+    Variant(std::int16_t v) : valor_(v) {}
+    Variant(std::int32_t v) : valor_(v) {}
+    Variant(double v) : valor_(v) {}
+    Variant(std::string v) : valor_(std::move(v)) {}
+    Variant(const char* v) : valor_(std::string(v)) {}
+
+    static Variant Null();
+    // v(lb To ub)
+    static Variant Arreglo(int lb, int ub);
+    // v(lb0 To ub0, lb1 To ub1), indexed (column, row)
+    static Variant Arreglo(int lb0, int ub0, int lb1, int ub1);
+
+    Variant(const Variant& otro);
+    Variant(Variant&&) noexcept;
+    Variant& operator=(const Variant& otro);
+    Variant& operator=(Variant&&) noexcept;
+    ~Variant();
+
+    TipoVariant Tipo() const;
+    bool EsEmpty() const { return Tipo() == TipoVariant::Empty; }
+    bool EsNull() const { return Tipo() == TipoVariant::Null; }
+    bool EsArreglo() const { return Tipo() == TipoVariant::Array; }
+    bool EsNumero() const;
+
+    // Conversions with the rules of the original language: error 6 on overflow,
+    // 13 on a type mismatch, 94 on Null. Numbers are rounded half to even.
+    std::int32_t CLng() const;
+    std::int16_t CInt() const;
+    std::uint8_t CByte() const;
+    double CDbl() const;
+    bool CBool() const;
+    std::string CStr() const;
+
+    // Arrays: bounds of dimension 1 or 2; error 9 outside them, 13 on a scalar.
+    int Dimensiones() const;
+    int LBound(int dimension = 1) const;
+    int UBound(int dimension = 1) const;
+    Variant& operator()(int i);
+    const Variant& operator()(int i) const;
+    Variant& operator()(int columna, int fila);
+    const Variant& operator()(int columna, int fila) const;
+    // ReDim Preserve: the last dimension takes a new upper bound, content kept.
+    void RedimPreserve(int nuevoUb);
+
+    // Same value: Empty equals "" and 0; numbers compare by value whatever
+    // their width; Null equals only Null; arrays compare bounds and elements.
+    friend bool operator==(const Variant& a, const Variant& b);
+
+private:
+    struct Arreglo_;
+    // Out-of-line deleter: the array stays an incomplete type in this header.
+    struct BorrarArreglo {
+        void operator()(Arreglo_* a) const;
+    };
+    using PunteroArreglo = std::unique_ptr<Arreglo_, BorrarArreglo>;
+    using Valor = std::variant<std::monostate, std::nullptr_t, bool, std::uint8_t, std::int16_t,
+                               std::int32_t, double, std::string, PunteroArreglo>;
+    Valor valor_;
+
+    Arreglo_& arreglo();
+    const Arreglo_& arreglo() const;
+    std::size_t posicion(int columna, int fila) const;
+};
+
+}  // namespace Comun

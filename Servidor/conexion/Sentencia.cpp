@@ -1,0 +1,120 @@
+#include "Sentencia.h"
+
+#include <cctype>
+#include <cstring>
+#include <limits>
+
+#include "../../Comun/error_ejecucion.h"
+
+namespace Veldat {
+
+using Comun::TipoVariant;
+using Comun::Variant;
+
+void LanzarErrorMotor(int codigo, const std::string& mensaje) { Comun::LanzarError(codigo, mensaje, "SQLite"); }
+
+void LanzarErrorMotor(sqlite3* bd) { LanzarErrorMotor(sqlite3_extended_errcode(bd), sqlite3_errmsg(bd)); }
+
+namespace {
+
+void enlazar(sqlite3* bd, sqlite3_stmt* stmt, int i, const Variant& v) {
+    int rc = SQLITE_OK;
+    switch (v.Tipo()) {
+        case TipoVariant::Empty:
+        case TipoVariant::Null: rc = sqlite3_bind_null(stmt, i); break;
+        case TipoVariant::Boolean:
+        case TipoVariant::Byte:
+        case TipoVariant::Integer:
+        case TipoVariant::Long: rc = sqlite3_bind_int(stmt, i, v.CLng()); break;
+        case TipoVariant::Double: rc = sqlite3_bind_double(stmt, i, v.CDbl()); break;
+        case TipoVariant::String: {
+            std::string s = v.CStr();
+            rc = sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case TipoVariant::Array:
+            Comun::LanzarError(Comun::Errores::TiposNoCoinciden, "No coinciden los tipos");
+    }
+    if (rc != SQLITE_OK) LanzarErrorMotor(bd);
+}
+
+// The value kind that a column's declared type gives; expressions have none
+// and go by what the engine holds.
+enum class Clase { Ninguna, Long, Integer, Byte, Double, Texto };
+
+Clase claseDeclarada(const char* tipo) {
+    if (!tipo) return Clase::Ninguna;
+    std::string t;
+    for (const char* p = tipo; *p && *p != '('; ++p) t += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    if (t == "INTEGER" || t == "INT" || t == "LONG") return Clase::Long;
+    if (t == "SMALLINT") return Clase::Integer;
+    if (t == "TINYINT") return Clase::Byte;
+    if (t == "REAL" || t == "DOUBLE" || t == "FLOAT") return Clase::Double;
+    if (t.rfind("TEXT", 0) == 0 || t.rfind("VARCHAR", 0) == 0 || t.rfind("CHAR", 0) == 0) return Clase::Texto;
+    return Clase::Ninguna;
+}
+
+Variant entero(sqlite3_int64 n, Clase clase) {
+    switch (clase) {
+        case Clase::Integer:
+            if (n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max())
+                return Variant(static_cast<std::int16_t>(n));
+            break;
+        case Clase::Byte:
+            if (n >= 0 && n <= 255) return Variant(static_cast<std::uint8_t>(n));
+            break;
+        default: break;
+    }
+    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+        return Variant(static_cast<std::int32_t>(n));
+    return Variant(static_cast<double>(n));
+}
+
+}  // namespace
+
+Sentencia::Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Variant>& parametros) : bd_(bd) {
+    const char* resto = nullptr;
+    if (sqlite3_prepare_v2(bd, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &resto) != SQLITE_OK)
+        LanzarErrorMotor(bd);
+    if (!stmt_) LanzarErrorMotor(SQLITE_MISUSE, "La instrucción está vacía");
+    // One statement a call: what follows the first one is refused, not run.
+    for (; resto && *resto; ++resto)
+        if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';')
+            LanzarErrorMotor(SQLITE_MISUSE, "Sólo se admite una instrucción");
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)) != parametros.size())
+        LanzarErrorMotor(SQLITE_RANGE, "El número de parámetros no coincide con la instrucción");
+    for (std::size_t i = 0; i < parametros.size(); ++i) enlazar(bd, stmt_, static_cast<int>(i) + 1, parametros[i]);
+}
+
+Sentencia::~Sentencia() { sqlite3_finalize(stmt_); }
+
+bool Sentencia::Paso() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    LanzarErrorMotor(bd_);
+}
+
+int Sentencia::Columnas() const { return sqlite3_column_count(stmt_); }
+
+std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_, i); }
+
+Variant Sentencia::Valor(int i) const {
+    Clase clase = claseDeclarada(sqlite3_column_decltype(stmt_, i));
+    switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_NULL: return Variant::Null();
+        case SQLITE_INTEGER:
+            if (clase == Clase::Texto) break;
+            if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt_, i));
+            return entero(sqlite3_column_int64(stmt_, i), clase);
+        case SQLITE_FLOAT:
+            if (clase == Clase::Texto) break;
+            return Variant(sqlite3_column_double(stmt_, i));
+        default: break;
+    }
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    return Variant(std::string(texto ? texto : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+}
+
+}  // namespace Veldat

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "../../Comun/variant.h"
+
+namespace Veldat {
+
+// One prepared statement with its values bound as parameters; finalized when
+// the object goes, on every path.
+class Sentencia {
+public:
+    Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Comun::Variant>& parametros);
+    ~Sentencia();
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+
+    // Next row: true while there is one.
+    bool Paso();
+    int Columnas() const;
+    std::string NombreColumna(int i) const;
+    Comun::Variant Valor(int i) const;
+
+private:
+    sqlite3* bd_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Raises the engine's last error on `bd` as a run-time error: the engine's
+// number and its message.
+[[noreturn]] void LanzarErrorMotor(sqlite3* bd);
+[[noreturn]] void LanzarErrorMotor(int codigo, const std::string& mensaje);
+
+}  // namespace Veldat

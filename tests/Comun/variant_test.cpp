@@ -1,0 +1,108 @@
+#include "Comun/variant.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Comun/error_ejecucion.h"
+
+using Comun::TipoVariant;
+using Comun::Variant;
+
+namespace {
+
+int numeroDeError(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const Comun::ErrorEjecucion& e) {
+        return e.Number;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Variant, EmptyYNullSonDistintos) {
+    Variant vacio, nulo = Variant::Null();
+    EXPECT_TRUE(vacio.EsEmpty());
+    EXPECT_TRUE(nulo.EsNull());
+    EXPECT_FALSE(vacio == nulo);
+    EXPECT_TRUE(vacio == Variant(""));
+    EXPECT_TRUE(vacio == Variant(0));
+    EXPECT_TRUE(Variant(std::int16_t{5}) == Variant(5.0));
+    EXPECT_FALSE(Variant("5") == Variant(5));
+    EXPECT_FALSE(nulo == Variant(""));
+}
+
+TEST(Variant, ConversionesANumero) {
+    struct Caso {
+        Variant valor;
+        std::int32_t esperado;
+    };
+    const Caso casos[] = {
+        {Variant(), 0},          {Variant("00012"), 12},   {Variant(" 12 "), 12},
+        {Variant("-7"), -7},     {Variant(true), -1},      {Variant(2.5), 2},
+        {Variant(3.5), 4},       {Variant("2147483647"), 2147483647},
+        {Variant(std::uint8_t{255}), 255},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.valor.CLng(), c.esperado) << c.valor.CStr();
+}
+
+TEST(Variant, ErroresDeConversion) {
+    struct Caso {
+        std::function<void()> conversion;
+        int error;
+    };
+    const Caso casos[] = {
+        {[] { Variant("").CLng(); }, 13},
+        {[] { Variant("12a").CLng(); }, 13},
+        {[] { Variant("   ").CInt(); }, 13},
+        {[] { Variant::Null().CLng(); }, 94},
+        {[] { Variant::Null().CStr(); }, 94},
+        {[] { Variant("2147483648").CLng(); }, 6},
+        {[] { Variant(40000).CInt(); }, 6},
+        {[] { Variant(256).CByte(); }, 6},
+        {[] { Variant(-1).CByte(); }, 6},
+        {[] { Variant::Arreglo(0, 1).CLng(); }, 13},
+        {[] { Variant(1).UBound(); }, 13},
+    };
+    for (const auto& c : casos) EXPECT_EQ(numeroDeError(c.conversion), c.error);
+}
+
+TEST(Variant, ConversionesATexto) {
+    EXPECT_EQ(Variant().CStr(), "");
+    EXPECT_EQ(Variant(42).CStr(), "42");
+    EXPECT_EQ(Variant(std::int16_t{-3}).CStr(), "-3");
+    EXPECT_EQ(Variant(1.5).CStr(), "1.5");
+    EXPECT_EQ(Variant(true).CStr(), "True");
+    EXPECT_EQ(Variant("abc").CStr(), "abc");
+    EXPECT_TRUE(Variant("true").CBool());
+    EXPECT_FALSE(Variant(0).CBool());
+}
+
+TEST(Variant, ArreglosConLimitesYCrecimiento) {
+    Variant v = Variant::Arreglo(0, 2, 1, 2);
+    EXPECT_EQ(v.Dimensiones(), 2);
+    EXPECT_EQ(v.LBound(2), 1);
+    EXPECT_EQ(v.UBound(1), 2);
+    v(2, 2) = Variant("fin");
+    v(0, 1) = Variant(7);
+    v.RedimPreserve(4);
+    EXPECT_EQ(v.UBound(2), 4);
+    EXPECT_EQ(v(2, 2).CStr(), "fin");
+    EXPECT_EQ(v(0, 1).CLng(), 7);
+    EXPECT_TRUE(v(1, 4).EsEmpty());
+    EXPECT_EQ(numeroDeError([&] { v(3, 1); }), 9);
+    EXPECT_EQ(numeroDeError([&] { v(0, 0); }), 9);
+    EXPECT_EQ(numeroDeError([&] { v(0); }), 9);
+
+    Variant copia = v;
+    copia(2, 2) = Variant("otro");
+    EXPECT_EQ(v(2, 2).CStr(), "fin");
+    EXPECT_FALSE(copia == v);
+
+    Variant u = Variant::Arreglo(-1, 1);
+    u(-1) = Variant(1);
+    EXPECT_EQ(u.LBound(), -1);
+    EXPECT_EQ(numeroDeError([&] { u(2); }), 9);
+}

@@ -1,0 +1,175 @@
+#include "Servidor/conexion/cQVConexionDAO.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Comun/error_ejecucion.h"
+#include "Comun/ganchos.h"
+#include "Servidor/conexion/OperacionBD.h"
+#include "Servidor/conexion/QVGeneral.h"
+#include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/grabadores.h"
+
+using Comun::Variant;
+using namespace Veldat;
+
+namespace {
+
+class Conexion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QVGeneral::Estado().mdbmod = bases.Usuario();
+        QVGeneral::Estado().mdblec = bases.Referencia();
+        Pruebas::BasesPrueba::Ejecutar(bases.Usuario(),
+                                       "CREATE TABLE T9 (A INTEGER, B TEXT, C SMALLINT);"
+                                       "INSERT INTO T9 VALUES (1, 'uno', 10), (2, 'dos', NULL), (3, 'tres', 30);");
+    }
+    Pruebas::BasesPrueba bases;
+};
+
+}  // namespace
+
+TEST(ReglaDeRanura, ElNombreDeLaBaseDeUsuarioEnCualquierCarpetaYCaso) {
+    struct Caso {
+        const char* ruta;
+        bool usuario;
+    };
+    const Caso casos[] = {
+        {"/x/Tablas/RIZIVIRI.mdb", true}, {"/otra/riziviri.MDB", true}, {"riziviri.mdb", true},
+        {"/x/Tablas/VUDUDODU.mdb", false}, {"/x/RIZIVIRI.mdb.bak", false}, {"", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(cQVConexionDAO::EsBaseUsuario(c.ruta), c.usuario) << c.ruta;
+}
+
+TEST_F(Conexion, FormasDelArreglo) {
+    OperacionBD op(BaseDatos::Usuario);
+    auto& cx = op.Conexion();
+
+    Recordset tabla = cx.openRecordset("SELECT A, B, C FROM T9 WHERE A < 3 ORDER BY A");
+    Variant v = QVGeneral::ObtenerArray(tabla, 2);
+    EXPECT_EQ(v.UBound(1), 3);
+    EXPECT_EQ(v.UBound(2), 2);
+    EXPECT_EQ(v(1, 2).CStr(), "dos");
+    EXPECT_EQ(v(0, 1).Tipo(), Comun::TipoVariant::Long);
+    EXPECT_EQ(v(2, 1).Tipo(), Comun::TipoVariant::Integer);
+    EXPECT_TRUE(v(2, 2).EsNull());
+    for (int j = 0; j <= 3; ++j) EXPECT_TRUE(v(j, 0).EsEmpty());
+    EXPECT_TRUE(v(3, 1).EsEmpty());
+    EXPECT_TRUE(tabla.EOF_());
+
+    Recordset columna = cx.openRecordset("SELECT B FROM T9 ORDER BY A");
+    Variant c = QVGeneral::ObtenerArray(columna, 1);
+    EXPECT_EQ(c.LBound(), 0);
+    EXPECT_EQ(c.UBound(), 2);
+    EXPECT_EQ(c(2).CStr(), "tres");
+
+    Recordset registro = cx.openRecordset("SELECT * FROM T03_DECLARACIONES WHERE 0 = 1");
+    EXPECT_TRUE(QVGeneral::ObtenerArray(registro, 0).EsNull());
+    cx.execute("INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NUMREG) VALUES (?, ?)", {Variant(5), Variant("R1")});
+    Recordset uno = cx.openRecordset("SELECT * FROM T03_DECLARACIONES WHERE T03_CSCI = ?", {Variant(5)});
+    Variant r = QVGeneral::ObtenerArray(uno, 0);
+    EXPECT_EQ(r.UBound(), 19);
+    EXPECT_EQ(r(1).CStr(), "R1");
+    EXPECT_EQ(r(3).CInt(), 1);
+    EXPECT_TRUE(r(19).EsEmpty());
+
+    for (int modo : {0, 1, 2, 7}) {
+        Recordset vacio = cx.openRecordset("SELECT A, B FROM T9 WHERE A > 100");
+        EXPECT_TRUE(QVGeneral::ObtenerArray(vacio, modo).EsNull()) << modo;
+    }
+    Recordset dos = cx.openRecordset("SELECT A FROM T9");
+    try {
+        QVGeneral::ObtenerArray(dos, 0);
+        FAIL();
+    } catch (const Comun::ErrorEjecucion& e) {
+        EXPECT_EQ(e.Number, 9);
+    }
+}
+
+TEST_F(Conexion, CerrarCierraLosRecordsetsAbiertosYLaBase) {
+    auto& cx = QVGeneral::gConexion();
+    cx.InicializaBD(bases.Usuario());
+    Recordset a = cx.openRecordset("SELECT A FROM T9");
+    Recordset b = cx.openRecordset("SELECT B FROM T9");
+    EXPECT_NO_THROW(cx.Cerrar());
+    EXPECT_FALSE(a.Abierto());
+    EXPECT_FALSE(b.Abierto());
+    EXPECT_THROW(a.RecordCount(), Comun::ErrorEjecucion);
+    EXPECT_THROW(cx.execute("DELETE FROM T9"), Comun::ErrorEjecucion);
+}
+
+TEST_F(Conexion, UnaInstruccionRechazadaLlegaConElNumeroYTextoDelMotor) {
+    Pruebas::GrabadorGanchos ganchos;
+    {
+        OperacionBD op(BaseDatos::Usuario);
+        try {
+            op.Conexion().execute("INSERT INTO NoExiste VALUES (1)");
+            FAIL();
+        } catch (const Comun::ErrorEjecucion& e) {
+            EXPECT_EQ(e.Number, 1);
+            EXPECT_NE(e.Description.find("no such table: NoExiste"), std::string::npos);
+            EXPECT_EQ(e.Source, "SQLite");
+        }
+        // The pointer is back to normal even after the failing step.
+        EXPECT_EQ(ganchos.punteros.back(), Comun::Ganchos::PunteroNormal);
+    }
+    // Values travel as parameters, never as statement text; a second
+    // statement in the text is refused.
+    OperacionBD op(BaseDatos::Usuario);
+    EXPECT_THROW(op.Conexion().execute("DELETE FROM T9; DROP TABLE T9"), Comun::ErrorEjecucion);
+    op.Conexion().execute("INSERT INTO T9 (B) VALUES (?)", {Variant("x'); DROP TABLE T9; --")});
+    EXPECT_EQ(op.Conexion().openRecordset("SELECT COUNT(*) FROM T9").Fields(0).CLng(), 4);
+}
+
+TEST_F(Conexion, LaOperacionCierraLaBaseTambienCuandoFalla) {
+    try {
+        OperacionBD op(BaseDatos::Usuario);
+        op.Conexion().execute("UPDATE T9 SET A = 9 WHERE A = 1");
+        op.Conexion().execute("BORRAR");
+    } catch (const Comun::ErrorEjecucion&) {
+    }
+    // Closed: another process can take the file at once.
+    Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
+    EXPECT_THROW(QVGeneral::gConexion().execute("SELECT 1"), Comun::ErrorEjecucion);
+}
+
+TEST_F(Conexion, LasRutasSeCompartenEnElHiloYNoEntreHilos) {
+    QVGeneral::Estado().mdbmod = "/ninguna/RIZIVIRI.mdb";
+    std::string enOtroHilo = "sin leer";
+    std::thread([&] { enOtroHilo = QVGeneral::Estado().mdbmod; }).join();
+    EXPECT_EQ(enOtroHilo, "");
+    EXPECT_EQ(QVGeneral::Estado().mdbmod, "/ninguna/RIZIVIRI.mdb");
+}
+
+TEST_F(Conexion, UnArchivoQueNoExisteFallaSinCrearse) {
+    auto falta = bases.Carpeta() / "falta" / "RIZIVIRI.mdb";
+    auto tampoco = bases.Carpeta() / "VUDUDODU2.mdb";
+    for (const std::string& ruta : {falta.string(), tampoco.string(), std::string()}) {
+        EXPECT_THROW(QVGeneral::gConexion().InicializaBD(ruta), Comun::ErrorEjecucion) << ruta;
+        EXPECT_FALSE(std::filesystem::exists(ruta)) << ruta;
+    }
+}
+
+TEST_F(Conexion, UnaClaveBorradaNoSeReutiliza) {
+    OperacionBD op(BaseDatos::Usuario);
+    auto& cx = op.Conexion();
+    cx.execute("INSERT INTO T01_DECLARANTES (T01_NIF) VALUES ('A')");
+    cx.execute("INSERT INTO T01_DECLARANTES (T01_NIF) VALUES ('B')");
+    int32_t segunda = cx.openRecordset("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES").Fields(0).CLng();
+    cx.execute("DELETE FROM T01_DECLARANTES WHERE T01_CSDE = ?", {Variant(segunda)});
+    cx.execute("INSERT INTO T01_DECLARANTES (T01_NIF) VALUES ('C')");
+    EXPECT_GT(cx.openRecordset("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES").Fields(0).CLng(), segunda);
+}
+
+TEST_F(Conexion, TextosSeComparanSinMayusculas) {
+    OperacionBD op(BaseDatos::Usuario);
+    auto& cx = op.Conexion();
+    cx.execute("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (1, 'BS0001')");
+    EXPECT_THROW(cx.execute("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (1, 'bs0001')"),
+                 Comun::ErrorEjecucion);
+    EXPECT_EQ(cx.openRecordset("SELECT COUNT(*) FROM T04_CENSO WHERE T04_NUMPER = ?", {Variant("Bs0001")})
+                  .Fields(0)
+                  .CLng(),
+              1);
+}
