@@ -1,0 +1,6 @@
+#include "cQVCenso.h"
+
+cQVCenso& gCenso() {
+    static cQVCenso censo;
+    return censo;
+}

@@ -1,0 +1,6 @@
+#include "cQVDeclaraciones.h"
+
+cQVDeclaraciones& gDeclaraciones() {
+    static cQVDeclaraciones declaracion;
+    return declaracion;
+}

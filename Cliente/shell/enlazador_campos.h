@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "Comun/variant.h"
+
+class QWidget;
+
+namespace GeneralQV {
+
+// Which business object a window edits.
+enum TipoEntidad : std::int32_t {
+    EntidadDeclarante = 0,
+    EntidadDeclaracion073 = 1,
+    EntidadCenso = 2,
+    EntidadDeclaracion73K = 3,
+    EntidadMaquina73K = 4,
+};
+
+// Stores every bound control of the window (named "txt…", "cn…" or "opt…",
+// its field code in the dynamic property "Tag") into the business object of
+// the kind, marks the object modified when a value changed and lets the
+// window refresh its buttons (its PresentaBotones, called by name). A value
+// that cannot be stored is reported and leaves its field as it was.
+void ComprobarModificaciones(std::int32_t tipoEntidad, QWidget* ventana);
+
+// Writes one field from the text of its control and returns the value it
+// held before: a text, a number or empty.
+Comun::Variant AsignarValorCampo(std::int32_t tipoEntidad, const QString& codigoCampo, const QString& valor);
+
+}  // namespace GeneralQV

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The error dialog: the window, the event and the log file of an error, and
+// its description below "Mas". It writes the log before it shows.
+class frmQVGestErrores : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmQVGestErrores(QWidget* padre = nullptr);
+
+    // Writes the log, fills the dialog and shows it modally.
+    static void Mostrar(const QString& ventana, const QString& evento, const QString& descripcion);
+
+    static QString NombrePC();
+    // The temporary folder with its trailing separator, or empty.
+    static QString pathTemporal();
+
+private:
+    QString ErrorADisco(const QString& ventana, const QString& evento, const QString& descripcion);
+    void cmdMas_Click();
+    void cmdAceptar_Click();
+    void closeEvent(QCloseEvent* evento) override;
+
+    QLineEdit* txtError_[3];
+    QPlainTextEdit* txtDescripcion_;
+    QFrame* frameDescripcion_;
+    QPushButton* cmdMas_;
+    QPushButton* cmdAceptar_;
+};

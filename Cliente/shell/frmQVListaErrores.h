@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include "Comun/variant.h"
+
+class QPushButton;
+class QTreeWidget;
+
+// The data-entry error list: one numbered message per fault, shown modally.
+class frmQVListaErrores : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmQVListaErrores(QWidget* padre = nullptr);
+
+    // (group, code) pairs, set by the check before it shows the list.
+    inline static Comun::Variant vBufferErrores;
+
+    // Shows the list of vBufferErrores modally (or answers a test's point).
+    static void Mostrar();
+
+    void AnadirCaptions();
+    void RellenarListaDeErrores();
+
+private:
+    void reject() override {}  // closes only through its button
+
+    QTreeWidget* lstListaErrores_;
+    QPushButton* cmdAceptar_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "Comun/variant.h"
+
+class QTreeWidget;
+class QWidget;
+
+// Pick lists and names of the reference data, read from the data server.
+namespace GeneralQV {
+
+// Fills the street-type, municipality and province lists given (any may be null).
+void InicializarListas(QTreeWidget* siglas, QTreeWidget* provincias, QTreeWidget* municipios);
+void CargarResultado(const QString& consulta, Comun::Variant& resultado);
+// Adds one item per row of a code-and-name list, keyed "c" and the code when
+// the code is numeric, by the code itself otherwise.
+void MostrarDatosLista(QTreeWidget* lista, const Comun::Variant& codigosNombres);
+
+QString NombreProvincia(std::int16_t codigo);
+QString NombreMunicipio(std::int16_t codigo);
+QString NombreCalle(const QString& codigo);
+Comun::Variant ObtenerBancos();
+
+// Switches the declarant editor's municipality between a code from the list
+// (home province) and a name typed by hand (any other province).
+void HabilitarMunicipio(QWidget* editor);
+
+}  // namespace GeneralQV

@@ -1,0 +1,94 @@
+#include "vista_lista.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "Comun/error_ejecucion.h"
+#include "twips.h"
+
+namespace GeneralQV {
+
+namespace {
+constexpr int kRolClave = Qt::UserRole;
+constexpr int kIndiceFueraDeLimites = 35600;
+
+void seleccionar(QTreeWidget* lista, QTreeWidgetItem* elemento, bool desplazar) {
+    elemento->setSelected(true);
+    lista->setCurrentItem(elemento);
+    if (desplazar) lista->scrollToItem(lista->currentItem());
+}
+}  // namespace
+
+QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto) {
+    auto* elemento = new QTreeWidgetItem(lista, QStringList{texto});
+    elemento->setData(0, kRolClave, clave);
+    return elemento;
+}
+
+QString Clave(const QTreeWidgetItem* elemento) { return elemento->data(0, kRolClave).toString(); }
+
+void ActivarLista(QTreeWidget* lista, std::int32_t izquierda, std::int32_t arriba) {
+    try {
+        lista->move(TwipsAPixeles(izquierda), TwipsAPixeles(arriba));
+        lista->setVisible(true);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.ActivarLista\n");
+    }
+}
+
+QString ExisteValorLista(QTreeWidget* lista, const QString& clave) {
+    try {
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            if (Clave(lista->topLevelItem(i)) == clave) return lista->topLevelItem(i)->text(0);
+        return {};
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.ExisteValorLista\n");
+    }
+}
+
+void MostrarOrdenColumna(QTreeWidget* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador) {
+    if (!lista || lista->topLevelItemCount() == 0) return;
+    if (columna == 0) {
+        if (marcador) marcador->setVisible(false);
+        lista->setSortingEnabled(false);
+        lista->setFocus();
+        if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
+        return;
+    }
+    lista->setSortingEnabled(false);
+    if (lista->isVisible()) lista->setFocus();
+    lista->sortItems(columna, lista->header()->sortIndicatorOrder());
+    lista->setSortingEnabled(true);
+    if (marcador) {
+        int izquierda = lista->x();
+        if (ventana)
+            for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+                for (int n = 1; n <= columna; ++n)
+                    if (etiqueta->objectName().toUpper() == QStringLiteral("LBLCOL%1").arg(n)) {
+                        izquierda += etiqueta->width();
+                        break;
+                    }
+        marcador->setVisible(true);
+        marcador->move(izquierda - marcador->width(), marcador->y());
+    }
+    if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
+}
+
+void SeleccionarPrimerElemento(QTreeWidget* lista) {
+    if (lista->topLevelItemCount() > 0) seleccionar(lista, lista->topLevelItem(0), true);
+}
+
+void SeleccionarUltimoElemento(QTreeWidget* lista) {
+    if (lista->topLevelItemCount() > 0)
+        seleccionar(lista, lista->topLevelItem(lista->topLevelItemCount() - 1), lista->isVisible());
+}
+
+void SeleccionarElemento(QTreeWidget* lista, std::int16_t numero) {
+    if (lista->topLevelItemCount() == 0) return;
+    if (numero < 1 || numero > lista->topLevelItemCount())
+        Comun::LanzarError(kIndiceFueraDeLimites, "Índice fuera de los límites");
+    seleccionar(lista, lista->topLevelItem(numero - 1), lista->isVisible());
+}
+
+}  // namespace GeneralQV
