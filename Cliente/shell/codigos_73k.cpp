@@ -22,6 +22,12 @@ QString IndiceDe(const std::array<QString, 3>& codigos, const QString& codigo) {
     return {};
 }
 
+// The name at the code's index; "Alta" and "Baja" read the same in both languages.
+QString NombreDe(const std::array<QString, 3>& codigos, const std::array<QString, 3>& nombres, const QString& codigo) {
+    const QString indice = IndiceDe(codigos, codigo);
+    return indice.isEmpty() ? QString() : nombres[indice.toInt()];
+}
+
 }  // namespace
 
 namespace GeneralQV {
@@ -31,13 +37,8 @@ QString CodigoTipoMovimiento(std::int32_t indice) { return CodigoDe(kCodigosMovi
 QString IndiceTipoMovimiento(const QString& codigo) { return IndiceDe(kCodigosMovimiento, codigo); }
 
 QString NombreTipoMovimiento(const QString& codigo) {
-    if (codigo == QLatin1String("A"))
-        return QStringLiteral("Alta");
-    if (codigo == QLatin1String("B"))
-        return QStringLiteral("Baja");
-    if (codigo == QLatin1String("M"))
-        return CargarTexto(kTextoModificacion);
-    return {};
+    return NombreDe(kCodigosMovimiento, {QStringLiteral("Alta"), QStringLiteral("Baja"), CargarTexto(kTextoModificacion)},
+                    codigo);
 }
 
 QString CodigoAltaBaja(std::int16_t indice) { return CodigoDe(kCodigosAltaBaja, indice); }
@@ -45,13 +46,7 @@ QString CodigoAltaBaja(std::int16_t indice) { return CodigoDe(kCodigosAltaBaja, 
 QString IndiceAltaBaja(const QString& codigo) { return IndiceDe(kCodigosAltaBaja, codigo); }
 
 QString NombreAltaBaja(const QString& codigo) {
-    if (codigo == QLatin1String(" "))
-        return QStringLiteral(" ");
-    if (codigo == QLatin1String("A"))
-        return QStringLiteral("Alta");
-    if (codigo == QLatin1String("B"))
-        return QStringLiteral("Baja");
-    return {};
+    return NombreDe(kCodigosAltaBaja, {QStringLiteral(" "), QStringLiteral("Alta"), QStringLiteral("Baja")}, codigo);
 }
 
 }  // namespace GeneralQV
