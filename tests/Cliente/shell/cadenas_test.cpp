@@ -39,6 +39,7 @@ TEST(TablaDeTextos, GuardaLosTextosTalCual) {
         {286, "Nº de puestos "},
         {170, "dd/mm/yyyy"},
         {1170, "yyyy/mm/dd"},
+        {1267, "Ez dago bertsioari buruzko informaziorik eskura"},
     };
     for (const auto& t : textos)
         EXPECT_EQ(GeneralQV::CargarTextoExacto(t.identificador), QString::fromUtf8(t.texto)) << t.identificador;
