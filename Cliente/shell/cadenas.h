@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace GeneralQV {
+
+// The program's string table: Spanish text n, Basque text n + 1000.
+// An identifier with no text gives the empty text.
+
+// Text n in the current language (n + IdiomaOffset).
+QString CargarTexto(int identificador);
+
+// Text under exactly this identifier, for the windows that show both languages.
+QString CargarTextoExacto(int identificador);
+
+}  // namespace GeneralQV
