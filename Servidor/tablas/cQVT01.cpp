@@ -112,7 +112,10 @@ Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
         std::string lista = "[";
         const int ultima = claves.UBound(1);
         Contador16(static_cast<std::size_t>(ultima + 1));
-        for (int i = 0; i <= ultima; ++i) lista += (i ? "," : "") + std::to_string(claves(i).CLng());
+        for (int i = 0; i <= ultima; ++i) {
+            if (i > 0) lista += ',';
+            lista += std::to_string(claves(i).CLng());
+        }
         lista += "]";
 
         Recordset rs = conexion().openRecordset(kSeleccionados, {lista});
