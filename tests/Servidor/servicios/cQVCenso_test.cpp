@@ -6,6 +6,7 @@
 #include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
+#include "Comun/interfaces/_cQVT04.h"
 #include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
@@ -207,4 +208,16 @@ TEST_F(CensoTest, CensoTeoricoHastaCadaTrimestre) {
     EXPECT_EQ(incidencias(5, 1), Variant(4));
     EXPECT_EQ(censo(0, 0).Tipo(), Comun::TipoVariant::Long);  // the machine key
     EXPECT_EQ(censo(2, 0).Tipo(), Comun::TipoVariant::Byte);  // the quarter as stored
+}
+
+// The row class is creatable by its ProgID, and its statements need the
+// database that an operation opened.
+TEST(cQVT04, SeCreaPorSuProgIdYSusTextosSeRecortan) {
+    auto fila = Comun::CrearObjeto<Comun::_cQVT04>("Veldat.cQVT04");
+    fila->datT04_NOMMOD("  MODELO  ");
+    fila->datT04_INOMBRE("  Bar  ");
+    fila->datT04_NUMPER(" bs0001 ");
+    EXPECT_EQ(fila->datT04_NOMMOD(), "MODELO");
+    EXPECT_EQ(fila->datT04_INOMBRE(), "  Bar  ");
+    EXPECT_EQ(fila->datT04_NUMPER(), " bs0001 ");
 }
