@@ -210,8 +210,7 @@ TEST_F(CensoTest, CensoTeoricoHastaCadaTrimestre) {
     EXPECT_EQ(censo(2, 0).Tipo(), Comun::TipoVariant::Byte);  // the quarter as stored
 }
 
-// The row class is creatable by its ProgID, and its statements need the
-// database that an operation opened.
+// The row class is creatable by its ProgID; its lets trim as the census stores.
 TEST(cQVT04, SeCreaPorSuProgIdYSusTextosSeRecortan) {
     auto fila = Comun::CrearObjeto<Comun::_cQVT04>("Veldat.cQVT04");
     fila->datT04_NOMMOD("  MODELO  ");
