@@ -1,10 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "Comun/error_ejecucion.h"
+#include "Comun/fabrica.h"
 #include "Comun/variant.h"
+#include "tests/apoyo/bases_prueba.h"
 
 namespace Pruebas {
 
@@ -27,5 +33,23 @@ std::optional<Comun::ErrorEjecucion> ErrorDe(Llamada&& llamada) {
     }
     return std::nullopt;
 }
+
+// A service of the user database, created by its ProgID as the program does,
+// on fresh copies of the databases that the test sets up and inspects directly.
+template <typename Interfaz>
+class PruebaServicio : public ::testing::Test {
+protected:
+    explicit PruebaServicio(const std::string& progId) : servicio(Comun::CrearObjeto<Interfaz>(progId)) {
+        servicio->mdbmod(bases.Usuario());
+    }
+    void Sql(const std::string& sql) { BasesPrueba::Ejecutar(bases.Usuario(), sql); }
+    // Rows of a table, with an optional condition after its name.
+    std::int32_t Cuenta(const std::string& tabla) {
+        return BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
+    }
+
+    BasesPrueba bases;
+    std::shared_ptr<Interfaz> servicio;
+};
 
 }  // namespace Pruebas

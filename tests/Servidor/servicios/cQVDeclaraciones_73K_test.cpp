@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "tests/apoyo/ayudas_servidor.h"
-#include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
 using Pruebas::ErrorDe;
@@ -16,16 +14,9 @@ Variant Declaracion(std::int32_t clave, std::int32_t declarante, std::int32_t ej
                               Variant(cuenta), Variant(maquinas)});
 }
 
-class Declaraciones73K : public ::testing::Test {
+class Declaraciones73K : public Pruebas::PruebaServicio<Comun::_cQVDeclaraciones> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones");
-        servicio->mdbmod(bases.Usuario());
-    }
-    void Sql(const std::string& sql) { Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), sql); }
-    std::int32_t Cuenta(const std::string& tabla) {
-        return Pruebas::BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
-    }
+    Declaraciones73K() : PruebaServicio("Veldat.cQVDeclaraciones") {}
     // Declarant 1 has declarations 10 (three machines) and 11 (one machine);
     // declarant 2 has declaration 20 (one machine).
     void TresDeclaraciones() {
@@ -34,9 +25,6 @@ protected:
             "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) "
             "VALUES (10, 'B1'), (10, 'B2'), (10, 'B3'), (11, 'B4'), (20, 'C1');");
     }
-
-    Pruebas::BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVDeclaraciones> servicio;
 };
 
 }  // namespace

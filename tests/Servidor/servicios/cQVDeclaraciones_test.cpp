@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/interfaces/_cQVMaquinas_73K.h"
 #include "tests/apoyo/ayudas_servidor.h"
-#include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
 using Pruebas::ErrorDe;
@@ -20,18 +18,9 @@ Variant Detalle(std::int32_t clave, const std::string& titular) {
                               Variant(1800), Variant(91800)});
 }
 
-class DetalleDeclaracion : public ::testing::Test {
+class DetalleDeclaracion : public Pruebas::PruebaServicio<Comun::_cQVDeclaraciones> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones");
-        servicio->mdbmod(bases.Usuario());
-    }
-    std::int32_t Cuenta(const std::string& tabla) {
-        return Pruebas::BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
-    }
-
-    Pruebas::BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVDeclaraciones> servicio;
+    DetalleDeclaracion() : PruebaServicio("Veldat.cQVDeclaraciones") {}
 };
 
 }  // namespace
@@ -105,8 +94,7 @@ TEST_F(DetalleDeclaracion, RegistroMaloFallaAntesDeEscribir) {
 }
 
 TEST_F(DetalleDeclaracion, BorrarElDetalleDejaLaFilaDeLista) {
-    Pruebas::BasesPrueba::Ejecutar(bases.Usuario(),
-                                   "INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE) VALUES (4, 1);");
+    Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE) VALUES (4, 1);");
     servicio->GuardarDeclaracion(Detalle(4, "ANE"), true);
     servicio->EliminarDeclaraciones(4);
     servicio->EliminarDeclaraciones(4);
@@ -115,7 +103,7 @@ TEST_F(DetalleDeclaracion, BorrarElDetalleDejaLaFilaDeLista) {
 }
 
 TEST_F(DetalleDeclaracion, CuentaFallidaLlevaLasDosEtiquetas) {
-    Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T03_DECLARACIONES;");
+    Sql("DROP TABLE T03_DECLARACIONES;");
     auto error = ErrorDe([&] { servicio->NumeroDeclaraciones(4); });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Description.rfind("cQVDeclaraciones.NumeroDeclaraciones cQVT03.NumeroDeclaraciones ", 0), 0u)

@@ -2,10 +2,8 @@
 
 #include <functional>
 
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVMaquinas_73K.h"
 #include "tests/apoyo/ayudas_servidor.h"
-#include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
 using Pruebas::ErrorDe;
@@ -17,17 +15,11 @@ Variant Maquina(std::int32_t clave, std::int32_t declaracion, const std::string&
     return Pruebas::Registro({Variant(clave), Variant(declaracion), Variant(permiso), Variant(marca)});
 }
 
-class Maquinas73K : public ::testing::Test {
+class Maquinas73K : public Pruebas::PruebaServicio<Comun::_cQVMaquinas_73K> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVMaquinas_73K>("Veldat.cQVMaquinas_73K");
-        servicio->mdbmod(bases.Usuario());
+    Maquinas73K() : PruebaServicio("Veldat.cQVMaquinas_73K") {
         // Declarations 10 and 11, each saved with a machine total of 5.
         Sql("INSERT INTO T05_DECLARACIONES_73K (T05_CSCD, T05_CSDE, T05_TOTMAQ) VALUES (10, 1, 5), (11, 1, 5);");
-    }
-    void Sql(const std::string& sql) { Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), sql); }
-    std::int32_t Cuenta(const std::string& tabla) {
-        return Pruebas::BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
     }
     // T05_TOTMAQ as stored.
     std::int32_t Total(std::int32_t declaracion) {
@@ -36,9 +28,6 @@ protected:
                    "SELECT T05_TOTMAQ FROM T05_DECLARACIONES_73K WHERE T05_CSCD = " + std::to_string(declaracion))[0]
             .CLng();
     }
-
-    Pruebas::BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVMaquinas_73K> servicio;
 };
 
 }  // namespace

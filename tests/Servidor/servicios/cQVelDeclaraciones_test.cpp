@@ -2,10 +2,8 @@
 
 #include <functional>
 
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
 #include "tests/apoyo/ayudas_servidor.h"
-#include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
 using Pruebas::ErrorDe;
@@ -13,16 +11,9 @@ using Pruebas::Registro;
 
 namespace {
 
-class ListaDeclaraciones : public ::testing::Test {
+class ListaDeclaraciones : public Pruebas::PruebaServicio<Comun::_cQVelDeclaraciones> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones");
-        servicio->mdbmod(bases.Usuario());
-    }
-    void Sql(const std::string& sql) { Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), sql); }
-    std::int32_t Cuenta(const std::string& tabla) {
-        return Pruebas::BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
-    }
+    ListaDeclaraciones() : PruebaServicio("Veldat.cQVelDeclaraciones") {}
     // Declarant 1: four declarations in three quarters, inserted out of order;
     // declarant 2: one declaration.
     void CuatroYUna() {
@@ -30,9 +21,6 @@ protected:
             "VALUES (1, 1, 2014, 2, 'B3'), (2, 1, 2013, 4, 'B9'), (3, 1, 2014, 2, 'B1'), (4, 1, 2014, 1, 'B2'), "
             "(5, 2, 2014, 2, 'B1');");
     }
-
-    Pruebas::BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVelDeclaraciones> servicio;
 };
 
 }  // namespace
