@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Contador16.h"
-#include "SinBlancos.h"
+#include "textos.h"
 
 namespace Veldat {
 
@@ -21,7 +21,7 @@ const char* TextoNivel(Nivel nivel) { return nivel == Nivel::Maquina ? "Máquina
 // Movement type or mark as text; a Null column reads as no text at all.
 std::string Texto(const Variant& v) { return v.EsNull() ? std::string() : v.CStr(); }
 
-bool EnBlanco(const std::string& s) { return SinBlancos(s).empty(); }
+bool EnBlanco(const std::string& s) { return Recortar(s).empty(); }
 
 struct MaquinaCenso {
     Variant csma, ejercicio, periodo, numper, estado;
@@ -91,7 +91,7 @@ private:
             if (numper.EsNull() || maquina.numper.EsNull() || maquina.numper.CStr() != numper.CStr()) continue;
             encontrada = true;
             if (maquina.estado.EsNull()) continue;
-            const std::string estado = SinBlancos(maquina.estado.CStr());
+            const std::string estado = Recortar(maquina.estado.CStr());
             if (estado == "A" || estado.empty()) {
                 if (alta)
                     AnadirIncidencia(4, fila, Nivel::Maquina);

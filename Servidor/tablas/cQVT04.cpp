@@ -4,7 +4,7 @@
 #include "../conexion/QVGeneral.h"
 #include "../registro.h"
 #include "ProcesarMovimientos.h"
-#include "SinBlancos.h"
+#include "textos.h"
 
 namespace Veldat {
 
@@ -37,15 +37,15 @@ Variant Consulta(const std::string& sql, const std::vector<Variant>& parametros,
 
 }  // namespace
 
-void cQVT04::datT04_NUMREG(const std::string& valor) { numreg_ = SinBlancos(valor); }
-void cQVT04::datT04_NOMMOD(const std::string& valor) { nommod_ = SinBlancos(valor); }
-void cQVT04::datT04_SERIE(const std::string& valor) { serie_ = SinBlancos(valor); }
-void cQVT04::datT04_INIF(const std::string& valor) { inif_ = SinBlancos(valor); }
-void cQVT04::datT04_INOMBRE(const std::string& valor) { inombre_ = SinBlancos(valor).empty() ? "" : valor; }
-void cQVT04::datT04_IDIRLOC(const std::string& valor) { idirloc_ = SinBlancos(valor); }
-void cQVT04::datT04_INOMLOC(const std::string& valor) { inomloc_ = SinBlancos(valor); }
-void cQVT04::datT04_INOMMUN(const std::string& valor) { inommun_ = SinBlancos(valor); }
-void cQVT04::datT04_INOMPRO(const std::string& valor) { inompro_ = SinBlancos(valor); }
+void cQVT04::datT04_NUMREG(const std::string& valor) { numreg_ = Recortar(valor); }
+void cQVT04::datT04_NOMMOD(const std::string& valor) { nommod_ = Recortar(valor); }
+void cQVT04::datT04_SERIE(const std::string& valor) { serie_ = Recortar(valor); }
+void cQVT04::datT04_INIF(const std::string& valor) { inif_ = Recortar(valor); }
+void cQVT04::datT04_INOMBRE(const std::string& valor) { inombre_ = Recortar(valor).empty() ? "" : valor; }
+void cQVT04::datT04_IDIRLOC(const std::string& valor) { idirloc_ = Recortar(valor); }
+void cQVT04::datT04_INOMLOC(const std::string& valor) { inomloc_ = Recortar(valor); }
+void cQVT04::datT04_INOMMUN(const std::string& valor) { inommun_ = Recortar(valor); }
+void cQVT04::datT04_INOMPRO(const std::string& valor) { inompro_ = Recortar(valor); }
 
 Variant cQVT04::ObtenerListaCenso() {
     try {
