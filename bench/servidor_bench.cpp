@@ -14,6 +14,8 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
+#include "Comun/interfaces/_cQVDeclaraciones.h"
+#include "Comun/interfaces/_cQVelDeclaraciones.h"
 #include "Comun/interfaces/_cQVGeneral.h"
 #include "Servidor/tablas/ProcesarMovimientos.h"
 #include "base_generada.h"
@@ -27,6 +29,8 @@ std::string gRuta;
 std::int32_t gGrande = 0;
 constexpr std::int32_t kClaveMedia = Bench::kDeclarantes / 2;
 constexpr int kBorrados = 100;
+// The first form-073 declaration of the middle declarant.
+constexpr std::int32_t kDeclaracionMedia = (kClaveMedia - 1) * Bench::kDeclaraciones073 + 1;
 
 template <typename Interfaz>
 std::shared_ptr<Interfaz> Servicio(const char* progId) {
@@ -132,6 +136,44 @@ void DirectoGuardarDeclarante(benchmark::State& state) {
     }
 }
 
+// Every column of every row into text or number, as a list shows them.
+void LeerFilas(sqlite3_stmt* stmt, std::vector<std::string>& textos, std::vector<int>& numeros) {
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            if (sqlite3_column_type(stmt, i) == SQLITE_TEXT)
+                textos.push_back(Texto(stmt, i));
+            else
+                numeros.push_back(sqlite3_column_int(stmt, i));
+        }
+}
+
+void DirectoConsultaPorClave(benchmark::State& state, const char* sql, std::int32_t clave) {
+    for (auto _ : state) {
+        sqlite3* bd = Abrir();
+        sqlite3_stmt* stmt = Preparar(bd, sql);
+        sqlite3_bind_int(stmt, 1, clave);
+        std::vector<std::string> textos;
+        std::vector<int> numeros;
+        LeerFilas(stmt, textos, numeros);
+        sqlite3_finalize(stmt);
+        sqlite3_close(bd);
+        benchmark::DoNotOptimize(textos.data());
+    }
+}
+
+void DirectoObtenerRelDeclaraciones(benchmark::State& state) {
+    DirectoConsultaPorClave(
+        state,
+        "SELECT T02_CSCI, T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T03_CUOTA, T03_RECARGO, T03_TOTALING "
+        "FROM T02_RelacionDeclaraciones LEFT JOIN T03_DECLARACIONES ON T02_CSCI = T03_CSCI "
+        "WHERE T02_CSDE = ? ORDER BY T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T02_CSCI",
+        kClaveMedia);
+}
+
+void DirectoCargarDeclaracion(benchmark::State& state) {
+    DirectoConsultaPorClave(state, "SELECT * FROM T03_DECLARACIONES WHERE T03_CSCI = ?", kDeclaracionMedia);
+}
+
 // The query into the replay's input, and the same replay.
 void DirectoCensoTeorico(benchmark::State& state) {
     for (auto _ : state) {
@@ -217,6 +259,18 @@ void ServidorGuardarDeclarante(benchmark::State& state) {
         benchmark::DoNotOptimize(Servicio<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->GuardarDeclarante(fila));
 }
 
+void ServidorObtenerRelDeclaraciones(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Servicio<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")->ObtenerRelDeclaraciones(kClaveMedia));
+}
+
+void ServidorCargarDeclaracion(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Servicio<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones")->CargarDeclaracion(kDeclaracionMedia));
+}
+
 void ServidorCensoTeorico(benchmark::State& state) {
     for (auto _ : state) {
         Variant incidencias, censo;
@@ -253,6 +307,8 @@ int main(int argc, char** argv) {
     Registrar("ObtenerDeclarantes", ServidorObtenerDeclarantes, DirectoObtenerDeclarantes);
     Registrar("CargarDeclarante", ServidorCargarDeclarante, DirectoCargarDeclarante);
     Registrar("GuardarDeclarante", ServidorGuardarDeclarante, DirectoGuardarDeclarante);
+    Registrar("ObtenerRelDeclaraciones", ServidorObtenerRelDeclaraciones, DirectoObtenerRelDeclaraciones);
+    Registrar("CargarDeclaracion", ServidorCargarDeclaracion, DirectoCargarDeclaracion);
     Registrar("ObtenerListaCensoTeorico", ServidorCensoTeorico, DirectoCensoTeorico);
     // Deleting runs last, on fixed numbers of declarants, each side its own.
     std::int32_t siguiente = 1;
