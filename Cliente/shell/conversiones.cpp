@@ -1,6 +1,6 @@
 #include "conversiones.h"
 
-#include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 
 #include "Comun/error_ejecucion.h"
@@ -16,16 +16,15 @@ bool esTextoVacio(const Variant& valor) {
     return valor.EsEmpty() || (valor.Tipo() == TipoVariant::String && valor.CStr().empty());
 }
 
-// Number read from a value; a text may also be an amount formatted in the
-// Spanish way ("1.234,00"), as the boxes show amounts.
-double comoNumero(const Variant& valor) {
+// Zero test of a number or of a text as the boxes show numbers and amounts
+// ("0", "-0", "0,00", "1.234,50"); a text that is no number is error 13.
+bool esCero(const Variant& valor) {
     if (valor.Tipo() == TipoVariant::String) {
-        bool leido = false;
-        double numero = QLocale(QLocale::Spanish, QLocale::Spain)
-                            .toDouble(QString::fromStdString(valor.CStr()).trimmed(), &leido);
-        if (leido) return numero;
+        static const QRegularExpression kCifras(QStringLiteral("^[+-]?[0-9.,]*[0-9][0-9.,]*$"));
+        const QString texto = QString::fromStdString(valor.CStr()).trimmed();
+        if (kCifras.match(texto).hasMatch()) return !texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
     }
-    return Variant(valor.CStr()).CDbl();
+    return Variant(valor.CStr()).CDbl() == 0;
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ Variant NU(const Variant& valor) {
 Variant CB(const Variant& valor) {
     try {
         if (valor.EsNull()) return valor;
-        return comoNumero(valor) == 0 ? Variant(std::string()) : valor;
+        return esCero(valor) ? Variant(std::string()) : valor;
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.CB\n");
     }

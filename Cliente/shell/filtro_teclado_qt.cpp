@@ -84,10 +84,11 @@ void FiltroTeclado::mostrarMenuContextual(QContextMenuEvent* evento) {
     // The box's own menu, with its paste going through the rule.
     QMenu* menu = caja_->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* pegar = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        QObject::disconnect(pegar, &QAction::triggered, caja_, nullptr);
-        connect(pegar, &QAction::triggered, this,
-                [this] { insertarFiltrado(QGuiApplication::clipboard()->text()); });
+    for (QAction* accion : menu->actions()) {
+        // Known by Qt's own (translated) caption, without its shortcut.
+        if (accion->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste")) continue;
+        QObject::disconnect(accion, &QAction::triggered, caja_, nullptr);
+        connect(accion, &QAction::triggered, this, [this] { insertarFiltrado(QGuiApplication::clipboard()->text()); });
     }
     menu->popup(evento->globalPos());
 }
