@@ -6,7 +6,10 @@
 
 namespace Koberdan {
 
-const char* const cMiscelaneos::kDireccionAsistencia = "https://ogasuna.valdora.eus/joko-zerga";
+namespace {
+// The page of the tax authority that the online assistance opens.
+const char* const kDireccionAsistencia = "https://ogasuna.valdora.eus/joko-zerga";
+}  // namespace
 
 bool cMiscelaneos::ValidaNifCif(const std::string& nifCif) { return NifCifValido(nifCif); }
 

@@ -19,9 +19,6 @@ public:
     void MostrarOnlineInfo() override;
     void AccesoAyuOnline() override;
 
-    // The page of the tax authority that the online assistance opens.
-    static const char* const kDireccionAsistencia;
-
 private:
     std::int16_t idioma_ = 0;
     std::int32_t parent_ = 0;

@@ -13,6 +13,9 @@ fs::path conSufijo(const fs::path& archivo, const char* sufijo) {
     return fs::path(archivo.string() + sufijo);
 }
 
+// The replaced database, kept until the program discards or recovers it.
+fs::path anteriorDe(const fs::path& base) { return conSufijo(base, ".anterior"); }
+
 // SQLite's rollback journal belongs to its database file and moves with it.
 fs::path diario(const fs::path& base) { return conSufijo(base, "-journal"); }
 
@@ -34,8 +37,6 @@ bool copiar(const fs::path& origen, const fs::path& destino) {
 }
 
 }  // namespace
-
-fs::path cSaveAsRestore::Anterior(const fs::path& base) { return conSufijo(base, ".anterior"); }
 
 fs::path cSaveAsRestore::baseUsuario() const { return fs::path(rutaDestino_) / archivoDestino_; }
 
@@ -103,7 +104,7 @@ bool cSaveAsRestore::CrearRestore() {
     // The new file is made complete beside the database before anything is
     // replaced; the replaced database is kept until the program lets it go.
     const fs::path nueva = conSufijo(base, ".restaurada");
-    const fs::path anterior = Anterior(base);
+    const fs::path anterior = anteriorDe(base);
     std::error_code ec;
     bool guardada = false;
     bool hecho = copiar(copia, nueva);
@@ -133,13 +134,13 @@ bool cSaveAsRestore::CrearRestore() {
 
 void cSaveAsRestore::DescartarAnterior() {
     std::error_code ec;
-    fs::remove(Anterior(baseUsuario()), ec);
-    fs::remove(diario(Anterior(baseUsuario())), ec);
+    fs::remove(anteriorDe(baseUsuario()), ec);
+    fs::remove(diario(anteriorDe(baseUsuario())), ec);
 }
 
 bool cSaveAsRestore::RecuperarAnterior() {
     const fs::path base = baseUsuario();
-    const fs::path anterior = Anterior(base);
+    const fs::path anterior = anteriorDe(base);
     std::error_code ec;
     if (!fs::is_regular_file(anterior, ec)) return false;
     fs::remove(diario(base), ec);

@@ -25,9 +25,6 @@ public:
     void DescartarAnterior() override;
     bool RecuperarAnterior() override;
 
-    // The name of the kept file of a replaced database.
-    static std::filesystem::path Anterior(const std::filesystem::path& base);
-
 private:
     // The folder of the last backup when it still exists, else `porDefecto`.
     std::filesystem::path carpetaPropuesta(const std::string& porDefecto) const;
