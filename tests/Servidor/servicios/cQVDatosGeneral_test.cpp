@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
