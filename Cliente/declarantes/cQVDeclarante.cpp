@@ -1,0 +1,6 @@
+#include "cQVDeclarante.h"
+
+cQVDeclarante& gDeclarante() {
+    static cQVDeclarante declarante;
+    return declarante;
+}

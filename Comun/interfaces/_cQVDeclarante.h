@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../variant.h"
+#include "_Rutas.h"
+
+namespace Comun {
+
+// Declarants: load, save, import, delete with everything they own, the
+// declarant list and the duplicate questions.
+class _cQVDeclarante : public _Rutas {
+public:
+    // FilaDeclaranteLeida of the declarant, (0 To 17).
+    virtual void CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) = 0;
+    // Saves FilaDeclaranteGuardada; returns the declarant's key.
+    virtual std::int32_t GuardarDeclarante(const Variant& vBufferResultado) = 0;
+    // Saves FilaDeclaranteImportada (column 0 of a (0 To 17, 0 To 1) array).
+    virtual std::int32_t ImportarDte(const Variant& vBufferResultado) = 0;
+    virtual void EliminarDeclarante(const std::int32_t& SecDte, const bool& bDeclaraciones = false) = 0;
+    virtual std::int32_t NifRepetido(const std::string& strNif) = 0;
+    // ListaDeclarantes, or Null.
+    virtual Variant ObtenerDeclarantes() = 0;
+    virtual std::int32_t NumeroDeclarantes() = 0;
+    // ListaDeclarantesSeleccionados for the keys of a one-dimensional array.
+    virtual Variant ObtenerSeleccionados(const Variant& vBuffer) = 0;
+    virtual bool EmpOpeRepetida(const std::string& strEmpOpe) = 0;
+    virtual bool TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) = 0;
+};
+
+}  // namespace Comun

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../variant.h"
+#include "_Rutas.h"
+
+namespace Comun {
+
+// The list of form-073 declarations of every declarant.
+class _cQVelDeclaraciones : public _Rutas {
+public:
+    // Exercise 0 counts every declaration of the declarant, whatever the quarter.
+    virtual std::int32_t NumeroDeclaraciones(const std::int32_t& lngNumSec, const std::int32_t& lngEjercicio = 0,
+                                             const std::int16_t& intPeriodo = 0) = 0;
+    virtual bool TieneDeclaraciones(const std::int32_t& SecDte) = 0;
+    // Deletes the declaration with its detail row.
+    virtual void EliminarRelDeclaracion(const std::int32_t& lngSecCscI) = 0;
+    virtual Variant ObtenerRelDeclaraciones(const std::int32_t& lngNumSec = 0) = 0;
+    // Inserts the list row and returns its new key.
+    virtual std::int32_t GuardarDeclaraciones(const Variant& vBuffer) = 0;
+    virtual bool DecDuplicadas(const std::int32_t& lngCSDE, const std::int16_t& intEjercicio,
+                               const std::int16_t& intPeriodo, const std::string& strNumPer) = 0;
+    virtual void BorrarRelDeclaraciones(const std::int32_t& lngSecDte) = 0;
+    virtual Variant CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                              const std::int16_t& intPeriodo) = 0;
+};
+
+}  // namespace Comun

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+namespace Veldat {
+
+// One step of the upgrade: when `columna` of `tabla` is not a text of width
+// `ancho`, the table is rebuilt with `estructura`, the current columns of the
+// user database's schema; `conCopia` asks for the safety copy first.
+struct PasoTraspaso {
+    const char* tabla;
+    const char* columna;
+    int ancho;
+    bool conCopia;
+    const char* estructura;
+};
+
+// The account, detail and census steps, in the order in which they run.
+const std::array<PasoTraspaso, 3>& PasosTraspaso();
+
+}  // namespace Veldat

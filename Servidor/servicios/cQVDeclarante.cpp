@@ -1,0 +1,157 @@
+#include "cQVDeclarante.h"
+
+#include <functional>
+
+#include "../../Comun/error_ejecucion.h"
+#include "../conexion/OperacionBD.h"
+#include "../registro.h"
+#include "../tablas/cQVT01.h"
+#include "BorradoDeclarante.h"
+
+namespace Veldat {
+
+using Comun::Variant;
+
+VELDAT_CLASE_PUBLICA(cQVDeclarante);
+
+namespace {
+
+// Element k of a saved or imported declarant row.
+using Elemento = std::function<const Variant&(int)>;
+
+// Takes elements 1 to 17 in element order; a conversion that fails stops the
+// save before any statement runs.
+cQVT01 FilaGuardada(const Elemento& e) {
+    cQVT01 fila;
+    fila.datT01_NIF = e(1).CStr();
+    fila.datT01_EMPOPE = e(2).CStr();
+    fila.datT01_TIPEMP = e(3).CStr();
+    fila.datT01_NOMBRE = e(4).CStr();
+    fila.datT01_SIGLAS = e(5).CStr();
+    fila.datT01_VIAPUB = e(6).CStr();
+    fila.datT01_NUMERO = e(7).CLng();
+    fila.datT01_LETRA = e(8).CStr();
+    fila.datT01_ESCALE = e(9).CStr();
+    fila.datT01_PISO = e(10).CStr();
+    fila.datT01_MANO = e(11).CStr();
+    fila.datT01_CODPRO = e(12).CByte();
+    fila.datT01_CODPOS = e(13).CLng();
+    fila.datT01_CODMUN = e(14).CByte();
+    fila.datT01_NOMMUN = e(15).CStr();
+    fila.datT01_TELEPRE = e(16).CInt();
+    fila.datT01_TELENUM = e(17).CLng();
+    return fila;
+}
+
+// Element 0 equal to the empty text (never set, or "") inserts; any other
+// value is the key of the row to update, whether or not it exists.
+std::int32_t Guardar(const Elemento& e) {
+    cQVT01 fila = FilaGuardada(e);
+    const bool nuevo = e(0) == Variant("");
+    if (!nuevo) fila.datT01_CSDE = e(0).CLng();
+    OperacionBD operacion(BaseDatos::Usuario);
+    if (!nuevo) {
+        fila.Modificar();
+        return fila.datT01_CSDE;
+    }
+    fila.Insertar();
+    Recordset rs = operacion.Conexion().openRecordset("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES");
+    std::int32_t clave = rs.Fields(0).CLng();
+    rs.Close();
+    return clave;
+}
+
+}  // namespace
+
+void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) {
+    OperacionBD operacion(BaseDatos::Usuario);
+    cQVT01 fila;
+    fila.datT01_CSDE = lngCSDE;
+    fila.Seleccionar();
+    const Variant valores[] = {fila.datT01_CSDE,   fila.datT01_EMPOPE, fila.datT01_TIPEMP,  fila.datT01_NIF,
+                               fila.datT01_NOMBRE, fila.datT01_SIGLAS, fila.datT01_VIAPUB,  fila.datT01_NUMERO,
+                               fila.datT01_LETRA,  fila.datT01_ESCALE, fila.datT01_PISO,    fila.datT01_MANO,
+                               fila.datT01_CODPRO, fila.datT01_CODPOS, fila.datT01_CODMUN,  fila.datT01_NOMMUN,
+                               fila.datT01_TELEPRE, fila.datT01_TELENUM};
+    Variant leida = Variant::Arreglo(0, 17);
+    for (int k = 0; k <= 17; ++k) leida(k) = valores[k];
+    vBufferResultado = std::move(leida);
+}
+
+std::int32_t cQVDeclarante::GuardarDeclarante(const Variant& vBufferResultado) {
+    return Guardar([&](int k) -> const Variant& { return vBufferResultado(k); });
+}
+
+std::int32_t cQVDeclarante::ImportarDte(const Variant& vBufferResultado) {
+    return Guardar([&](int k) -> const Variant& { return vBufferResultado(k, 0); });
+}
+
+void cQVDeclarante::EliminarDeclarante(const std::int32_t& SecDte, const bool&) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        BorrarDeclaranteCompleto(operacion.Conexion(), SecDte);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.EliminarDeclarante ");
+    }
+}
+
+std::int32_t cQVDeclarante::NifRepetido(const std::string& strNif) {
+    OperacionBD operacion(BaseDatos::Usuario);
+    cQVT01 fila;
+    fila.datT01_NIF = strNif;
+    return fila.ExisteNif();
+}
+
+Variant cQVDeclarante::ObtenerDeclarantes() {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        return cQVT01().ObtenerDeclarantes();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.ObtenerDeclarantes ");
+    }
+}
+
+std::int32_t cQVDeclarante::NumeroDeclarantes() {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        Recordset rs = operacion.Conexion().openRecordset("SELECT COUNT(*) FROM T01_DECLARANTES");
+        std::int32_t numero = rs.Fields(0).CLng();
+        rs.Close();
+        return numero;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.NumeroDeclarantes ");
+    }
+}
+
+Variant cQVDeclarante::ObtenerSeleccionados(const Variant& vBuffer) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        return cQVT01().ObtenerSeleccionados(vBuffer);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.ObtenerSeleccionados ");
+    }
+}
+
+bool cQVDeclarante::EmpOpeRepetida(const std::string& strEmpOpe) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        return cQVT01().EmpOpeRepetida(strEmpOpe);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.EmpOpeRepetida ");
+    }
+}
+
+bool cQVDeclarante::TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        cQVT01 fila;
+        fila.datT01_TIPEMP = strTipEmp;
+        fila.datT01_NIF = strNif;
+        fila.datT01_CSDE = lngCSDE;
+        return fila.TipoEmpRep();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.TipoEmpRep ");
+    }
+}
+
+}  // namespace Veldat

@@ -1,0 +1,60 @@
+#include "cQVTraspaso.h"
+
+#include <filesystem>
+
+#include "../../Comun/ganchos.h"
+#include "../conexion/DefinicionTabla.h"
+#include "../registro.h"
+#include "PasosTraspaso.h"
+
+namespace Veldat {
+
+VELDAT_CLASE_PUBLICA(cQVTraspaso);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNombreCopia = "CopTarveqMod.mdb";
+constexpr const char* kMensajeCopiaFallida =
+    "Se ha producido un error en la copia de seguridad. La aplicación no puede ser utilizada ya que de lo "
+    "contrario podría perderse información";
+
+// Copies the user database once: a copy left by an earlier run is kept as
+// it is. Anything else in its place (a folder, a path that cannot be made)
+// makes the copy fail, and the user is told.
+bool HacerCopia(const std::string& origen, const fs::path& copia) {
+    std::error_code error;
+    if (fs::is_regular_file(copia, error)) return true;
+    fs::copy_file(origen, copia, fs::copy_options::overwrite_existing, error);
+    if (!error) return true;
+    Comun::Ganchos::MostrarMensaje(kMensajeCopiaFallida, Comun::Ganchos::EstiloCritico);
+    return false;
+}
+
+// A copy that cannot be deleted just stays; the next complete run tries again.
+void BorrarCopia(const fs::path& copia) {
+    std::error_code error;
+    if (fs::is_regular_file(copia, error)) fs::remove(copia, error);
+}
+
+}  // namespace
+
+bool cQVTraspaso::Traspaso() {
+    const fs::path copia = fs::path(mdbPath_) / kNombreCopia;
+    {
+        // Its own connection: the upgrade runs before, and apart from, the
+        // thread's operations.
+        cQVConexionDAO conexion;
+        conexion.InicializaBD(mdbmod_);
+        for (const PasoTraspaso& paso : PasosTraspaso()) {
+            if (DefinicionTabla::AnchoColumna(conexion, paso.tabla, paso.columna) == paso.ancho) continue;
+            if (paso.conCopia && !HacerCopia(mdbmod_, copia)) return true;
+            DefinicionTabla::ReconstruirTabla(conexion, paso.tabla, paso.estructura);
+        }
+    }
+    BorrarCopia(copia);
+    return false;
+}
+
+}  // namespace Veldat

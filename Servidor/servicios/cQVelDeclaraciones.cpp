@@ -1,0 +1,121 @@
+#include "cQVelDeclaraciones.h"
+
+#include "../../Comun/error_ejecucion.h"
+#include "../conexion/OperacionBD.h"
+#include "../registro.h"
+#include "../tablas/cQVT02.h"
+#include "cQVDeclaraciones.h"
+
+namespace Veldat {
+
+VELDAT_CLASE_PUBLICA(cQVelDeclaraciones);
+
+using Comun::Variant;
+
+namespace {
+// Quarters travel as 16-bit integers and are kept as bytes: out of range is an overflow.
+std::uint8_t Trimestre(std::int16_t periodo) { return Variant(periodo).CByte(); }
+}  // namespace
+
+std::int32_t cQVelDeclaraciones::NumeroDeclaraciones(const std::int32_t& lngNumSec,
+                                                     const std::int32_t& lngEjercicio,
+                                                     const std::int16_t& intPeriodo) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        cQVT02 fila;
+        fila.datT02_EJERCICIO(lngEjercicio);
+        fila.datT02_PERIODO(Trimestre(intPeriodo));
+        fila.datT02_CSDE(lngNumSec);
+        return fila.NumeroDeclaraciones();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.NumeroDeclaraciones ");
+    }
+}
+
+bool cQVelDeclaraciones::TieneDeclaraciones(const std::int32_t& SecDte) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        cQVT02 fila;
+        fila.datT02_CSDE(SecDte);
+        return fila.TieneDeclaraciones();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.TieneDeclaraciones ");
+    }
+}
+
+void cQVelDeclaraciones::EliminarRelDeclaracion(const std::int32_t& lngSecCscI) {
+    // The list row and its detail row go together or not at all.
+    OperacionBD operacion(BaseDatos::Usuario);
+    Transaccion transaccion(operacion.Conexion());
+    cQVT02 fila;
+    fila.datT02_CSCI(lngSecCscI);
+    fila.Borrar();
+    cQVDeclaraciones::BorrarDetalle(lngSecCscI);
+    transaccion.Confirmar();
+}
+
+Variant cQVelDeclaraciones::ObtenerRelDeclaraciones(const std::int32_t& lngNumSec) {
+    try {
+        cQVT02 fila;
+        fila.datT02_CSDE(lngNumSec);
+        OperacionBD operacion(BaseDatos::Usuario);
+        return fila.ObtenerRelDeclaraciones();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.ObtenerRelDeclaraciones ");
+    }
+}
+
+std::int32_t cQVelDeclaraciones::GuardarDeclaraciones(const Variant& vBuffer) {
+    try {
+        cQVT02 fila;
+        fila.datT02_CSDE(vBuffer(0).CLng());
+        fila.datT02_EJERCICIO(vBuffer(1).CLng());
+        fila.datT02_PERIODO(vBuffer(2).CByte());
+        fila.datT02_NUMPER(vBuffer(3).CStr());
+        OperacionBD operacion(BaseDatos::Usuario);
+        // The largest key is read in the same transaction as the insert.
+        Transaccion transaccion(operacion.Conexion());
+        const std::int32_t clave = fila.Insertar();
+        transaccion.Confirmar();
+        return clave;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.GuardarDeclaraciones ");
+    }
+}
+
+bool cQVelDeclaraciones::DecDuplicadas(const std::int32_t& lngCSDE, const std::int16_t& intEjercicio,
+                                       const std::int16_t& intPeriodo, const std::string& strNumPer) {
+    try {
+        cQVT02 fila;
+        fila.datT02_CSDE(lngCSDE);
+        fila.datT02_EJERCICIO(intEjercicio);
+        fila.datT02_PERIODO(Trimestre(intPeriodo));
+        fila.datT02_NUMPER(strNumPer);
+        OperacionBD operacion(BaseDatos::Usuario);
+        return fila.DecDuplicadas();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.DecDuplicadas ");
+    }
+}
+
+void cQVelDeclaraciones::BorrarRelDeclaraciones(const std::int32_t& lngSecDte) {
+    const Variant lista = ObtenerRelDeclaraciones(lngSecDte);
+    if (lista.EsNull()) return;
+    for (int fila = 1; fila <= lista.UBound(2); ++fila) EliminarRelDeclaracion(lista(0, fila).CLng());
+}
+
+Variant cQVelDeclaraciones::CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                                      const std::int16_t& intPeriodo) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        cQVT02 fila;
+        fila.datT02_CSDE(lngDte);
+        fila.datT02_EJERCICIO(intEjercicio);
+        fila.datT02_PERIODO(Trimestre(intPeriodo));
+        return fila.CargarDec();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.CargarDec ");
+    }
+}
+
+}  // namespace Veldat

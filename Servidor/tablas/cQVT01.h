@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../../Comun/variant.h"
+
+namespace Veldat {
+
+// One row of T01_DECLARANTES and every statement on that table. The
+// statements run on the user database that the calling operation opened.
+class cQVT01 {
+public:
+    std::int32_t datT01_CSDE = 0;
+    std::string datT01_TIPEMP;
+    std::string datT01_EMPOPE;
+    std::string datT01_NIF;
+    std::string datT01_NOMBRE;
+    std::string datT01_SIGLAS;
+    std::string datT01_VIAPUB;
+    std::int32_t datT01_NUMERO = 0;
+    std::string datT01_ESCALE;
+    std::string datT01_LETRA;
+    std::string datT01_PISO;
+    std::string datT01_MANO;
+    std::uint8_t datT01_CODPRO = 0;
+    std::uint8_t datT01_CODMUN = 0;
+    std::int32_t datT01_CODPOS = 0;
+    std::string datT01_NOMMUN;
+    std::int16_t datT01_TELEPRE = 0;
+    std::int32_t datT01_TELENUM = 0;
+
+    bool Insertar();
+    bool Borrar();
+    bool Modificar();
+    // Reads the row of the key; when there is none the properties stay.
+    bool Seleccionar();
+    Comun::Variant ObtenerDeclarantes();
+    // Key of a declarant with the NIF property, 0 when none or the NIF is empty.
+    std::int32_t ExisteNif();
+    Comun::Variant ObtenerSeleccionados(const Comun::Variant& claves);
+    bool EmpOpeRepetida(const std::string& strEmpOpe);
+    bool TipoEmpRep();
+
+private:
+    std::vector<Comun::Variant> columnasSinClave() const;
+};
+
+}  // namespace Veldat

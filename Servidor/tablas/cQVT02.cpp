@@ -1,0 +1,76 @@
+#include "cQVT02.h"
+
+#include "../../Comun/error_ejecucion.h"
+#include "../conexion/QVGeneral.h"
+#include "consultas.h"
+
+namespace Veldat {
+
+using Comun::Variant;
+
+Variant cQVT02::ObtenerRelDeclaraciones() {
+    try {
+        return ConsultaArreglo(
+            "SELECT T02_CSCI, T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T03_CUOTA, T03_RECARGO, T03_TOTALING "
+            "FROM T02_RelacionDeclaraciones LEFT JOIN T03_DECLARACIONES ON T02_CSCI = T03_CSCI "
+            "WHERE T02_CSDE = ? ORDER BY T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T02_CSCI",
+            {csde_}, QVGeneral::kTabla);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVT02.ObtenerRelDeclaraciones ");
+    }
+}
+
+std::int32_t cQVT02::NumeroDeclaraciones() {
+    try {
+        if (ejercicio_ == 0)
+            return ConsultaEntera("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ?", {csde_});
+        return ConsultaEntera(
+            "SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND "
+            "T02_PERIODO = ?",
+            {csde_, ejercicio_, periodo_});
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVT02.NumeroDeclaraciones ");
+    }
+}
+
+bool cQVT02::DecDuplicadas() {
+    // The permit compares as the column does, without regard to case.
+    return ConsultaEntera(
+               "SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND "
+               "T02_PERIODO = ? AND T02_NUMPER = ?",
+               {csde_, ejercicio_, periodo_, numper_}) > 0;
+}
+
+std::int32_t cQVT02::Insertar() {
+    QVGeneral::gConexion().execute(
+        "INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) "
+        "VALUES (?, ?, ?, ?)",
+        {csde_, ejercicio_, periodo_, numper_});
+    return ConsultaEntera("SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones");
+}
+
+bool cQVT02::Borrar() {
+    QVGeneral::gConexion().execute("DELETE FROM T02_RelacionDeclaraciones WHERE T02_CSCI = ?", {csci_});
+    return false;
+}
+
+bool cQVT02::TieneDeclaraciones() {
+    try {
+        return ConsultaEntera("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ?", {csde_}) > 0;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVT02.TieneDeclaraciones ");
+    }
+}
+
+Variant cQVT02::CargarDec() {
+    try {
+        return ConsultaArreglo(
+            "SELECT T02_CSCI, T02_NUMPER FROM T02_RelacionDeclaraciones "
+            "WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? ORDER BY T02_NUMPER, T02_CSCI",
+            {csde_, ejercicio_, periodo_}, QVGeneral::kTabla);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVT02.CargarDec ");
+    }
+}
+
+}  // namespace Veldat

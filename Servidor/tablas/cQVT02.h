@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../../Comun/variant.h"
+
+namespace Veldat {
+
+// One row of the list of form-073 declarations (T02_RelacionDeclaraciones);
+// its statements run on the database that the calling operation has open.
+class cQVT02 {
+public:
+    void datT02_CSDE(std::int32_t valor) { csde_ = valor; }
+    std::int32_t datT02_CSDE() const { return csde_; }
+    void datT02_CSCI(std::int32_t valor) { csci_ = valor; }
+    std::int32_t datT02_CSCI() const { return csci_; }
+    void datT02_EJERCICIO(std::int32_t valor) { ejercicio_ = valor; }
+    std::int32_t datT02_EJERCICIO() const { return ejercicio_; }
+    void datT02_PERIODO(std::uint8_t valor) { periodo_ = valor; }
+    std::uint8_t datT02_PERIODO() const { return periodo_; }
+    void datT02_NUMPER(const std::string& valor) { numper_ = valor; }
+    const std::string& datT02_NUMPER() const { return numper_; }
+
+    // The declarant's declarations with the amounts of their detail rows,
+    // Null in the amounts where there is none; Null without declarations.
+    Comun::Variant ObtenerRelDeclaraciones();
+    // Exercise 0 counts every row of the declarant, whatever the quarter.
+    std::int32_t NumeroDeclaraciones();
+    bool DecDuplicadas();
+    // Returns the key of the new row.
+    std::int32_t Insertar();
+    bool Borrar();
+    bool TieneDeclaraciones();
+    Comun::Variant CargarDec();
+
+private:
+    std::int32_t csde_ = 0;
+    std::int32_t csci_ = 0;
+    std::int32_t ejercicio_ = 0;
+    std::uint8_t periodo_ = 0;
+    std::string numper_;
+};
+
+}  // namespace Veldat

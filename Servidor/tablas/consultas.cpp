@@ -1,0 +1,22 @@
+#include "consultas.h"
+
+#include "../conexion/QVGeneral.h"
+
+namespace Veldat {
+
+std::int32_t ConsultaEntera(const std::string& sql, const std::vector<Comun::Variant>& parametros) {
+    Recordset rs = QVGeneral::gConexion().openRecordset(sql, parametros);
+    const std::int32_t valor = rs.Fields(0).CLng();
+    rs.Close();
+    return valor;
+}
+
+Comun::Variant ConsultaArreglo(const std::string& sql, const std::vector<Comun::Variant>& parametros,
+                               std::int32_t modo) {
+    Recordset rs = QVGeneral::gConexion().openRecordset(sql, parametros);
+    Comun::Variant arreglo = QVGeneral::ObtenerArray(rs, modo);
+    rs.Close();
+    return arreglo;
+}
+
+}  // namespace Veldat

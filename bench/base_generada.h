@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Bench {
+
+// Counts of the generated user database.
+constexpr int kDeclarantes = 10000;
+constexpr int kDeclaraciones073 = 8;
+constexpr int kRegistrosCenso = 10;
+constexpr int kDeclaraciones73K = 2;
+constexpr int kMaquinasPor73K = 10;
+constexpr int kDeclaraciones73KGrande = 200;
+
+// A copy of the delivered user database in a temporary folder, filled with
+// kDeclarantes declarants and their declarations and census, plus one more
+// declarant with kDeclaraciones73KGrande form-73K declarations. Removed with
+// the object.
+class BaseGenerada {
+public:
+    BaseGenerada();
+    ~BaseGenerada();
+    BaseGenerada(const BaseGenerada&) = delete;
+    BaseGenerada& operator=(const BaseGenerada&) = delete;
+
+    std::string Ruta() const { return (carpeta_ / "RIZIVIRI.mdb").string(); }
+    // The declarant with the long form-73K history.
+    std::int32_t DeclaranteGrande() const { return kDeclarantes + 1; }
+
+private:
+    std::filesystem::path carpeta_;
+};
+
+}  // namespace Bench

@@ -1,0 +1,178 @@
+#include "Comun/interfaces/_cSaveAsRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "Comun/fabrica.h"
+#include "tests/apoyo/bases_prueba.h"
+#include "pantalla_prueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Pruebas::BasesPrueba;
+
+std::string contenido(const fs::path& archivo) {
+    std::ifstream f(archivo, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string idiomaDe(const fs::path& base) {
+    return BasesPrueba::Consultar(base.string(), "SELECT T00_Idioma FROM T00_GENERAL").at(0).CStr();
+}
+
+class CopiaSeguridad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The settings row of the reference database, where the last folder is kept.
+        BasesPrueba::Ejecutar(bases.Referencia(),
+                              "INSERT INTO T00_GENERAL (T00_EJEMIN, T00_PERMIN, T00_EJEMAX, T00_PERMAX) "
+                              "VALUES (2010, 1, 2030, 4)");
+    }
+
+    // Set as the main window sets it, for a backup or a restore.
+    std::shared_ptr<Comun::_cSaveAsRestore> objeto(bool restaurar) {
+        auto o = Comun::CrearObjeto<Comun::_cSaveAsRestore>("SvrKoberdan.cSaveAsRestore");
+        o->ArchivoOrigen(restaurar ? "RIZIVIRI_bak.mdb" : "RIZIVIRI.mdb");
+        o->ArchivoDestino(restaurar ? "RIZIVIRI.mdb" : "RIZIVIRI_bak.mdb");
+        o->RutaDestino(restaurar ? bases.CarpetaConSeparador() : backups());
+        o->RutaOrigen(restaurar ? backups() : bases.CarpetaConSeparador());
+        o->Filtro("archivos mdb (*.mdb;*.mdb)|*.mdb;mdb");
+        o->idioma(0);
+        o->Parent(0);
+        o->BDLectura(bases.Referencia());
+        o->BDTabla("T00_GENERAL");
+        o->BDCampo("T00_BACKUP_TVC");
+        return o;
+    }
+    std::string backups() const { return bases.CarpetaConSeparador() + "backups/"; }
+    fs::path copiaHecha() {
+        pantalla.archivoElegido = QString::fromStdString(backups() + "RIZIVIRI_bak.mdb");
+        EXPECT_TRUE(objeto(false)->CrearBackup());
+        return backups() + "RIZIVIRI_bak.mdb";
+    }
+
+    BasesPrueba bases;
+    Pruebas::PantallaPrueba pantalla;
+};
+
+TEST_F(CopiaSeguridad, CopiaLaBaseEnLaCarpetaPropuestaYLaRecuerda) {
+    const fs::path copia = copiaHecha();
+    ASSERT_EQ(pantalla.peticiones.size(), 1u);
+    EXPECT_EQ(pantalla.peticiones[0].propuesta.toStdString(), backups() + "RIZIVIRI_bak.mdb");
+    EXPECT_EQ(pantalla.peticiones[0].filtro, "archivos mdb (*.mdb mdb)");
+    EXPECT_TRUE(contenido(copia) == contenido(bases.Usuario()));
+    ASSERT_EQ(pantalla.mensajes.size(), 1u);
+    EXPECT_FALSE(pantalla.mensajes[0].second);
+
+    // The next backup proposes the folder that the user chose last.
+    const fs::path otra = bases.Carpeta() / "otra";
+    fs::create_directory(otra);
+    pantalla.archivoElegido = QString::fromStdString((otra / "copia.mdb").string());
+    EXPECT_TRUE(objeto(false)->CrearBackup());
+    EXPECT_TRUE(fs::exists(otra / "copia.mdb"));
+    objeto(false)->CrearBackup();
+    EXPECT_EQ(pantalla.peticiones.back().propuesta.toStdString(), (otra / "RIZIVIRI_bak.mdb").string());
+}
+
+TEST_F(CopiaSeguridad, CanceladaNoCopiaNada) {
+    EXPECT_FALSE(objeto(false)->CrearBackup());
+    EXPECT_FALSE(fs::exists(backups() + "RIZIVIRI_bak.mdb"));
+    EXPECT_TRUE(pantalla.mensajes.empty());
+}
+
+TEST_F(CopiaSeguridad, RestaurarUnaCopiaValidaGuardaLaBaseSustituida) {
+    const fs::path copia = copiaHecha();
+    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E'");
+    pantalla.archivoElegido = QString::fromStdString(copia.string());
+    auto o = objeto(true);
+    ASSERT_TRUE(o->CrearRestore());
+    EXPECT_EQ(pantalla.peticiones.back().propuesta.toStdString(), copia.string());
+    EXPECT_EQ(idiomaDe(bases.Usuario()), "C");
+    const fs::path anterior = bases.Usuario() + ".anterior";
+    EXPECT_EQ(idiomaDe(anterior), "E");
+
+    o->DescartarAnterior();
+    EXPECT_FALSE(fs::exists(anterior));
+    EXPECT_EQ(idiomaDe(bases.Usuario()), "C");
+}
+
+TEST_F(CopiaSeguridad, LaBaseSustituidaPuedeVolver) {
+    const fs::path copia = copiaHecha();
+    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E'");
+    pantalla.archivoElegido = QString::fromStdString(copia.string());
+    auto o = objeto(true);
+    ASSERT_TRUE(o->CrearRestore());
+    EXPECT_TRUE(o->RecuperarAnterior());
+    EXPECT_EQ(idiomaDe(bases.Usuario()), "E");
+    EXPECT_FALSE(fs::exists(bases.Usuario() + ".anterior"));
+    EXPECT_FALSE(o->RecuperarAnterior());
+}
+
+// A file that is no user database of this program, made in the folder given.
+struct CasoArchivoAjeno {
+    const char* nombre;
+    std::function<fs::path(const BasesPrueba&)> crear;
+};
+
+void PrintTo(const CasoArchivoAjeno& c, std::ostream* os) { *os << c.nombre; }
+
+class RestaurarArchivoAjeno : public CopiaSeguridad, public ::testing::WithParamInterface<CasoArchivoAjeno> {};
+
+TEST_P(RestaurarArchivoAjeno, NoCambiaNadaYLoDice) {
+    const fs::path ajeno = GetParam().crear(bases);
+    const std::string antes = contenido(bases.Usuario());
+    pantalla.archivoElegido = QString::fromStdString(ajeno.string());
+    EXPECT_FALSE(objeto(true)->CrearRestore());
+    EXPECT_TRUE(contenido(bases.Usuario()) == antes);
+    EXPECT_FALSE(fs::exists(bases.Usuario() + ".anterior"));
+    ASSERT_EQ(pantalla.mensajes.size(), 1u);
+    EXPECT_TRUE(pantalla.mensajes[0].second);
+}
+
+fs::path enCarpeta(const BasesPrueba& b, const char* nombre) { return b.Carpeta() / "elegidas" / nombre; }
+
+fs::path copiaDe(const BasesPrueba& b, const std::string& base, const char* nombre) {
+    fs::create_directories(enCarpeta(b, "").parent_path());
+    fs::copy_file(base, enCarpeta(b, nombre));
+    return enCarpeta(b, nombre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RestaurarArchivoAjeno,
+    ::testing::Values(
+        CasoArchivoAjeno{"texto",
+                         [](const BasesPrueba& b) {
+                             fs::create_directories(enCarpeta(b, ""));
+                             std::ofstream(enCarpeta(b, "texto.mdb")) << "esto no es una base de datos\n";
+                             return enCarpeta(b, "texto.mdb");
+                         }},
+        CasoArchivoAjeno{"sin_tablas_de_usuario",
+                         [](const BasesPrueba& b) { return copiaDe(b, b.Referencia(), "referencia.mdb"); }},
+        CasoArchivoAjeno{"sin_fila_de_ajustes",
+                         [](const BasesPrueba& b) {
+                             fs::path p = copiaDe(b, b.Usuario(), "vacia.mdb");
+                             BasesPrueba::Ejecutar(p.string(), "DELETE FROM T00_GENERAL");
+                             return p;
+                         }},
+        CasoArchivoAjeno{"dañada",
+                         [](const BasesPrueba& b) {
+                             // Cut short: the pages that the header counts are not all there.
+                             fs::path p = copiaDe(b, b.Usuario(), "rota.mdb");
+                             fs::resize_file(p, fs::file_size(p) / 2);
+                             return p;
+                         }},
+        CasoArchivoAjeno{"inexistente", [](const BasesPrueba& b) { return enCarpeta(b, "no_existe.mdb"); }},
+        CasoArchivoAjeno{"la_propia_base", [](const BasesPrueba& b) { return fs::path(b.Usuario()); }}),
+    [](const auto& info) {
+        std::string n = info.param.nombre;
+        return n == "dañada" ? std::string("danada") : n;
+    });
+
+}  // namespace

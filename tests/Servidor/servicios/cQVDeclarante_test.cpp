@@ -1,0 +1,304 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "Comun/error_ejecucion.h"
+#include "Comun/fabrica.h"
+#include "Comun/interfaces/_cQVDeclarante.h"
+#include "tests/apoyo/bases_prueba.h"
+
+using Comun::Variant;
+using Pruebas::BasesPrueba;
+
+namespace {
+
+class DeclaranteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        servicio = Comun::CrearObjeto<Comun::_cQVDeclarante>("Veldat.cQVDeclarante");
+        servicio->mdbmod(bases.Usuario());
+    }
+
+    // FilaDeclaranteGuardada with element 0 left unset: NIF, EMPOPE and TIPEMP
+    // in elements 1 to 3.
+    static Variant Guardada(const std::string& nif, const std::string& nombre) {
+        Variant f = Variant::Arreglo(0, 17);
+        const Variant valores[] = {Variant(), nif,       "OB12345", "B",  nombre, "CL", "MAYOR", 7,     "A",
+                                   "2",       "3",       "IZDA",    20,   48001,  15,   "BILBAO", 944, 1234567};
+        for (int k = 0; k <= 17; ++k) f(k) = valores[k];
+        return f;
+    }
+
+    std::int32_t Contar(const std::string& tabla) const {
+        return BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
+    }
+
+    // A declarant with two form-073 declarations (one with its detail row),
+    // a form-73K declaration with two machines and two census rows.
+    std::int32_t DeclaranteCompleto(const std::string& nif) {
+        std::int32_t clave = servicio->GuardarDeclarante(Guardada(nif, "EMPRESA " + nif));
+        const std::string c = std::to_string(clave);
+        BasesPrueba::Ejecutar(
+            bases.Usuario(),
+            "INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" + c +
+                ", 2014, 1, 'BS0001'), (" + c + ", 2014, 2, 'BS0001');"
+                "INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones;"
+                "INSERT INTO T05_DECLARACIONES_73K (T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV) VALUES (" +
+                c +
+                ", 2014, 1, 'A');"
+                "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0001' FROM "
+                "T05_DECLARACIONES_73K;"
+                "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0002' FROM "
+                "T05_DECLARACIONES_73K;"
+                "INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" +
+                c + ", 'BS0001'), (" + c + ", 'BS0002');");
+        return clave;
+    }
+
+    // Rows that a declarant owns, table by table.
+    std::vector<std::int32_t> Pertenencias(std::int32_t clave) const {
+        const std::string c = std::to_string(clave);
+        std::vector<std::int32_t> cuentas;
+        for (const std::string& sql :
+             {"SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_CSDE = " + c,
+              "SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = " + c,
+              "SELECT COUNT(*) FROM T03_DECLARACIONES JOIN T02_RelacionDeclaraciones ON T03_CSCI = T02_CSCI "
+              "WHERE T02_CSDE = " + c,
+              "SELECT COUNT(*) FROM T05_DECLARACIONES_73K WHERE T05_CSDE = " + c,
+              "SELECT COUNT(*) FROM T06_MAQUINAS_73K JOIN T05_DECLARACIONES_73K ON T06_CSCD = T05_CSCD "
+              "WHERE T05_CSDE = " + c,
+              "SELECT COUNT(*) FROM T04_CENSO WHERE T04_CSDE = " + c})
+            cuentas.push_back(BasesPrueba::Consultar(bases.Usuario(), sql)[0].CLng());
+        return cuentas;
+    }
+
+    BasesPrueba bases;
+    std::shared_ptr<Comun::_cQVDeclarante> servicio;
+};
+
+const std::vector<std::int32_t> kCompleto = {1, 2, 1, 1, 2, 2};
+const std::vector<std::int32_t> kNada = {0, 0, 0, 0, 0, 0};
+
+}  // namespace
+
+TEST_F(DeclaranteTest, ElElementoCeroDecideEntreAltaYModificacion) {
+    const std::int32_t existente = servicio->GuardarDeclarante(Guardada("11111111H", "PRIMERO"));
+    struct Caso {
+        const char* nombre;
+        Variant clave;
+        std::optional<std::int32_t> resultado;  // nullopt: a new key
+        int filasNuevas;
+    };
+    const Caso casos[] = {
+        {"Empty", Variant(), std::nullopt, 1},
+        {"texto vacío", "", std::nullopt, 1},
+        {"cero", 0, 0, 0},
+        {"clave existente", existente, existente, 0},
+        {"clave que no existe", 999, 999, 0},
+    };
+    for (const Caso& caso : casos) {
+        const std::int32_t antes = Contar("T01_DECLARANTES");
+        Variant fila = Guardada("22222222J", caso.nombre);
+        fila(0) = caso.clave;
+        const std::int32_t clave = servicio->GuardarDeclarante(fila);
+        EXPECT_EQ(Contar("T01_DECLARANTES"), antes + caso.filasNuevas) << caso.nombre;
+        if (caso.resultado)
+            EXPECT_EQ(clave, *caso.resultado) << caso.nombre;
+        else
+            EXPECT_EQ(clave, BasesPrueba::Consultar(bases.Usuario(), "SELECT MAX(T01_CSDE) FROM T01_DECLARANTES")[0]
+                                 .CLng())
+                << caso.nombre;
+    }
+    Variant leida;
+    servicio->CargarDeclarante(existente, leida);
+    EXPECT_EQ(leida(4), Variant("clave existente"));
+    EXPECT_EQ(leida(3), Variant("22222222J"));
+}
+
+TEST_F(DeclaranteTest, CargarDevuelveLaFilaLeidaEnSuOrden) {
+    const std::int32_t clave = servicio->GuardarDeclarante(Guardada("11111111H", "Acme sl  "));
+    Variant leida;
+    servicio->CargarDeclarante(clave, leida);
+    ASSERT_EQ(leida.LBound(1), 0);
+    ASSERT_EQ(leida.UBound(1), 17);
+    const Variant esperada[] = {clave, "OB12345", "B",   "11111111H", "Acme sl  ", "CL",     "MAYOR", 7,   "A",
+                                "2",   "3",       "IZDA", 20,         48001,       15,       "BILBAO", 944, 1234567};
+    for (int k = 0; k <= 17; ++k) EXPECT_EQ(leida(k), esperada[k]) << k;
+    EXPECT_EQ(leida(12).Tipo(), Comun::TipoVariant::Byte);
+    EXPECT_EQ(leida(14).Tipo(), Comun::TipoVariant::Byte);
+    EXPECT_EQ(leida(16).Tipo(), Comun::TipoVariant::Integer);
+    EXPECT_EQ(leida(17).Tipo(), Comun::TipoVariant::Long);
+
+    Variant vacia;
+    servicio->CargarDeclarante(4242, vacia);
+    EXPECT_EQ(vacia(0), Variant(4242));
+    EXPECT_EQ(vacia(4).CStr(), "");
+    EXPECT_EQ(vacia(17).CLng(), 0);
+}
+
+TEST_F(DeclaranteTest, UnaConversionFallidaNoEscribeNada) {
+    const std::int32_t clave = servicio->GuardarDeclarante(Guardada("11111111H", "ORIGINAL"));
+    struct Caso {
+        int elemento;
+        Variant valor;
+        int error;
+    };
+    const Caso casos[] = {
+        {12, 256, Comun::Errores::Desbordamiento},     // province
+        {16, 40000, Comun::Errores::Desbordamiento},   // telephone prefix
+        {7, "", Comun::Errores::TiposNoCoinciden},     // street number
+        {17, "12A", Comun::Errores::TiposNoCoinciden}  // telephone number
+    };
+    for (const Caso& caso : casos) {
+        for (const Variant& elemento0 : {Variant(), Variant(clave)}) {
+            Variant fila = Guardada("33333333P", "CAMBIADO");
+            fila(0) = elemento0;
+            fila(caso.elemento) = caso.valor;
+            try {
+                servicio->GuardarDeclarante(fila);
+                ADD_FAILURE() << "element " << caso.elemento << " saved";
+            } catch (const Comun::ErrorEjecucion& e) {
+                EXPECT_EQ(e.Number, caso.error) << caso.elemento;
+            }
+        }
+    }
+    EXPECT_EQ(Contar("T01_DECLARANTES"), 1);
+    EXPECT_EQ(BasesPrueba::Consultar(bases.Usuario(), "SELECT T01_NOMBRE FROM T01_DECLARANTES")[0].CStr(), "ORIGINAL");
+}
+
+TEST_F(DeclaranteTest, UnNumeroEnTextoSeGuardaPorSuValor) {
+    Variant fila = Guardada("11111111H", "X");
+    fila(13) = "00012";
+    fila(7) = " 5 ";
+    Variant leida;
+    servicio->CargarDeclarante(servicio->GuardarDeclarante(fila), leida);
+    EXPECT_EQ(leida(13), Variant(12));
+    EXPECT_EQ(leida(7), Variant(5));
+}
+
+TEST_F(DeclaranteTest, ImportarLeeLaPrimeraColumna) {
+    Variant importada = Variant::Arreglo(0, 17, 0, 1);
+    Variant guardada = Guardada("44444444A", "IMPORTADA  ");
+    for (int k = 0; k <= 17; ++k) {
+        importada(k, 0) = guardada(k);
+        importada(k, 1) = "NOMBRE DEL CAMPO";
+    }
+    Variant leida;
+    servicio->CargarDeclarante(servicio->ImportarDte(importada), leida);
+    EXPECT_EQ(leida(4), Variant("IMPORTADA  "));
+    EXPECT_EQ(leida(12), Variant(20));
+
+    importada(0, 0) = leida(0);
+    importada(4, 0) = "REEMPLAZADA";
+    servicio->ImportarDte(importada);
+    servicio->CargarDeclarante(leida(0).CLng(), leida);
+    EXPECT_EQ(leida(4), Variant("REEMPLAZADA"));
+    EXPECT_EQ(Contar("T01_DECLARANTES"), 1);
+}
+
+TEST_F(DeclaranteTest, EliminarBorraTodoLoSuyoYNadaAjeno) {
+    for (const std::optional<bool>& argumento : {std::optional<bool>(true), std::optional<bool>(false),
+                                                 std::optional<bool>()}) {
+        const std::int32_t borrado = DeclaranteCompleto("11111111H");
+        const std::int32_t otro = DeclaranteCompleto("22222222J");
+        if (argumento)
+            servicio->EliminarDeclarante(borrado, *argumento);
+        else
+            servicio->EliminarDeclarante(borrado);
+        EXPECT_EQ(Pertenencias(borrado), kNada);
+        EXPECT_EQ(Pertenencias(otro), kCompleto);
+        servicio->EliminarDeclarante(otro);
+    }
+}
+
+TEST_F(DeclaranteTest, UnFalloAlEliminarNoBorraNada) {
+    const std::int32_t clave = DeclaranteCompleto("11111111H");
+    BasesPrueba::Ejecutar(bases.Usuario(),
+                          "CREATE TRIGGER censo_fijo BEFORE DELETE ON T04_CENSO "
+                          "BEGIN SELECT RAISE(ABORT, 'censo bloqueado'); END;");
+    try {
+        servicio->EliminarDeclarante(clave);
+        ADD_FAILURE() << "the delete succeeded";
+    } catch (const Comun::ErrorEjecucion& e) {
+        EXPECT_EQ(e.Description, "cQVDeclarante.EliminarDeclarante cQVCenso.EliminarCenso censo bloqueado");
+    }
+    EXPECT_EQ(Pertenencias(clave), kCompleto);
+}
+
+TEST_F(DeclaranteTest, ListaCuentaYPreguntasDeDuplicados) {
+    EXPECT_TRUE(servicio->ObtenerDeclarantes().EsNull());
+    EXPECT_EQ(servicio->NumeroDeclarantes(), 0);
+    const std::int32_t b = servicio->GuardarDeclarante(Guardada("B2222222", "SEGUNDO"));
+    const std::int32_t a = servicio->GuardarDeclarante(Guardada("A1111111", "PRIMERO"));
+    Variant sinNif = Guardada("", "SIN NIF");
+    sinNif(2) = "OC99999";
+    sinNif(3) = "C";
+    servicio->GuardarDeclarante(sinNif);
+
+    Variant lista = servicio->ObtenerDeclarantes();
+    ASSERT_EQ(lista.UBound(1), 5);
+    ASSERT_EQ(lista.UBound(2), 3);
+    EXPECT_EQ(lista(1, 2), Variant("A1111111"));
+    EXPECT_EQ(lista(0, 2), Variant(a));
+    EXPECT_EQ(lista(0, 3), Variant(b));
+    EXPECT_EQ(lista(3, 3), Variant("BILBAO"));
+    EXPECT_EQ(lista(4, 3), Variant(20));
+    EXPECT_TRUE(lista(5, 3).EsEmpty());
+    EXPECT_EQ(servicio->NumeroDeclarantes(), 3);
+
+    EXPECT_EQ(servicio->NifRepetido("A1111111"), a);
+    EXPECT_EQ(servicio->NifRepetido("Z0000000"), 0);
+    EXPECT_EQ(servicio->NifRepetido(""), 0);  // though a declarant has an empty NIF
+
+    EXPECT_TRUE(servicio->EmpOpeRepetida("OB12345"));
+    EXPECT_FALSE(servicio->EmpOpeRepetida("OB00000"));
+
+    EXPECT_FALSE(servicio->TipoEmpRep("B", "A1111111", a));
+    EXPECT_TRUE(servicio->TipoEmpRep("B", "A1111111", b));
+    EXPECT_TRUE(servicio->TipoEmpRep("B", "A1111111", 0));
+    EXPECT_FALSE(servicio->TipoEmpRep("C", "A1111111", 0));
+}
+
+TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
+    const std::int32_t a = servicio->GuardarDeclarante(Guardada("A1111111", "PRIMERO"));
+    servicio->GuardarDeclarante(Guardada("B2222222", "SEGUNDO"));
+    Variant claves = Variant::Arreglo(0, 1);
+    claves(0) = a;
+    claves(1) = 999;
+    Variant seleccion = servicio->ObtenerSeleccionados(claves);
+    ASSERT_EQ(seleccion.UBound(1), 16);
+    ASSERT_EQ(seleccion.UBound(2), 0);
+    EXPECT_EQ(seleccion(0, 0), Variant(a));
+    EXPECT_EQ(seleccion(2, 0), Variant("OB12345"));
+    EXPECT_EQ(seleccion(8, 0), Variant("2"));  // the staircase; the letter is left out
+    EXPECT_EQ(seleccion(16, 0), Variant(1234567));
+
+    Variant ninguna = Variant::Arreglo(0, 0);
+    ninguna(0) = 999;
+    Variant vacia = servicio->ObtenerSeleccionados(ninguna);
+    ASSERT_EQ(vacia.UBound(1), 16);
+    ASSERT_EQ(vacia.UBound(2), 0);
+    for (int j = 0; j <= 16; ++j) EXPECT_TRUE(vacia(j, 0).EsEmpty());
+}
+
+TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
+    BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T01_DECLARANTES;");
+    auto descripcion = [](auto&& llamada) {
+        try {
+            llamada();
+        } catch (const Comun::ErrorEjecucion& e) {
+            return e.Description;
+        }
+        return std::string("sin error");
+    };
+    using ::testing::StartsWith;
+    EXPECT_THAT(descripcion([&] { servicio->ObtenerDeclarantes(); }),
+                StartsWith("cQVDeclarante.ObtenerDeclarantes cQVT01.ObtenerDeclarantes no such table"));
+    EXPECT_THAT(descripcion([&] { servicio->EmpOpeRepetida("X"); }),
+                StartsWith("cQVDeclarante.EmpOpeRepetida cQVT01.EmpOpeRepetida no such table"));
+    EXPECT_THAT(descripcion([&] { servicio->NumeroDeclarantes(); }),
+                StartsWith("cQVDeclarante.NumeroDeclarantes no such table"));
+    EXPECT_THAT(descripcion([&] { servicio->NifRepetido("X"); }), StartsWith("no such table"));
+}
