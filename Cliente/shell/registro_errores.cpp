@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
+
 #include <cerrno>
 
 namespace GeneralQV {

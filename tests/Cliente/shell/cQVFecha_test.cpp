@@ -6,21 +6,11 @@
 
 #include "Cliente/shell/idioma.h"
 #include "Comun/error_ejecucion.h"
+#include "tests/apoyo/almacen_idioma_memoria.h"
 
 namespace {
 
-// Keeps the language code in memory in place of the user database.
-class AlmacenEnMemoria : public AlmacenIdioma {
-public:
-    std::string guardado;
-    bool fallar = false;
-    std::string Leer() override { return guardado; }
-    void Guardar(const std::string& codigo) override {
-        if (fallar)
-            Comun::LanzarError(3044, "cQVDatosGeneral.ModificarIdioma no se puede abrir la base");
-        guardado = codigo;
-    }
-};
+using Pruebas::AlmacenEnMemoria;
 
 class Fechas : public ::testing::Test {
 protected:

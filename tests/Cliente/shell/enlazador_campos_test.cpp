@@ -11,7 +11,9 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/shell/cQVFecha.h"
 #include "Cliente/shell/puntos_modales.h"
+#include "tests/apoyo/almacen_idioma_memoria.h"
 
 using namespace GeneralQV;
 
@@ -47,6 +49,8 @@ protected:
         gDeclaraciones_73K() = cQVDeclaraciones_73K();
         gMaquinas_73K() = cQVMaquinas_73K();
         PuntosModales::Limpiar();
+        gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenEnMemoria>());
+        gFecha().IDI("C");
     }
     VentanaEnlazada ventana;
 };
