@@ -30,12 +30,12 @@ frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog |
     connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* abajo = new QHBoxLayout;
-    abajo->addWidget(ChkNoPreg);
     abajo->addStretch();
     abajo->addWidget(continuar);
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(lblTituloC);
     columna->addWidget(lblTituloE);
+    columna->addWidget(ChkNoPreg);
     columna->addLayout(abajo);
     setFixedWidth(GeneralQV::TwipsAPixeles(6000));
 
@@ -66,8 +66,8 @@ void frmQVSinConexion::CambiarNoPreguntar(bool marcada) {
     try {
         act.GuardarActOnline();
     } catch (const Comun::ErrorEjecucion& error) {
-        GeneralQV::AvisoPlataforma(this,
-                                   QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
-                                   windowTitle(), QMessageBox::Critical);
+        GeneralQV::AvisoPlataforma(
+            this, QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
+            windowTitle(), QMessageBox::Critical);
     }
 }

@@ -68,7 +68,8 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     TxtInfo->setReadOnly(true);
 
     CmdActualizar = GeneralQV::CrearBoton(this, "CmdActualizar", QStringLiteral("Deskargatu Descargar"));
-    QPushButton* continuar = GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
+    QPushButton* continuar =
+        GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
     connect(CmdActualizar, &QPushButton::clicked, this, [this] {
         LanzarExplorador(this, gActOnline().ActDownloadURL());
         accept();
@@ -83,7 +84,8 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     columna->addWidget(marco);
     columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblArchivo", QStringLiteral("Fitxategia / Fichero")));
     columna->addWidget(TxtPath);
-    columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblUrl", QStringLiteral("Deskarga helbidea / Dirección de descarga")));
+    columna->addWidget(
+        GeneralQV::CrearEtiqueta(this, "LblUrl", QStringLiteral("Deskarga helbidea / Dirección de descarga")));
     columna->addWidget(TxtUrl);
     columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblInfo", QStringLiteral("Argibideak / Información")));
     columna->addWidget(TxtInfo);
@@ -108,15 +110,15 @@ void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direcc
     // Only a web address is handed to the desktop: the address comes from a
     // download and must not open files or start other handlers.
     const QUrl url(direccion.trimmed(), QUrl::StrictMode);
-    const bool web = url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+    const bool web = url.isValid() &&
+                     (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
                      !url.host().isEmpty();
     if (!web) {
+        const QString motivo = GeneralQV::IDI(
+            QStringLiteral("La dirección de descarga no es una dirección web (http o https) y no se abrirá:"),
+            QStringLiteral("Deskarga helbidea ez da web helbide bat (http edo https) eta ez da irekiko:"));
         GeneralQV::AvisoPlataforma(
-            ventana,
-            GeneralQV::IDI(QStringLiteral("La dirección de descarga no es una dirección web (http o https) y no se "
-                                          "abrirá:\n") + direccion,
-                           QStringLiteral("Deskarga helbidea ez da web helbide bat (http edo https) eta ez da "
-                                          "irekiko:\n") + direccion),
+            ventana, motivo + u'\n' + direccion,
             GeneralQV::IDI(QStringLiteral("Dirección no válida"), QStringLiteral("Helbide baliogabea")),
             QMessageBox::Warning);
         return;

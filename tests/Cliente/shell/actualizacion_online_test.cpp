@@ -51,14 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIni{"valor vacio", "[informacion]\ndescripcion=\n", "descripcion", ""},
         CasoIni{"clave que falta", "[informacion]\ncurrentversion=1.2.3\n", "descripcion", " "},
         CasoIni{"clave de otra seccion", "[otra]\ndescripcion=no\n[informacion]\n", "descripcion", " "},
-        CasoIni{"la primera seccion que la tiene", "[informacion]\na=1\n[otra]\ndescripcion=no\n[informacion]\ndescripcion=si\n",
-                "descripcion", "si"},
+        CasoIni{"la primera seccion que la tiene",
+                "[informacion]\na=1\n[otra]\ndescripcion=no\n[informacion]\ndescripcion=si\n", "descripcion", "si"},
         CasoIni{"valor largo", "[informacion]\ndescripcion=" + QByteArray(2000, 'x') + "\n", "descripcion",
                 QString(1023, u'x')}),
-    [](const auto& info) {
-        QString nombre = QString::fromLatin1(info.param.nombre);
-        return nombre.replace(u' ', u'_').toStdString();
-    });
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, UnArchivoQueFaltaDaUnBlanco) {
     EXPECT_EQ(LeerIni("informacion", "currentversion", Ruta("no_existe.ini")), " ");
@@ -99,15 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVersion{"dos partes", "[informacion]\ncurrentversion=1.36\n", 4, 0},
                       CasoVersion{"sin clave", "[informacion]\ndownloadurl=http://x.org/\n", 4, 0},
                       CasoVersion{"sin archivo", "", 4, 0}),
-    [](const auto& info) {
-        QString nombre = QString::fromLatin1(info.param.nombre);
-        return nombre.replace(u' ', u'_').toStdString();
-    });
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, LeeLaDireccionYLaDescripcionDelArchivo) {
     VersionPropia("1", "36", "1");
-    Escribir("version.ini",
-             "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://ejemplo.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
+    Escribir(
+        "version.ini",
+        "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://ejemplo.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
     ASSERT_EQ(ActualizacionOnline::LeerVersion(), 0);
     const cActOnline& act = gActOnline();
     EXPECT_EQ(act.ActVer1(), "1");
@@ -168,10 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRespuesta{"error del servicio", Pruebas::Http(500, "fallo"), 1},
                       CasoRespuesta{"demasiado grande", Pruebas::Http(200, QByteArray(70 * 1024, 'x')), 1},
                       CasoRespuesta{"cortada", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n[informacion]", 1}),
-    [](const auto& info) {
-        QString nombre = QString::fromLatin1(info.param.nombre);
-        return nombre.replace(u' ', u'_').toStdString();
-    });
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, UnServicioQueNoContestaSeAbandonaAlPlazo) {
     Pruebas::ServidorLocal servidor({}, false);
@@ -237,8 +229,7 @@ TEST_P(Comprobacion, MuestraLaVentanaDelResultado) {
     ActualizacionOnline::ComprobarActualizacion();
 
     EXPECT_EQ(esperas, std::vector<int>{1000});
-    const std::vector<QString> esperadas =
-        *caso.ventana ? std::vector<QString>{caso.ventana} : std::vector<QString>{};
+    const std::vector<QString> esperadas = *caso.ventana ? std::vector<QString>{caso.ventana} : std::vector<QString>{};
     EXPECT_EQ(cerrador.vistas, esperadas);
     EXPECT_EQ(gActOnline().SitAct(), caso.sitAct);
     EXPECT_EQ(actualizarActivo, gActOnline().ComVer() == 1);
@@ -253,10 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComprobacion{"igual desde preferencias", "[informacion]\ncurrentversion=1.36.1\n", true,
                          "frmQVVersionCheck", 3},
         CasoComprobacion{"distinta", "[informacion]\ncurrentversion=1.37.0\n", false, "frmQVVersionCheck", 3}),
-    [](const auto& info) {
-        QString nombre = QString::fromLatin1(info.param.nombre);
-        return nombre.replace(u' ', u'_').toStdString();
-    });
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, TrasUnaDiferenciaUnaVersionIgualYaNoSeOfrece) {
     VersionPropia("1", "36", "1");

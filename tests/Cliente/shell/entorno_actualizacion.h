@@ -64,8 +64,10 @@ protected:
         gActOnline() = cActOnline{};
         gActOnline().PonerAlmacen(almacen);
         GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PonerAvisoPlataforma([this](QWidget*, const QString& texto, const QString& titulo,
-                                               QMessageBox::Icon icono) { avisos.push_back({texto, titulo, icono}); });
+        GeneralQV::PonerAvisoPlataforma(
+            [this](QWidget*, const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
+                avisos.push_back({texto, titulo, icono});
+            });
         GeneralQV::PonerNavegador([this](const QUrl& direccion) {
             abiertas.push_back(direccion);
             return hayNavegador;
@@ -148,9 +150,18 @@ private:
     bool responder_;
 };
 
+// Test names from the cases' `nombre`, blanks as underscores.
+struct NombreDelCaso {
+    template <typename Caso>
+    std::string operator()(const ::testing::TestParamInfo<Caso>& info) const {
+        return QString::fromLatin1(info.param.nombre).replace(u' ', u'_').toStdString();
+    }
+};
+
 inline QByteArray Http(int estado, const QByteArray& cuerpo) {
-    return "HTTP/1.1 " + QByteArray::number(estado) + " X\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(cuerpo.size()) + "\r\nConnection: close\r\n\r\n" + cuerpo;
+    return "HTTP/1.1 " + QByteArray::number(estado) +
+           " X\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(cuerpo.size()) +
+           "\r\nConnection: close\r\n\r\n" + cuerpo;
 }
 
 // An address on 127.0.0.1 where nothing listens.

@@ -35,25 +35,21 @@ TEST_P(LecturaSello, LeeLaVersionSelladaEnElArchivo) {
 QByteArray Marca(const char* resto) { return QByteArray(TARVELO_MARCA_SELLO) + resto; }
 QByteArray Sello(const char* version) { return Marca(version) + '\0'; }
 
-const QByteArray kBinario("\x7f" "ELF\x02\x01\x00\x00garbage\xff\xfe", 17);
+const QByteArray kBinario(
+    "\x7f"
+    "ELF\x02\x01\x00\x00garbage\xff\xfe",
+    17);
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LecturaSello,
-    ::testing::Values(
-        CasoSello{"sellado", kBinario + Sello("1.36.1") + kBinario, "1.36.1"},
-        CasoSello{"la marca sola antes del sello",
-                  Sello("") + "xx " + Sello("2.0.5"), "2.0.5"},
-        CasoSello{"ceros a la izquierda", Sello("01.036.0001"), "1.36.1"},
-        CasoSello{"dos partes", Sello("1.36"), ""},
-        CasoSello{"parte de mas de 16 bits", Sello("1.70000.1"), ""},
-        CasoSello{"letras", Sello("1.3a.1"), ""},
-        CasoSello{"sin final", Marca("1.36.1"), ""},
-        CasoSello{"sin sello", kBinario, ""},
-        CasoSello{"vacio", "", ""}),
-    [](const auto& info) {
-        QString nombre = QString::fromLatin1(info.param.nombre);
-        return nombre.replace(u' ', u'_').toStdString();
-    });
+    ::testing::Values(CasoSello{"sellado", kBinario + Sello("1.36.1") + kBinario, "1.36.1"},
+                      CasoSello{"la marca sola antes del sello", Sello("") + "xx " + Sello("2.0.5"), "2.0.5"},
+                      CasoSello{"ceros a la izquierda", Sello("01.036.0001"), "1.36.1"},
+                      CasoSello{"dos partes", Sello("1.36"), ""},
+                      CasoSello{"parte de mas de 16 bits", Sello("1.70000.1"), ""},
+                      CasoSello{"letras", Sello("1.3a.1"), ""}, CasoSello{"sin final", Marca("1.36.1"), ""},
+                      CasoSello{"sin sello", kBinario, ""}, CasoSello{"vacio", "", ""}),
+    Pruebas::NombreDelCaso());
 
 TEST(SelloVersion, ElProgramaSelladoPorLaConstruccionLlevaSuVersion) {
     const std::optional<VersionSellada> version = LeerSelloVersion(QCoreApplication::applicationFilePath());

@@ -243,3 +243,27 @@ TEST_F(EntornoActualizacion, SinNavegadorSeAvisaEnElIdiomaActual) {
 }
 
 }  // namespace
+
+namespace {
+
+// What came from outside is shown as it stands, never read as markup.
+TEST(AvisoPlataforma, MuestraElTextoTalCual) {
+    QString texto, titulo;
+    Qt::TextFormat formato = Qt::AutoText;
+    QMessageBox::Icon icono = QMessageBox::NoIcon;
+    Pruebas::CerradorModales cerrador([&](QDialog* ventana) {
+        auto* caja = qobject_cast<QMessageBox*>(ventana);
+        ASSERT_NE(caja, nullptr);
+        texto = caja->text();
+        titulo = caja->windowTitle();
+        formato = caja->textFormat();
+        icono = caja->icon();
+    });
+    GeneralQV::AvisoPlataforma(nullptr, "<b>http://x.org</b>", "Tarvelo", QMessageBox::Warning);
+    EXPECT_EQ(texto, "<b>http://x.org</b>");
+    EXPECT_EQ(titulo, "Tarvelo");
+    EXPECT_EQ(formato, Qt::PlainText);
+    EXPECT_EQ(icono, QMessageBox::Warning);
+}
+
+}  // namespace
