@@ -36,7 +36,6 @@ struct LimitesDescarga {
     int milisegundos = 15000;
     qint64 bytes = 64 * 1024;
 };
-LimitesDescarga Limites();
 void PonerLimites(const LimitesDescarga& limites);
 
 }  // namespace ActualizacionOnline

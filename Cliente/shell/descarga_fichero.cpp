@@ -66,8 +66,6 @@ int DescargarFichero(const QString& direccion, const QString& destino) {
     return QFile::exists(destino) ? kDescargado : kFallo;
 }
 
-LimitesDescarga Limites() { return LimitesPuestos(); }
-
 void PonerLimites(const LimitesDescarga& limites) { LimitesPuestos() = limites; }
 
 }  // namespace ActualizacionOnline
