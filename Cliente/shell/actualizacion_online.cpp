@@ -1,0 +1,117 @@
+#include "Cliente/shell/actualizacion_online.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/cActOnline.h"
+#include "Cliente/shell/cadenas.h"
+#include "Cliente/shell/carpeta_programa.h"
+#include "Cliente/shell/espera.h"
+#include "Cliente/shell/frmQVSinConexion.h"
+#include "Cliente/shell/frmQVVersionCheck.h"
+#include "Cliente/shell/idioma.h"
+#include "Cliente/shell/sello_version.h"
+#include "Cliente/shell/version_programa.h"
+
+namespace {
+
+constexpr int kFalloDescarga = 1;
+constexpr int kDescargado = 3;
+constexpr int kIlegible = 4;
+
+QString ArchivoVersion() { return GeneralQV::CarpetaPrograma() + QStringLiteral("/version.ini"); }
+
+bool PreferenciasVisibles() {
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    return std::any_of(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
+        return ventana->objectName() == QLatin1String("frmQVPreferencias") && ventana->isVisible();
+    });
+}
+
+void MostrarSinConexion() {
+    frmQVSinConexion ventana;
+    ventana.exec();
+}
+
+}  // namespace
+
+namespace ActualizacionOnline {
+
+void ComprobarActualizacion() {
+    cActOnline& act = gActOnline();
+    GeneralQV::EsperarProcesandoMensajes(1000);
+    const int descarga = DescargarVersion();
+    if (descarga == kFalloDescarga) {
+        act.SitAct(kFalloDescarga);
+        MostrarSinConexion();
+        return;
+    }
+    if (descarga != kDescargado)
+        return;
+    if (LeerVersion() == kIlegible) {
+        act.SitAct(kIlegible);
+        MostrarSinConexion();
+        return;
+    }
+    // Equal versions are worth a window only when the user asked from the preferences.
+    if (act.ComVer() == 1 || PreferenciasVisibles()) {
+        frmQVVersionCheck ventana(QApplication::activeWindow());
+        ventana.exec();
+    }
+    act.SitAct(kDescargado);
+}
+
+int DescargarVersion() {
+    const QString destino = ArchivoVersion();
+    if (QFile::exists(destino) && !QFile::remove(destino))
+        return kIlegible;
+    const QString direccion = gActOnline().URLAct() + QStringLiteral("?Programa=ZORTEN&idioma=") +
+                              (GeneralQV::IdiomaOffset == 0 ? QStringLiteral("c") : QStringLiteral("e"));
+    return DescargarFichero(direccion, destino);
+}
+
+int LeerVersion() {
+    cActOnline& act = gActOnline();
+    act.ComVer(0);
+    const QString archivo = ArchivoVersion();
+    const QStringList partes =
+        LeerIni(QStringLiteral("informacion"), QStringLiteral("currentversion"), archivo).split(u'.');
+    // Parts are stored as far as they go; a version of fewer than three is unreadable.
+    act.ActVer1(partes[0]);
+    if (partes.size() < 2)
+        return kIlegible;
+    act.ActVer2(partes[1]);
+    if (partes.size() < 3)
+        return kIlegible;
+    act.ActVer3(partes[2]);
+    act.ActDownloadURL(LeerIni(QStringLiteral("informacion"), QStringLiteral("downloadurl"), archivo));
+    act.ActDescripcion(LeerIni(QStringLiteral("informacion"), QStringLiteral("descripcion"), archivo));
+    const bool distinta = act.ActVer1().trimmed() != act.ProgVer1().trimmed() ||
+                          act.ActVer2().trimmed() != act.ProgVer2().trimmed() ||
+                          act.ActVer3().trimmed() != act.ProgVer3().trimmed();
+    if (distinta)
+        act.ComVer(1);
+    return 0;
+}
+
+void ObtenerVersionPrograma() {
+    cActOnline& act = gActOnline();
+    act.ActFile(GeneralQV::CarpetaPrograma() + QStringLiteral("/tarvelo"));
+    const std::optional<VersionSellada> version = LeerSelloVersion(act.ActFile());
+    if (!version) {
+        GeneralQV::AvisoPlataforma(nullptr, GeneralQV::CargarTexto(267), QGuiApplication::applicationDisplayName(),
+                                   QMessageBox::NoIcon);
+        return;
+    }
+    act.ProgVer1(version->mayor);
+    act.ProgVer2(version->menor);
+    act.ProgVer3(version->revision);
+    GeneralQV::VersionPrograma = version->mayor + u'.' + version->menor + u'.' + version->revision;
+}
+
+}  // namespace ActualizacionOnline

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+namespace GeneralQV {
+
+// A control of the window `padre`, found by its name as the windows' code does.
+template <typename Control>
+Control* CrearControl(QWidget* padre, const char* nombre) {
+    auto* control = new Control(padre);
+    control->setObjectName(QLatin1String(nombre));
+    return control;
+}
+
+inline QLabel* CrearEtiqueta(QWidget* padre, const char* nombre, const QString& texto = {}) {
+    QLabel* etiqueta = CrearControl<QLabel>(padre, nombre);
+    etiqueta->setText(texto);
+    return etiqueta;
+}
+
+// Buttons act on a click only; Enter does not press the first one by itself.
+inline QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString& texto) {
+    QPushButton* boton = CrearControl<QPushButton>(padre, nombre);
+    boton->setText(texto);
+    boton->setAutoDefault(false);
+    return boton;
+}
+
+}  // namespace GeneralQV

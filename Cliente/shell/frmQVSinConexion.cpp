@@ -1,0 +1,73 @@
+#include "Cliente/shell/frmQVSinConexion.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/cActOnline.h"
+#include "Cliente/shell/cadenas.h"
+#include "Cliente/shell/controles.h"
+#include "Cliente/shell/twips.h"
+#include "Comun/error_ejecucion.h"
+#include "Comun/ganchos.h"
+
+frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmQVSinConexion"));
+    setModal(true);
+    Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+
+    lblTituloC = GeneralQV::CrearEtiqueta(this, "lblTituloC");
+    lblTituloE = GeneralQV::CrearEtiqueta(this, "lblTituloE");
+    lblTituloC->setWordWrap(true);
+    lblTituloE->setWordWrap(true);
+    ChkNoPreg = GeneralQV::CrearControl<QCheckBox>(this, "ChkNoPreg");
+    ChkNoPreg->setText(QStringLiteral("Berriro kontsulta ez egin / No volver a consultar"));
+    QPushButton* continuar =
+        GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
+    connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(continuar);
+    auto* columna = new QVBoxLayout(this);
+    columna->addWidget(lblTituloC);
+    columna->addWidget(lblTituloE);
+    columna->addWidget(ChkNoPreg);
+    columna->addLayout(abajo);
+    setFixedWidth(GeneralQV::TwipsAPixeles(6000));
+
+    AnadirCaptions();
+    adjustSize();
+    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+
+    // Ticking the box here stores the 0 that was already there, as a click would.
+    connect(ChkNoPreg, &QCheckBox::toggled, this, &frmQVSinConexion::CambiarNoPreguntar);
+    ChkNoPreg->setChecked(gActOnline().ActOnline() == 0);
+}
+
+void frmQVSinConexion::AnadirCaptions() {
+    using GeneralQV::CargarTextoExacto;
+    const bool sinConexion = gActOnline().SitAct() == 1;
+    const int titulo = sinConexion ? 274 : 275;
+    const int mensaje = sinConexion ? 271 : 273;
+    setWindowTitle(CargarTextoExacto(titulo) + QStringLiteral(" / ") + CargarTextoExacto(titulo + 1000));
+    lblTituloC->setText(CargarTextoExacto(mensaje));
+    lblTituloE->setText(CargarTextoExacto(mensaje + 1000));
+}
+
+void frmQVSinConexion::CambiarNoPreguntar(bool marcada) {
+    cActOnline& act = gActOnline();
+    act.ActOnline(marcada ? 0 : 1);
+    // A setting that cannot be stored is told to the user; the window stays.
+    try {
+        act.GuardarActOnline();
+    } catch (const Comun::ErrorEjecucion& error) {
+        GeneralQV::AvisoPlataforma(
+            this, QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
+            windowTitle(), QMessageBox::Critical);
+    }
+}

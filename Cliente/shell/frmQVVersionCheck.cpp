@@ -1,0 +1,144 @@
+#include "Cliente/shell/frmQVVersionCheck.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/cActOnline.h"
+#include "Cliente/shell/cadenas.h"
+#include "Cliente/shell/controles.h"
+#include "Cliente/shell/idioma.h"
+#include "Cliente/shell/navegador.h"
+#include "Cliente/shell/twips.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+// Ends the run the way the user's exit does, so a task window with unsaved
+// edits can still ask; before the main window exists, the application quits.
+void TerminarPrograma() {
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    const auto principal = std::find_if(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
+        return ventana->objectName() == QLatin1String("MDIQV");
+    });
+    if (principal != ventanas.end())
+        (*principal)->close();
+    else
+        QCoreApplication::quit();
+}
+
+}  // namespace
+
+frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario) {
+    setObjectName(QStringLiteral("frmQVVersionCheck"));
+    setWindowTitle(QStringLiteral("Actualizar versión"));
+    setModal(true);
+    Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+
+    auto* marco = GeneralQV::CrearControl<QGroupBox>(this, "FraVersion");
+    marco->setTitle(QStringLiteral("Bertsioa / Versión"));
+    LblActual = GeneralQV::CrearControl<QLabel>(marco, "LblActual");
+    LblDisponible = GeneralQV::CrearControl<QLabel>(marco, "LblDisponible");
+    auto* versiones = new QGridLayout(marco);
+    versiones->addWidget(GeneralQV::CrearEtiqueta(marco, "LblAct", QStringLiteral("Oraingoa / Actual")), 0, 0);
+    versiones->addWidget(LblActual, 0, 1);
+    versiones->addWidget(GeneralQV::CrearEtiqueta(marco, "LblDisp", QStringLiteral("Erabilgarria / Disponible")), 1, 0);
+    versiones->addWidget(LblDisponible, 1, 1);
+    versiones->setColumnStretch(1, 1);
+
+    TxtPath = GeneralQV::CrearControl<QLineEdit>(this, "TxtPath");
+    TxtPath->setReadOnly(true);
+    TxtUrl = GeneralQV::CrearControl<QLineEdit>(this, "TxtUrl");
+    TxtUrl->setReadOnly(true);
+    TxtUrl->setStyleSheet(QStringLiteral("color: blue;"));
+    TxtUrl->setCursor(Qt::PointingHandCursor);
+    TxtUrl->installEventFilter(this);
+    TxtInfo = GeneralQV::CrearControl<QPlainTextEdit>(this, "TxtInfo");
+    TxtInfo->setReadOnly(true);
+
+    CmdActualizar = GeneralQV::CrearBoton(this, "CmdActualizar", QStringLiteral("Deskargatu Descargar"));
+    QPushButton* continuar =
+        GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
+    connect(CmdActualizar, &QPushButton::clicked, this, [this] {
+        LanzarExplorador(this, gActOnline().ActDownloadURL());
+        accept();
+    });
+    connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CmdActualizar);
+    botones->addWidget(continuar);
+    auto* columna = new QVBoxLayout(this);
+    columna->addWidget(marco);
+    columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblArchivo", QStringLiteral("Fitxategia / Fichero")));
+    columna->addWidget(TxtPath);
+    columna->addWidget(
+        GeneralQV::CrearEtiqueta(this, "LblUrl", QStringLiteral("Deskarga helbidea / Dirección de descarga")));
+    columna->addWidget(TxtUrl);
+    columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblInfo", QStringLiteral("Argibideak / Información")));
+    columna->addWidget(TxtInfo);
+    columna->addLayout(botones);
+    resize(GeneralQV::TwipsAPixeles(6600), GeneralQV::TwipsAPixeles(5400));
+
+    MostrarDatos();
+}
+
+void frmQVVersionCheck::MostrarDatos() {
+    const cActOnline& act = gActOnline();
+    if (act.ComVer() == 0)
+        CmdActualizar->setEnabled(false);
+    TxtUrl->setText(act.ActDownloadURL());
+    TxtPath->setText(act.ActFile());
+    LblActual->setText(act.ProgVer1() + u'.' + act.ProgVer2() + u'.' + act.ProgVer3());
+    LblDisponible->setText(act.ActVer1() + u'.' + act.ActVer2() + u'.' + act.ActVer3());
+    TxtInfo->setPlainText(act.ActDescripcion());
+}
+
+void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direccion) {
+    // Only a web address is handed to the desktop: the address comes from a
+    // download and must not open files or start other handlers.
+    const QUrl url(direccion.trimmed(), QUrl::StrictMode);
+    const bool web = url.isValid() &&
+                     (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+                     !url.host().isEmpty();
+    if (!web) {
+        const QString motivo = GeneralQV::IDI(
+            QStringLiteral("La dirección de descarga no es una dirección web (http o https) y no se abrirá:"),
+            QStringLiteral("Deskarga helbidea ez da web helbide bat (http edo https) eta ez da irekiko:"));
+        GeneralQV::AvisoPlataforma(
+            ventana, motivo + u'\n' + direccion,
+            GeneralQV::IDI(QStringLiteral("Dirección no válida"), QStringLiteral("Helbide baliogabea")),
+            QMessageBox::Warning);
+        return;
+    }
+    if (!GeneralQV::AbrirEnNavegador(url))
+        GeneralQV::AvisoPlataforma(ventana, GeneralQV::CargarTexto(276), GeneralQV::CargarTexto(277),
+                                   QMessageBox::Warning);
+}
+
+bool frmQVVersionCheck::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == TxtUrl && evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        AbrirYSalir();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmQVVersionCheck::AbrirYSalir() {
+    LanzarExplorador(this, gActOnline().ActDownloadURL());
+    reject();
+    TerminarPrograma();
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+// What the tests of the version check share: a program folder of their own,
+// the settings kept in memory, and recorders in place of the wait, the
+// platform's message box and the browser.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QHostAddress>
+#include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Cliente/shell/actualizacion_online.h"
+#include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/cActOnline.h"
+#include "Cliente/shell/carpeta_programa.h"
+#include "Cliente/shell/espera.h"
+#include "Cliente/shell/idioma.h"
+#include "Cliente/shell/navegador.h"
+#include "Cliente/shell/version_programa.h"
+#include "Comun/error_ejecucion.h"
+
+namespace Pruebas {
+
+class AlmacenEnMemoria : public AlmacenActualizacion {
+public:
+    std::string url;
+    std::int16_t actOnline = -1;
+    std::vector<std::int16_t> guardados;
+    bool fallar = false;
+
+    std::string URLAct() override { return url; }
+    std::int16_t ObtenerActOnline() override { return actOnline; }
+    void GuardarActOnline(std::int16_t valor) override {
+        if (fallar)
+            Comun::LanzarError(3051, "cQVDatosGeneral.GuardarActOnline no se puede abrir la base");
+        guardados.push_back(valor);
+        actOnline = valor;
+    }
+};
+
+struct Aviso {
+    QString texto;
+    QString titulo;
+    QMessageBox::Icon icono;
+};
+
+class EntornoActualizacion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpeta.isValid());
+        GeneralQV::PonerCarpetaPrograma(carpeta.path());
+        gActOnline() = cActOnline{};
+        gActOnline().PonerAlmacen(almacen);
+        GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
+        GeneralQV::PonerAvisoPlataforma(
+            [this](QWidget*, const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
+                avisos.push_back({texto, titulo, icono});
+            });
+        GeneralQV::PonerNavegador([this](const QUrl& direccion) {
+            abiertas.push_back(direccion);
+            return hayNavegador;
+        });
+    }
+
+    void TearDown() override {
+        GeneralQV::PonerCarpetaPrograma({});
+        GeneralQV::PonerEspera({});
+        GeneralQV::PonerAvisoPlataforma({});
+        GeneralQV::PonerNavegador({});
+        ActualizacionOnline::PonerLimites({});
+        GeneralQV::IdiomaOffset = 0;
+        GeneralQV::VersionPrograma.clear();
+        gActOnline() = cActOnline{};
+    }
+
+    QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
+
+    void Escribir(const QString& nombre, const QByteArray& contenido) const {
+        QFile archivo(Ruta(nombre));
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        archivo.write(contenido);
+    }
+
+    QByteArray Leer(const QString& nombre) const {
+        QFile archivo(Ruta(nombre));
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    }
+
+    // The program's own version as start-up leaves it.
+    static void VersionPropia(const char* mayor, const char* menor, const char* revision) {
+        gActOnline().ProgVer1(mayor);
+        gActOnline().ProgVer2(menor);
+        gActOnline().ProgVer3(revision);
+    }
+
+    QTemporaryDir carpeta;
+    std::shared_ptr<AlmacenEnMemoria> almacen = std::make_shared<AlmacenEnMemoria>();
+    std::vector<int> esperas;
+    std::vector<Aviso> avisos;
+    std::vector<QUrl> abiertas;
+    bool hayNavegador = true;
+};
+
+// An HTTP service on 127.0.0.1 that answers each request with the bytes it was
+// given, or never answers; it goes with the test.
+class ServidorLocal {
+public:
+    explicit ServidorLocal(QByteArray respuesta, bool responder = true)
+        : respuesta_(std::move(respuesta)), responder_(responder) {
+        servidor_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* conexion = servidor_.nextPendingConnection())
+                QObject::connect(conexion, &QTcpSocket::readyRead, [this, conexion] { Atender(conexion); });
+        });
+    }
+
+    QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/version").arg(servidor_.serverPort()); }
+
+    // The request line of the last request.
+    QByteArray pedido;
+
+private:
+    void Atender(QTcpSocket* conexion) {
+        entrada_ += conexion->readAll();
+        if (!entrada_.contains("\r\n\r\n"))
+            return;
+        pedido = entrada_.left(entrada_.indexOf("\r\n"));
+        entrada_.clear();
+        if (responder_) {
+            conexion->write(respuesta_);
+            conexion->disconnectFromHost();
+        }
+    }
+
+    QTcpServer servidor_;
+    QByteArray respuesta_;
+    QByteArray entrada_;
+    bool responder_;
+};
+
+// Test names from the cases' `nombre`, blanks as underscores.
+struct NombreDelCaso {
+    template <typename Caso>
+    std::string operator()(const ::testing::TestParamInfo<Caso>& info) const {
+        return QString::fromLatin1(info.param.nombre).replace(u' ', u'_').toStdString();
+    }
+};
+
+inline QByteArray Http(int estado, const QByteArray& cuerpo) {
+    return "HTTP/1.1 " + QByteArray::number(estado) +
+           " X\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(cuerpo.size()) +
+           "\r\nConnection: close\r\n\r\n" + cuerpo;
+}
+
+// An address on 127.0.0.1 where nothing listens.
+inline QString DireccionSinServicio() {
+    QTcpServer libre;
+    libre.listen(QHostAddress::LocalHost, 0);
+    const quint16 puerto = libre.serverPort();
+    libre.close();
+    return QStringLiteral("http://127.0.0.1:%1/version").arg(puerto);
+}
+
+// Closes each modal window as soon as it is up, after letting the test look
+// at it; it stops with the test.
+class CerradorModales {
+public:
+    explicit CerradorModales(std::function<void(QDialog*)> mirar = {}) : mirar_(std::move(mirar)) {
+        QObject::connect(&temporizador_, &QTimer::timeout, [this] {
+            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!ventana)
+                return;
+            vistas.push_back(ventana->objectName());
+            if (mirar_)
+                mirar_(ventana);
+            ventana->reject();
+        });
+        temporizador_.start(5);
+    }
+
+    std::vector<QString> vistas;
+
+private:
+    std::function<void(QDialog*)> mirar_;
+    QTimer temporizador_;
+};
+
+}  // namespace Pruebas
