@@ -8,7 +8,7 @@
 namespace Pruebas {
 
 // Keeps the language code in memory in place of the user database.
-class AlmacenEnMemoria : public AlmacenIdioma {
+class AlmacenIdiomaEnMemoria : public AlmacenIdioma {
 public:
     std::string guardado;
     bool fallar = false;

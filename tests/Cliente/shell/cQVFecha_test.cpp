@@ -10,7 +10,7 @@
 
 namespace {
 
-using Pruebas::AlmacenEnMemoria;
+using Pruebas::AlmacenIdiomaEnMemoria;
 
 class Fechas : public ::testing::Test {
 protected:
@@ -18,7 +18,7 @@ protected:
     void TearDown() override { GeneralQV::IdiomaOffset = 0; }
     void Idioma(const char* codigo) { fecha.IDI(codigo); }
 
-    std::shared_ptr<AlmacenEnMemoria> almacen = std::make_shared<AlmacenEnMemoria>();
+    std::shared_ptr<AlmacenIdiomaEnMemoria> almacen = std::make_shared<AlmacenIdiomaEnMemoria>();
     cQVFecha fecha;
 };
 
