@@ -1,65 +1,33 @@
 #include "PasosTraspaso.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "esquema_usuario.h"
+
 namespace Veldat {
 
 namespace {
 
-// Kept equal, column by column, to the tables of the user database's schema.
-constexpr const char* kCuentas = R"(
-    T05_CSCD       INTEGER PRIMARY KEY AUTOINCREMENT,
-    T05_CSDE       INTEGER NOT NULL DEFAULT 0,
-    T05_EJERCICIO  INTEGER NOT NULL DEFAULT 0,
-    T05_PERIODO    TINYINT NOT NULL DEFAULT 0,
-    T05_TIPOMOV    TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T05_TOTMAQ     SMALLINT NOT NULL DEFAULT 0,
-    T05_CTADOM     TEXT(24) COLLATE NOCASE NOT NULL DEFAULT '')";
-
-constexpr const char* kDetalle = R"(
-    T03_CSCI      INTEGER NOT NULL PRIMARY KEY,
-    T03_NUMREG    TEXT(8) COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_NOMMOD    TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_NUMPUE    SMALLINT NOT NULL DEFAULT 1,
-    T03_SERIE     TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_FECPER    INTEGER NOT NULL DEFAULT 0,
-    T03_INIF      TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_INOMBRE   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_IDIRLOC   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_INUMLOC   INTEGER NOT NULL DEFAULT 0,
-    T03_INOMLOC   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_INOMMUN   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_ICODPOS   INTEGER NOT NULL DEFAULT 0,
-    T03_INOMPRO   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T03_TANUAL    INTEGER NOT NULL DEFAULT 0,
-    T03_RANUAL    INTEGER NOT NULL DEFAULT 0,
-    T03_CUOTA     INTEGER NOT NULL DEFAULT 0,
-    T03_RECARGO   INTEGER NOT NULL DEFAULT 0,
-    T03_TOTALING  INTEGER NOT NULL DEFAULT 0)";
-
-constexpr const char* kCenso = R"(
-    T04_CSDE      INTEGER NOT NULL,
-    T04_NUMPER    TEXT COLLATE NOCASE NOT NULL,
-    T04_NUMPUE    SMALLINT NOT NULL DEFAULT 1,
-    T04_NUMREG    TEXT(8) COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_NOMMOD    TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_SERIE     TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_FECPER    INTEGER NOT NULL DEFAULT 0,
-    T04_INIF      TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_INOMBRE   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_IDIRLOC   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_INUMLOC   INTEGER NOT NULL DEFAULT 0,
-    T04_INOMLOC   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_INOMMUN   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    T04_ICODPOS   INTEGER NOT NULL DEFAULT 0,
-    T04_INOMPRO   TEXT COLLATE NOCASE NOT NULL DEFAULT '',
-    PRIMARY KEY (T04_CSDE, T04_NUMPER))";
+// The column definitions of a table of the user database's schema: what
+// stands between "CREATE TABLE name (" and the closing ");".
+std::string columnasDelEsquema(const std::string& tabla) {
+    const std::string esquema = kEsquemaUsuario;
+    const std::string inicio = "CREATE TABLE " + tabla + " (";
+    const auto desde = esquema.find(inicio);
+    const auto hasta = esquema.find("\n);", desde);
+    if (desde == std::string::npos || hasta == std::string::npos)
+        throw std::logic_error("El esquema no tiene la tabla " + tabla);
+    return esquema.substr(desde + inicio.size(), hasta - desde - inicio.size());
+}
 
 }  // namespace
 
 const std::array<PasoTraspaso, 3>& PasosTraspaso() {
     static const std::array<PasoTraspaso, 3> pasos{{
-        {"T05_DECLARACIONES_73K", "T05_CTADOM", 24, false, kCuentas},
-        {"T03_DECLARACIONES", "T03_NUMREG", 8, true, kDetalle},
-        {"T04_CENSO", "T04_NUMREG", 8, true, kCenso},
+        {"T05_DECLARACIONES_73K", "T05_CTADOM", 24, false, columnasDelEsquema("T05_DECLARACIONES_73K")},
+        {"T03_DECLARACIONES", "T03_NUMREG", 8, true, columnasDelEsquema("T03_DECLARACIONES")},
+        {"T04_CENSO", "T04_NUMREG", 8, true, columnasDelEsquema("T04_CENSO")},
     }};
     return pasos;
 }

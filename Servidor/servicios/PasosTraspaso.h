@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace Veldat {
 
@@ -12,7 +13,7 @@ struct PasoTraspaso {
     const char* columna;
     int ancho;
     bool conCopia;
-    const char* estructura;
+    std::string estructura;
 };
 
 // The account, detail and census steps, in the order in which they run.
