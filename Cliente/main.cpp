@@ -1,0 +1,14 @@
+// The program Tarvelo: its start-up, then the message loop until the main
+// window closes.
+#include <QApplication>
+
+#include "Cliente/shell/MDIQV.h"
+#include "Cliente/shell/arranque.h"
+
+int main(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    GeneralQV::Main();
+    if (!MDIQV::Instancia()) return 1;
+    return QApplication::exec();
+}
