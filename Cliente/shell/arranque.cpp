@@ -7,7 +7,6 @@
 #include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/datos_generales.h"
 #include "Cliente/shell/frmQVInicio.h"
-#include "Cliente/shell/ganchos_qt.h"
 #include "Cliente/shell/inicializar_rutas.h"
 #include "Comun/error_ejecucion.h"
 
@@ -32,7 +31,6 @@ void Arrancar() {
 }  // namespace
 
 void Main() {
-    InstalarGanchosServidor();
     try {
         Arrancar();
     } catch (...) {
