@@ -80,8 +80,10 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
 
 void frmQVPreferencias::Mostrar() {
     frmQVPreferencias* ventana = nullptr;
+    // A closed window is on its way out: only a visible one is reused.
     for (QWidget* abierta : QApplication::topLevelWidgets())
-        if (abierta->objectName() == QLatin1String(kVentana)) ventana = qobject_cast<frmQVPreferencias*>(abierta);
+        if (abierta->objectName() == QLatin1String(kVentana) && abierta->isVisible())
+            ventana = qobject_cast<frmQVPreferencias*>(abierta);
     if (!ventana) ventana = new frmQVPreferencias;
     ventana->show();
     ventana->raise();
