@@ -177,12 +177,16 @@ bool MDIQV::DescargarTodosLosFormularios(const QString& nombre) {
 
 bool MDIQV::event(QEvent* evento) {
     const bool resultado = QMainWindow::event(evento);
-    if (evento->type() == QEvent::WindowActivate && primeraActivacion_) PrimeraActivacion();
+    if (evento->type() == QEvent::WindowActivate && primeraActivacion_) {
+        primeraActivacion_ = false;
+        // From the message loop, not from inside the activation: a modal
+        // dialog opened there would not be painted.
+        QMetaObject::invokeMethod(this, &MDIQV::PrimeraActivacion, Qt::QueuedConnection);
+    }
     return resultado;
 }
 
 void MDIQV::PrimeraActivacion() {
-    primeraActivacion_ = false;
     GeneralQV::EjecutarProtegido(kVentana, "MDIQV.MDIForm_Activate", [this] {
         // The first start: the update flag is still undecided.
         if (gActOnline().ActOnline() < 0) frmQVIdioma::Mostrar(this);

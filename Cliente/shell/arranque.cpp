@@ -25,7 +25,11 @@ void Arrancar() {
         frmQVInicio inicio;
         inicio.Cargar();
     }
-    (new MDIQV)->show();
+    auto* principal = new MDIQV;
+    principal->show();
+    // Its first activation asks for the language at the first start; a
+    // desktop without a window manager would never give it one.
+    principal->activateWindow();
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ protected:
         MDIQV* principal = MDIQV::Instancia();
         if (principal) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+            QCoreApplication::processEvents();
         }
         return principal;
     }

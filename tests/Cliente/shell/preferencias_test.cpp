@@ -28,6 +28,7 @@ protected:
         principal = new MDIQV;
         principal->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+        QCoreApplication::processEvents();
         gActOnline().LeerActOnline();
     }
 
