@@ -102,7 +102,13 @@ MDIQV::MDIQV(QWidget* padre) : QMainWindow(padre), mdiArea_(new QMdiArea(this)) 
     Cargada() = this;
     AnadirCaptions();
     primeraActivacion_ = true;
-    GeneralQV::Habilitar_menu();
+    try {
+        GeneralQV::Habilitar_menu();
+    } catch (...) {
+        // A window that failed to load is no main window.
+        Cargada() = nullptr;
+        throw;
+    }
 }
 
 MDIQV::~MDIQV() {

@@ -39,7 +39,6 @@ void Main() {
         Arrancar();
     } catch (...) {
         const Comun::ErrorEjecucion error = Comun::ErrorActual();
-        if (MDIQV* principal = MDIQV::Instancia()) delete principal;
         AvisoPlataforma(nullptr,
                         QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
                         QStringLiteral("Tarvelo"), QMessageBox::Critical);

@@ -224,6 +224,22 @@ TEST_F(VentanaPrincipal, LaAyudaAbreLaPaginaDelIdiomaYCallaSiFalta) {
     EXPECT_TRUE(visor->toPlainText().contains("Edukia"));
 }
 
+TEST_F(VentanaPrincipal, LaAsistenciaOnlineSeDescribeEnElIdiomaYAbreElNavegador) {
+    Pruebas::PantallaPrueba pantalla;
+    gFecha().IDI("E");
+    Abrir();
+    GeneralQV::Deshabilitar_menu();  // available while a task window is open
+
+    Entrada("mnuDescripAsisOnline")->trigger();
+    ASSERT_EQ(pantalla.mensajes.size(), 1u);
+    EXPECT_TRUE(pantalla.mensajes[0].first.startsWith("On-line laguntzak")) << pantalla.mensajes[0].first.toStdString();
+    EXPECT_TRUE(pantalla.direcciones.empty());
+
+    Entrada("mnuAsisOnline")->trigger();
+    ASSERT_EQ(pantalla.direcciones.size(), 1u);
+    EXPECT_EQ(pantalla.direcciones[0].scheme(), "https");
+}
+
 class CopiaSeguridad : public VentanaPrincipal {
 protected:
     // A backup of another user database: two declarants, Basque, and a

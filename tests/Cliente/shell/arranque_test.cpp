@@ -119,6 +119,16 @@ TEST_F(Arranque, SinBaseDeReferenciaTerminaConElError) {
     EXPECT_TRUE(avisos[1].contains("GeneralQV.InicializarDatosGenerales")) << avisos[1].toStdString();
 }
 
+TEST_F(Arranque, UnFalloAlCargarLaVentanaPrincipalTerminaSinVentanas) {
+    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_ActOnline = 0;"
+                                           "ALTER TABLE T01_DECLARANTES RENAME TO T01_OTRA");
+    GeneralQV::Main();
+    EXPECT_EQ(MDIQV::Instancia(), nullptr);
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_TRUE(avisos[1].contains("GeneralQV.Habilitar_menu")) << avisos[1].toStdString();
+    for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_FALSE(ventana->isVisible()) << ventana->objectName().toStdString();
+}
+
 TEST_F(Arranque, DosArranquesSeguidosFuncionanLosDos) {
     BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_ActOnline = 0");
     ASSERT_NE(Arrancar(), nullptr);
