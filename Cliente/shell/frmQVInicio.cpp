@@ -23,7 +23,6 @@ constexpr int kTextoBuscando = 266;
 
 frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmQVInicio"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
     image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
