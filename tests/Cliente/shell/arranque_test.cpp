@@ -33,6 +33,7 @@ TEST_F(Arranque, ElPrimerArranquePreguntaElIdiomaYGuardaLaComprobacion) {
     MDIQV* principal = Arrancar();
     ASSERT_NE(principal, nullptr);
 
+    EXPECT_EQ(terminado, 0);
     // The dialog came up with Spanish and the box ticked.
     EXPECT_EQ(Preguntas("frmQVIdioma"), (QList<QStringList>{{"C", "1"}}));
     EXPECT_EQ(Ajuste("T00_ActOnline"), "1");
@@ -127,6 +128,18 @@ TEST_F(Arranque, UnFalloAlCargarLaVentanaPrincipalTerminaSinVentanas) {
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_TRUE(avisos[1].contains("GeneralQV.Habilitar_menu")) << avisos[1].toStdString();
     for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_FALSE(ventana->isVisible()) << ventana->objectName().toStdString();
+}
+
+TEST_F(Arranque, SiLaActualizacionNoPuedeHacerSuCopiaElProgramaTermina) {
+    // A detail table of the older structure, and a folder where its safety copy would go.
+    BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T03_DECLARACIONES;"
+                                           "CREATE TABLE T03_DECLARACIONES (T03_CSCI INTEGER NOT NULL, T03_NUMREG TEXT(6))");
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("Tablas/CopTarveqMod.mdb"));
+    Rutas();
+    GeneralQV::Traspaso();
+    EXPECT_EQ(terminado, 1);
+    EXPECT_EQ(ganchos.mensajes.size(), 1u);  // the server's own message, none of the program's
+    EXPECT_TRUE(avisos.empty());
 }
 
 TEST_F(Arranque, DosArranquesSeguidosFuncionanLosDos) {
