@@ -33,7 +33,7 @@
 
 namespace Pruebas {
 
-class AlmacenEnMemoria : public AlmacenActualizacion {
+class AlmacenActualizacionEnMemoria : public AlmacenActualizacion {
 public:
     std::string url;
     std::int16_t actOnline = -1;
@@ -106,7 +106,7 @@ protected:
     }
 
     QTemporaryDir carpeta;
-    std::shared_ptr<AlmacenEnMemoria> almacen = std::make_shared<AlmacenEnMemoria>();
+    std::shared_ptr<AlmacenActualizacionEnMemoria> almacen = std::make_shared<AlmacenActualizacionEnMemoria>();
     std::vector<int> esperas;
     std::vector<Aviso> avisos;
     std::vector<QUrl> abiertas;

@@ -1,0 +1,16 @@
+// The program Tarvelo: its start-up, then the message loop until the main
+// window closes.
+#include <QApplication>
+
+#include "Cliente/shell/MDIQV.h"
+#include "Cliente/shell/arranque.h"
+#include "Cliente/shell/ganchos_qt.h"
+
+int main(int argc, char** argv) {
+    QApplication aplicacion(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    GeneralQV::InstalarGanchosServidor();
+    GeneralQV::Main();
+    if (!MDIQV::Instancia()) return 1;
+    return QApplication::exec();
+}

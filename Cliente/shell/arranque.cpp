@@ -1,0 +1,48 @@
+#include "Cliente/shell/arranque.h"
+
+#include <QSystemSemaphore>
+
+#include "Cliente/shell/MDIQV.h"
+#include "Cliente/shell/actualizacion_online.h"
+#include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/datos_generales.h"
+#include "Cliente/shell/frmQVInicio.h"
+#include "Cliente/shell/inicializar_rutas.h"
+#include "Comun/error_ejecucion.h"
+
+namespace GeneralQV {
+
+namespace {
+
+void Arrancar() {
+    // Made and never waited on: a second copy of the program starts as the first did.
+    QSystemSemaphore marca(QStringLiteral("OKAR_Tarvelo"), 1, QSystemSemaphore::Open);
+    ActualizacionOnline::ObtenerVersionPrograma();
+    InicializarTodo();
+    Traspaso();
+    InicializarGeneral();
+    {
+        frmQVInicio inicio;
+        inicio.Cargar();
+    }
+    auto* principal = new MDIQV;
+    principal->show();
+    // Its first activation asks for the language at the first start; a
+    // desktop without a window manager would never give it one.
+    principal->activateWindow();
+}
+
+}  // namespace
+
+void Main() {
+    try {
+        Arrancar();
+    } catch (...) {
+        const Comun::ErrorEjecucion error = Comun::ErrorActual();
+        AvisoPlataforma(nullptr,
+                        QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
+                        QStringLiteral("Tarvelo"), QMessageBox::Critical);
+    }
+}
+
+}  // namespace GeneralQV
