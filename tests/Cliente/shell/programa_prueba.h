@@ -74,7 +74,7 @@ protected:
         GeneralQV::VersionPrograma.clear();
         gActOnline() = cActOnline{};
         // Spanish again, without touching any database.
-        gFecha().PonerAlmacen(std::make_shared<AlmacenEnMemoria>());
+        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
         gFecha().IDI(QStringLiteral("C"));
         gFecha().PonerAlmacen(nullptr);
     }
