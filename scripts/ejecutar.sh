@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program on its delivered databases.
+# Installs what is missing, builds, and starts the program on its databases in
+# build/Tarvelo/Tablas (made from the delivered ones at the first build; later
+# builds never replace the user's data).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 "$raiz/scripts/compilar.sh"
-carpeta="$raiz/build/Tarvelo"
-if [ ! -x "$carpeta/tarvelo" ]; then
-    echo "Carpeta del programa preparada en $carpeta (libveldat.so, Tablas/RIZIVIRI.mdb, Tablas/VUDUDODU.mdb)."
-    echo "La ventana del programa todavía no existe en esta versión: sólo el servidor de datos está construido."
-    exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No hay pantalla: ejecútelo desde un escritorio, o con 'xvfb-run -a $0' (paquetes xvfb y xauth)." >&2
+    exit 1
 fi
-exec "$carpeta/tarvelo"
+exec "$raiz/build/Tarvelo/tarvelo"
