@@ -75,46 +75,48 @@ Variant entero(sqlite3_int64 n, Clase clase) {
 
 Sentencia::Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Variant>& parametros) : bd_(bd) {
     const char* resto = nullptr;
-    if (sqlite3_prepare_v2(bd, sql.c_str(), static_cast<int>(sql.size()), &stmt_, &resto) != SQLITE_OK)
-        LanzarErrorMotor(bd);
+    sqlite3_stmt* preparada = nullptr;
+    const int rc = sqlite3_prepare_v2(bd, sql.c_str(), static_cast<int>(sql.size()), &preparada, &resto);
+    stmt_.reset(preparada);
+    if (rc != SQLITE_OK) LanzarErrorMotor(bd);
     if (!stmt_) LanzarErrorMotor(SQLITE_MISUSE, "La instrucción está vacía");
     // One statement a call: what follows the first one is refused, not run.
     for (; resto && *resto; ++resto)
         if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';')
             LanzarErrorMotor(SQLITE_MISUSE, "Sólo se admite una instrucción");
-    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_)) != parametros.size())
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_.get())) != parametros.size())
         LanzarErrorMotor(SQLITE_RANGE, "El número de parámetros no coincide con la instrucción");
-    for (std::size_t i = 0; i < parametros.size(); ++i) enlazar(bd, stmt_, static_cast<int>(i) + 1, parametros[i]);
+    for (std::size_t i = 0; i < parametros.size(); ++i)
+        enlazar(bd, stmt_.get(), static_cast<int>(i) + 1, parametros[i]);
 }
 
-Sentencia::~Sentencia() { sqlite3_finalize(stmt_); }
-
 bool Sentencia::Paso() {
-    int rc = sqlite3_step(stmt_);
+    int rc = sqlite3_step(stmt_.get());
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     LanzarErrorMotor(bd_);
 }
 
-int Sentencia::Columnas() const { return sqlite3_column_count(stmt_); }
+int Sentencia::Columnas() const { return sqlite3_column_count(stmt_.get()); }
 
-std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_, i); }
+std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
 Variant Sentencia::Valor(int i) const {
-    Clase clase = claseDeclarada(sqlite3_column_decltype(stmt_, i));
-    switch (sqlite3_column_type(stmt_, i)) {
+    Clase clase = claseDeclarada(sqlite3_column_decltype(stmt_.get(), i));
+    switch (sqlite3_column_type(stmt_.get(), i)) {
         case SQLITE_NULL: return Variant::Null();
         case SQLITE_INTEGER:
             if (clase == Clase::Texto) break;
-            if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt_, i));
-            return entero(sqlite3_column_int64(stmt_, i), clase);
+            if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt_.get(), i));
+            return entero(sqlite3_column_int64(stmt_.get(), i), clase);
         case SQLITE_FLOAT:
             if (clase == Clase::Texto) break;
-            return Variant(sqlite3_column_double(stmt_, i));
+            return Variant(sqlite3_column_double(stmt_.get(), i));
         default: break;
     }
-    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
-    return Variant(std::string(texto ? texto : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), i));
+    const auto largo = static_cast<std::size_t>(sqlite3_column_bytes(stmt_.get(), i));
+    return Variant(std::string(texto ? texto : "", largo));
 }
 
 }  // namespace Veldat

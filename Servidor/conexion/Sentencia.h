@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@ namespace Veldat {
 class Sentencia {
 public:
     Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Comun::Variant>& parametros);
-    ~Sentencia();
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
 
@@ -26,7 +26,8 @@ public:
 
 private:
     sqlite3* bd_;
-    sqlite3_stmt* stmt_ = nullptr;
+    // Owned from the prepare on, so that a refusal while binding finalizes it too.
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_{nullptr, sqlite3_finalize};
 };
 
 // Raises the engine's last error on `bd` as a run-time error: the engine's

@@ -173,3 +173,24 @@ TEST_F(Conexion, TextosSeComparanSinMayusculas) {
                   .CLng(),
               1);
 }
+
+TEST_F(Conexion, UnaInstruccionRechazadaNoDejaSentenciasSinCerrar) {
+    auto& cx = QVGeneral::gConexion();
+    cx.InicializaBD(bases.Usuario());
+    struct Caso {
+        const char* sql;
+        std::vector<Variant> parametros;
+    };
+    const Caso rechazadas[] = {
+        {"DELETE FROM T9; DROP TABLE T9", {}},          // a second statement
+        {"DELETE FROM T9 WHERE A = ?", {}},             // a parameter without value
+        {"DELETE FROM T9", {1}},                        // a value without parameter
+        {"SELECT ?", {Variant::Arreglo(0, 1)}},         // a value that cannot be bound
+    };
+    for (const Caso& caso : rechazadas) {
+        EXPECT_THROW(cx.execute(caso.sql, caso.parametros), Comun::ErrorEjecucion) << caso.sql;
+        // A statement left unfinalized would keep the file open after the close.
+        EXPECT_EQ(sqlite3_next_stmt(cx.BaseAbierta(), nullptr), nullptr) << caso.sql;
+    }
+    cx.Cerrar();
+}
