@@ -21,8 +21,6 @@ const char* TextoNivel(Nivel nivel) { return nivel == Nivel::Maquina ? "Máquina
 // Movement type or mark as text; a Null column reads as no text at all.
 std::string Texto(const Variant& v) { return v.EsNull() ? std::string() : v.CStr(); }
 
-bool EnBlanco(const std::string& s) { return Recortar(s).empty(); }
-
 struct MaquinaCenso {
     Variant csma, ejercicio, periodo, numper, estado;
 };
@@ -68,9 +66,9 @@ private:
         } else if (tipo == "B") {
             censo_.clear();
             censoActivo_ = false;
-            if (tipoAnterior_ == "B" || EnBlanco(tipoAnterior_)) codigo = 2;
+            if (tipoAnterior_ == "B" || SoloBlancos(tipoAnterior_)) codigo = 2;
         } else if (tipo == "M") {
-            if (EnBlanco(tipoAnterior_) || tipoAnterior_ == "B" || !censoActivo_) codigo = 3;
+            if (SoloBlancos(tipoAnterior_) || tipoAnterior_ == "B" || !censoActivo_) codigo = 3;
         }
         if (codigo != 0) AnadirIncidencia(codigo, fila, Nivel::Declaracion);
         if (codigo == 3) saltarMaquinas_ = true;
@@ -83,7 +81,7 @@ private:
         const Variant& numper = celda(fila, Movimiento::NumPer);
         const Variant& marca = celda(fila, Movimiento::AltaBaja);
         const std::string m = Texto(marca);
-        const bool alta = !marca.EsNull() && (EnBlanco(m) || m == "A");
+        const bool alta = !marca.EsNull() && (SoloBlancos(m) || m == "A");
         bool encontrada = false;
         const std::size_t presentes = censo_.size();
         for (std::size_t i = 0; i < presentes; ++i) {
