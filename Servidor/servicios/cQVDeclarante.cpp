@@ -54,11 +54,7 @@ std::int32_t Guardar(const Elemento& e) {
         fila.Modificar();
         return fila.datT01_CSDE;
     }
-    fila.Insertar();
-    Recordset rs = operacion.Conexion().openRecordset("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES");
-    std::int32_t clave = rs.Fields(0).CLng();
-    rs.Close();
-    return clave;
+    return fila.Insertar();
 }
 
 }  // namespace
@@ -114,10 +110,7 @@ Variant cQVDeclarante::ObtenerDeclarantes() {
 std::int32_t cQVDeclarante::NumeroDeclarantes() {
     try {
         OperacionBD operacion(BaseDatos::Usuario);
-        Recordset rs = operacion.Conexion().openRecordset("SELECT COUNT(*) FROM T01_DECLARANTES");
-        std::int32_t numero = rs.Fields(0).CLng();
-        rs.Close();
-        return numero;
+        return cQVT01().NumeroDeclarantes();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVDeclarante.NumeroDeclarantes ");
     }

@@ -3,6 +3,7 @@
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/QVGeneral.h"
 #include "Contador16.h"
+#include "consultas.h"
 
 namespace Veldat {
 
@@ -28,13 +29,6 @@ constexpr const char* kSeleccionados =
     "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
 constexpr int kColumnasSeleccionados = 17;
 
-bool contarAlguno(const std::string& sql, const std::vector<Variant>& parametros) {
-    Recordset rs = conexion().openRecordset(sql, parametros);
-    bool alguno = rs.Fields(0).CLng() >= 1;
-    rs.Close();
-    return alguno;
-}
-
 }  // namespace
 
 std::vector<Variant> cQVT01::columnasSinClave() const {
@@ -43,9 +37,9 @@ std::vector<Variant> cQVT01::columnasSinClave() const {
             datT01_CODPOS, datT01_CODMUN, datT01_NOMMUN, datT01_TELEPRE, datT01_TELENUM};
 }
 
-bool cQVT01::Insertar() {
+std::int32_t cQVT01::Insertar() {
     conexion().execute(kInsertar, columnasSinClave());
-    return true;
+    return ConsultaEntera("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES");
 }
 
 bool cQVT01::Borrar() {
@@ -88,15 +82,15 @@ bool cQVT01::Seleccionar() {
 
 Variant cQVT01::ObtenerDeclarantes() {
     try {
-        Recordset rs = conexion().openRecordset(
-            "SELECT T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN, T01_CODPRO FROM T01_DECLARANTES ORDER BY T01_NIF");
-        Variant lista = QVGeneral::ObtenerArray(rs, QVGeneral::kTabla);
-        rs.Close();
-        return lista;
+        return ConsultaArreglo(
+            "SELECT T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN, T01_CODPRO FROM T01_DECLARANTES ORDER BY T01_NIF", {},
+            QVGeneral::kTabla);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.ObtenerDeclarantes ");
     }
 }
+
+std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES"); }
 
 std::int32_t cQVT01::ExisteNif() {
     if (datT01_NIF.empty()) return 0;
@@ -132,7 +126,7 @@ Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
 
 bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
     try {
-        return contarAlguno("SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_EMPOPE = ?", {strEmpOpe});
+        return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_EMPOPE = ?", {strEmpOpe}) >= 1;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.EmpOpeRepetida ");
     }
@@ -140,9 +134,9 @@ bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
 
 bool cQVT01::TipoEmpRep() {
     try {
-        return contarAlguno(
-            "SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_TIPEMP = ? AND T01_NIF = ? AND T01_CSDE <> ?",
-            {datT01_TIPEMP, datT01_NIF, datT01_CSDE});
+        return ConsultaEntera(
+                   "SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_TIPEMP = ? AND T01_NIF = ? AND T01_CSDE <> ?",
+                   {datT01_TIPEMP, datT01_NIF, datT01_CSDE}) >= 1;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.TipoEmpRep ");
     }

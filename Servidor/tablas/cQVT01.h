@@ -31,12 +31,14 @@ public:
     std::int16_t datT01_TELEPRE = 0;
     std::int32_t datT01_TELENUM = 0;
 
-    bool Insertar();
+    // Returns the key of the new row.
+    std::int32_t Insertar();
     bool Borrar();
     bool Modificar();
     // Reads the row of the key; when there is none the properties stay.
     bool Seleccionar();
     Comun::Variant ObtenerDeclarantes();
+    std::int32_t NumeroDeclarantes();
     // Key of a declarant with the NIF property, 0 when none or the NIF is empty.
     std::int32_t ExisteNif();
     Comun::Variant ObtenerSeleccionados(const Comun::Variant& claves);

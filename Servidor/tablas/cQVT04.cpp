@@ -4,6 +4,7 @@
 #include "../conexion/QVGeneral.h"
 #include "../registro.h"
 #include "ProcesarMovimientos.h"
+#include "consultas.h"
 #include "textos.h"
 
 namespace Veldat {
@@ -28,13 +29,6 @@ constexpr const char* kMovimientos =
     "WHERE T05_CSDE = ? AND (T05_EJERCICIO < ? OR (T05_EJERCICIO = ? AND T05_PERIODO <= ?)) "
     "ORDER BY T05_EJERCICIO, T05_PERIODO, T05_CSCD, T06_NUMPER";
 
-Variant Consulta(const std::string& sql, const std::vector<Variant>& parametros, std::int32_t modo) {
-    Recordset rs = conexion().openRecordset(sql, parametros);
-    Variant resultado = QVGeneral::ObtenerArray(rs, modo);
-    rs.Close();
-    return resultado;
-}
-
 }  // namespace
 
 void cQVT04::datT04_NUMREG(const std::string& valor) { numreg_ = Recortar(valor); }
@@ -49,8 +43,8 @@ void cQVT04::datT04_INOMPRO(const std::string& valor) { inompro_ = Recortar(valo
 
 Variant cQVT04::ObtenerListaCenso() {
     try {
-        return Consulta(std::string("SELECT ") + kColumnas + " FROM T04_CENSO WHERE T04_CSDE = ?", {csde_},
-                        QVGeneral::kTabla);
+        return ConsultaArreglo(std::string("SELECT ") + kColumnas + " FROM T04_CENSO WHERE T04_CSDE = ?", {csde_},
+                               QVGeneral::kTabla);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT04.ObtenerListaCenso ");
     }
@@ -59,8 +53,8 @@ Variant cQVT04::ObtenerListaCenso() {
 void cQVT04::ObtenerListaIncidencias(const std::int32_t& lngEjercicio, const std::int16_t& intPeriodo,
                                      Variant& vBufferIncidencias, Variant& vBuffercenso) {
     try {
-        Variant movimientos = Consulta(kMovimientos, {csde_, lngEjercicio, lngEjercicio, intPeriodo},
-                                       QVGeneral::kTabla);
+        Variant movimientos = ConsultaArreglo(kMovimientos, {csde_, lngEjercicio, lngEjercicio, intPeriodo},
+                                              QVGeneral::kTabla);
         CensoTeoricoCalculado calculado = ProcesarMovimientos(movimientos);
         vBufferIncidencias = std::move(calculado.incidencias);
         vBuffercenso = std::move(calculado.censo);
@@ -89,8 +83,9 @@ bool cQVT04::Modificar(const std::string& strOrgNumPer) {
 
 Variant cQVT04::ObtenerRegCenso() {
     try {
-        return Consulta(std::string("SELECT ") + kColumnas + " FROM T04_CENSO WHERE T04_CSDE = ? AND T04_NUMPER = ?",
-                        {csde_, numper_}, QVGeneral::kUnRegistro);
+        return ConsultaArreglo(
+            std::string("SELECT ") + kColumnas + " FROM T04_CENSO WHERE T04_CSDE = ? AND T04_NUMPER = ?",
+            {csde_, numper_}, QVGeneral::kUnRegistro);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT04.ObtenerRegCenso ");
     }
@@ -108,10 +103,7 @@ bool cQVT04::EliminarCenso() {
 
 std::int32_t cQVT04::NumeroDeRegCenso() {
     try {
-        Recordset rs = conexion().openRecordset("SELECT COUNT(*) FROM T04_CENSO WHERE T04_CSDE = ?", {csde_});
-        std::int32_t numero = rs.Fields(0).CLng();
-        rs.Close();
-        return numero;
+        return ConsultaEntera("SELECT COUNT(*) FROM T04_CENSO WHERE T04_CSDE = ?", {csde_});
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT04.NumeroDeRegCenso ");
     }
