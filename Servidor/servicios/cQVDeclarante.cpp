@@ -54,7 +54,11 @@ std::int32_t Guardar(const Elemento& e) {
         fila.Modificar();
         return fila.datT01_CSDE;
     }
-    return fila.Insertar();
+    // The largest key is read in the same transaction as the insert.
+    Transaccion transaccion(operacion.Conexion());
+    const std::int32_t clave = fila.Insertar();
+    transaccion.Confirmar();
+    return clave;
 }
 
 }  // namespace
