@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "Comun/error_ejecucion.h"
+#include "tests/apoyo/errores.h"
 
 TEST(ErrorEjecucion, RelanzarPoneLaEtiquetaDelante) {
-    try {
+    const auto error = Pruebas::ErrorDe([] {
         try {
             Comun::LanzarError(13, "No coinciden los tipos", "Veldat");
         } catch (...) {
             Comun::RelanzarConEtiqueta("cQVDeclarante.GuardarDeclarante ");
         }
-        FAIL();
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Number, 13);
-        EXPECT_EQ(e.Source, "Veldat");
-        EXPECT_EQ(e.Description, "cQVDeclarante.GuardarDeclarante No coinciden los tipos");
-    }
+    });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, 13);
+    EXPECT_EQ(error->Source, "Veldat");
+    EXPECT_EQ(error->Description, "cQVDeclarante.GuardarDeclarante No coinciden los tipos");
 }
 
 TEST(ErrorEjecucion, OtraExcepcionSeVuelveErrorDeEjecucion) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Comun/interfaces/_cQVGeneral.h"
+#include "tests/apoyo/errores.h"
 
 TEST(Fabrica, CreaPorProgIdDesdeLaCarpetaDelPrograma) {
     auto general = Comun::CrearObjeto<Comun::_cQVGeneral>("Veldat.cQVGeneral");
@@ -11,12 +12,9 @@ TEST(Fabrica, CreaPorProgIdDesdeLaCarpetaDelPrograma) {
 
 TEST(Fabrica, ProgIdDesconocidoEsError429) {
     for (const char* progId : {"Veldat.cQVNoExiste", "Otra.cQVGeneral", "sinpunto"}) {
-        try {
-            Comun::CrearObjeto(progId);
-            ADD_FAILURE() << progId;
-        } catch (const Comun::ErrorEjecucion& e) {
-            EXPECT_EQ(e.Number, 429) << progId;
-            EXPECT_NE(e.Description.find(progId), std::string::npos);
-        }
+        const auto error = Pruebas::ErrorDe([&] { Comun::CrearObjeto(progId); });
+        ASSERT_TRUE(error) << progId;
+        EXPECT_EQ(error->Number, 429) << progId;
+        EXPECT_NE(error->Description.find(progId), std::string::npos);
     }
 }

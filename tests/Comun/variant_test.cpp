@@ -4,23 +4,11 @@
 
 #include <functional>
 
-#include "Comun/error_ejecucion.h"
+#include "tests/apoyo/errores.h"
 
 using Comun::TipoVariant;
 using Comun::Variant;
-
-namespace {
-
-int numeroDeError(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const Comun::ErrorEjecucion& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
-}  // namespace
+using Pruebas::NumeroDeError;
 
 TEST(Variant, EmptyYNullSonDistintos) {
     Variant vacio, nulo = Variant::Null();
@@ -66,7 +54,7 @@ TEST(Variant, ErroresDeConversion) {
         {[] { Variant::Arreglo(0, 1).CLng(); }, 13},
         {[] { Variant(1).UBound(); }, 13},
     };
-    for (const auto& c : casos) EXPECT_EQ(numeroDeError(c.conversion), c.error);
+    for (const auto& c : casos) EXPECT_EQ(NumeroDeError(c.conversion), c.error);
 }
 
 TEST(Variant, ConversionesATexto) {
@@ -92,9 +80,9 @@ TEST(Variant, ArreglosConLimitesYCrecimiento) {
     EXPECT_EQ(v(2, 2).CStr(), "fin");
     EXPECT_EQ(v(0, 1).CLng(), 7);
     EXPECT_TRUE(v(1, 4).EsEmpty());
-    EXPECT_EQ(numeroDeError([&] { v(3, 1); }), 9);
-    EXPECT_EQ(numeroDeError([&] { v(0, 0); }), 9);
-    EXPECT_EQ(numeroDeError([&] { v(0); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { v(3, 1); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { v(0, 0); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { v(0); }), 9);
 
     Variant copia = v;
     copia(2, 2) = Variant("otro");
@@ -104,5 +92,5 @@ TEST(Variant, ArreglosConLimitesYCrecimiento) {
     Variant u = Variant::Arreglo(-1, 1);
     u(-1) = Variant(1);
     EXPECT_EQ(u.LBound(), -1);
-    EXPECT_EQ(numeroDeError([&] { u(2); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { u(2); }), 9);
 }

@@ -4,13 +4,12 @@
 
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
 #include "Comun/variant.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 
 namespace Pruebas {
 
@@ -21,17 +20,6 @@ inline Comun::Variant Registro(std::initializer_list<Comun::Variant> valores) {
     int i = 0;
     for (const auto& valor : valores) registro(i++) = valor;
     return registro;
-}
-
-// The run-time error that a call raises, or nothing when it succeeds.
-template <typename Llamada>
-std::optional<Comun::ErrorEjecucion> ErrorDe(Llamada&& llamada) {
-    try {
-        llamada();
-    } catch (const Comun::ErrorEjecucion& e) {
-        return e;
-    }
-    return std::nullopt;
 }
 
 // A service of the user database, created by its ProgID as the program does,

@@ -9,6 +9,7 @@
 #include "Servidor/conexion/OperacionBD.h"
 #include "Servidor/conexion/QVGeneral.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 #include "tests/apoyo/grabadores.h"
 
 using Comun::Variant;
@@ -79,12 +80,7 @@ TEST_F(Conexion, FormasDelArreglo) {
         EXPECT_TRUE(QVGeneral::ObtenerArray(vacio, modo).EsNull()) << modo;
     }
     Recordset dos = cx.openRecordset("SELECT A FROM T9");
-    try {
-        QVGeneral::ObtenerArray(dos, 0);
-        FAIL();
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Number, 9);
-    }
+    EXPECT_EQ(Pruebas::NumeroDeError([&] { QVGeneral::ObtenerArray(dos, 0); }), 9);
 }
 
 TEST_F(Conexion, CerrarCierraLosRecordsetsAbiertosYLaBase) {
@@ -103,14 +99,11 @@ TEST_F(Conexion, UnaInstruccionRechazadaLlegaConElNumeroYTextoDelMotor) {
     Pruebas::GrabadorGanchos ganchos;
     {
         OperacionBD op(BaseDatos::Usuario);
-        try {
-            op.Conexion().execute("INSERT INTO NoExiste VALUES (1)");
-            FAIL();
-        } catch (const Comun::ErrorEjecucion& e) {
-            EXPECT_EQ(e.Number, 1);
-            EXPECT_NE(e.Description.find("no such table: NoExiste"), std::string::npos);
-            EXPECT_EQ(e.Source, "SQLite");
-        }
+        const auto error = Pruebas::ErrorDe([&] { op.Conexion().execute("INSERT INTO NoExiste VALUES (1)"); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->Number, 1);
+        EXPECT_NE(error->Description.find("no such table: NoExiste"), std::string::npos);
+        EXPECT_EQ(error->Source, "SQLite");
         // The pointer is back to normal even after the failing step.
         EXPECT_EQ(ganchos.punteros.back(), Comun::Ganchos::PunteroNormal);
     }

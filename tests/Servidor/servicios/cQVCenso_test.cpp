@@ -8,9 +8,11 @@
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVT04.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
+using Pruebas::DescripcionDeError;
 using ::testing::StartsWith;
 
 namespace {
@@ -30,15 +32,6 @@ protected:
                                    numperOriginal};
         for (int k = 0; k <= 15; ++k) f(k) = valores[k];
         return f;
-    }
-
-    std::string Descripcion(const std::function<void()>& llamada) {
-        try {
-            llamada();
-        } catch (const Comun::ErrorEjecucion& e) {
-            return e.Description;
-        }
-        return "sin error";
     }
 
     BasesPrueba bases;
@@ -92,15 +85,12 @@ TEST_F(CensoTest, ModificarConOtroPermisoRenombraLaFila) {
 
 TEST_F(CensoTest, UnAltaRepetidaDevuelveElErrorDelMotor) {
     servicio->GuardarRegCenso(Fila("BS0001"), true);
-    try {
-        servicio->GuardarRegCenso(Fila("BS0001"), true);
-        ADD_FAILURE() << "duplicate saved";
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Number, 1555);  // SQLITE_CONSTRAINT_PRIMARYKEY
-        EXPECT_EQ(e.Source, "SQLite");
-        EXPECT_THAT(e.Description, StartsWith("UNIQUE constraint failed"));
-    }
+    const auto error = Pruebas::ErrorDe([&] { servicio->GuardarRegCenso(Fila("BS0001"), true); });
     EXPECT_EQ(servicio->NumeroDeRegCenso(1), 1);
+    ASSERT_TRUE(error) << "duplicate saved";
+    EXPECT_EQ(error->Number, 1555);  // SQLITE_CONSTRAINT_PRIMARYKEY
+    EXPECT_EQ(error->Source, "SQLite");
+    EXPECT_THAT(error->Description, StartsWith("UNIQUE constraint failed"));
 }
 
 TEST_F(CensoTest, UnaFilaQueNoSeConvierteNoEscribeNada) {
@@ -118,14 +108,8 @@ TEST_F(CensoTest, UnaFilaQueNoSeConvierteNoEscribeNada) {
     const Caso casos[] = {{texto, true, Comun::Errores::TiposNoCoinciden},
                           {nulo, true, Comun::Errores::UsoNoValidoDeNull},
                           {corta, false, Comun::Errores::SubindiceFueraDeIntervalo}};
-    for (const Caso& caso : casos) {
-        try {
-            servicio->GuardarRegCenso(caso.fila, caso.nueva);
-            ADD_FAILURE() << "saved";
-        } catch (const Comun::ErrorEjecucion& e) {
-            EXPECT_EQ(e.Number, caso.error);
-        }
-    }
+    for (const Caso& caso : casos)
+        EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarRegCenso(caso.fila, caso.nueva); }), caso.error);
     EXPECT_EQ(servicio->NumeroDeRegCenso(1), 0);
 }
 
@@ -147,18 +131,18 @@ TEST_F(CensoTest, EliminarUnoYTodos) {
 
 TEST_F(CensoTest, LosFallosLlevanLasDosEtiquetas) {
     BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T04_CENSO; DROP TABLE T06_MAQUINAS_73K;");
-    EXPECT_THAT(Descripcion([&] { servicio->ObtenerListaCenso(1); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerListaCenso(1); }),
                 StartsWith("cQVCenso.ObtenerListaCenso cQVT04.ObtenerListaCenso no such table"));
-    EXPECT_THAT(Descripcion([&] { servicio->ObtenerRegCenso(1, "X"); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerRegCenso(1, "X"); }),
                 StartsWith("cQVCenso.ObtenerRegCenso cQVT04.ObtenerRegCenso no such table"));
-    EXPECT_THAT(Descripcion([&] { servicio->NumeroDeRegCenso(1); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->NumeroDeRegCenso(1); }),
                 StartsWith("cQVCenso.NumeroDeRegCenso cQVT04.NumeroDeRegCenso no such table"));
-    EXPECT_THAT(Descripcion([&] { servicio->EliminarCenso(1); }), StartsWith("cQVCenso.EliminarCenso no such table"));
-    EXPECT_THAT(Descripcion([&] { servicio->GuardarRegCenso(Fila("BS0001"), true); }), StartsWith("no such table"));
+    EXPECT_THAT(DescripcionDeError([&] { servicio->EliminarCenso(1); }), StartsWith("cQVCenso.EliminarCenso no such table"));
+    EXPECT_THAT(DescripcionDeError([&] { servicio->GuardarRegCenso(Fila("BS0001"), true); }), StartsWith("no such table"));
 
     Variant incidencias = "antes";
     Variant censo = 7;
-    EXPECT_THAT(Descripcion([&] { servicio->ObtenerListaCensoTeorico(1, 2014, 2, incidencias, censo); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerListaCensoTeorico(1, 2014, 2, incidencias, censo); }),
                 StartsWith("cQVCenso.ObtenerListaCensoTeorico cQVT04.ObtenerListaIncidencias no such table"));
     EXPECT_EQ(incidencias, Variant("antes"));
     EXPECT_EQ(censo, Variant(7));

@@ -4,13 +4,14 @@
 #include <functional>
 #include <memory>
 
-#include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
+using Pruebas::NumeroDeError;
 
 namespace {
 
@@ -19,15 +20,6 @@ protected:
     DatosGeneral() : datos(Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral")) {
         datos->mdbmod(bases.Usuario());
         datos->mdblec(bases.Referencia());
-    }
-
-    int ErrorDe(const std::function<void()>& accion) {
-        try {
-            accion();
-        } catch (const Comun::ErrorEjecucion& e) {
-            return e.Number;
-        }
-        return 0;
     }
 
     BasesPrueba bases;
@@ -52,7 +44,7 @@ TEST_F(DatosGeneral, LaTasaEsLaUltimaFilaNoPosteriorAlPeriodoPedido) {
         EXPECT_EQ(tasas(0).CLng(), c.cuotaAnual) << c.ejercicio << "/" << c.periodo;
         EXPECT_EQ(tasas(4).CLng(), tasas(2).CLng() + tasas(3).CLng());
     }
-    EXPECT_EQ(ErrorDe([&] { datos->CargarTasas("B", 2013, 4); }), 3021);
+    EXPECT_EQ(NumeroDeError([&] { datos->CargarTasas("B", 2013, 4); }), 3021);
 }
 
 TEST_F(DatosGeneral, LosNombresVanEnMayusculasYVaciosParaUnCodigoDesconocido) {
@@ -101,7 +93,7 @@ TEST_F(DatosGeneral, CargarResultadoRehusaLoQueNoEsUnaConsultaDeLectura) {
                                    "ATTACH DATABASE '" + adjunta + "' AS otra",
                                    std::string("SELECT T01_PROID, T01_PROCAS FROM T01_PROVINCIAS; DELETE FROM T01_PROVINCIAS")}) {
         Variant lista = "sin tocar";
-        EXPECT_NE(ErrorDe([&] { datos->CargarResultado(sql, lista); }), 0) << sql;
+        EXPECT_NE(NumeroDeError([&] { datos->CargarResultado(sql, lista); }), 0) << sql;
         EXPECT_EQ(lista.CStr(), "sin tocar");
     }
     EXPECT_EQ(BasesPrueba::Consultar(bases.Referencia(), "SELECT COUNT(*) FROM T01_PROVINCIAS")[0].CLng(), 52);
@@ -135,7 +127,7 @@ TEST_F(DatosGeneral, EjerPerMaxMiraSoloLasDeclaracionesDelDeclarante) {
     EXPECT_EQ(ejercicio, 2015);
     EXPECT_EQ(periodo, 4);
 
-    EXPECT_EQ(ErrorDe([&] { datos->EjerPerMax(3, ejercicio, periodo); }), 3021);
+    EXPECT_EQ(NumeroDeError([&] { datos->EjerPerMax(3, ejercicio, periodo); }), 3021);
     EXPECT_EQ(ejercicio, 2015);
     EXPECT_EQ(periodo, 4);
 }
@@ -153,10 +145,6 @@ TEST_F(DatosGeneral, RellenarBancos) {
     EXPECT_TRUE(datos->RellenarBancos().EsNull());
 
     BasesPrueba::Ejecutar(bases.Referencia(), "DROP TABLE TBANCOS;");
-    try {
-        datos->RellenarBancos();
-        ADD_FAILURE() << "sin error";
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Description.rfind("cQVDatosGeneral.RellenarBancos ", 0), 0u) << e.Description;
-    }
+    const std::string descripcion = Pruebas::DescripcionDeError([&] { datos->RellenarBancos(); });
+    EXPECT_EQ(descripcion.rfind("cQVDatosGeneral.RellenarBancos ", 0), 0u) << descripcion;
 }

@@ -8,9 +8,11 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
+using Pruebas::DescripcionDeError;
 
 namespace {
 
@@ -156,12 +158,8 @@ TEST_F(DeclaranteTest, UnaConversionFallidaNoEscribeNada) {
             Variant fila = Guardada("33333333P", "CAMBIADO");
             fila(0) = elemento0;
             fila(caso.elemento) = caso.valor;
-            try {
-                servicio->GuardarDeclarante(fila);
-                ADD_FAILURE() << "element " << caso.elemento << " saved";
-            } catch (const Comun::ErrorEjecucion& e) {
-                EXPECT_EQ(e.Number, caso.error) << caso.elemento;
-            }
+            EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarDeclarante(fila); }), caso.error)
+                << "element " << caso.elemento;
         }
     }
     EXPECT_EQ(Contar("T01_DECLARANTES"), 1);
@@ -218,12 +216,8 @@ TEST_F(DeclaranteTest, UnFalloAlEliminarNoBorraNada) {
     BasesPrueba::Ejecutar(bases.Usuario(),
                           "CREATE TRIGGER censo_fijo BEFORE DELETE ON T04_CENSO "
                           "BEGIN SELECT RAISE(ABORT, 'censo bloqueado'); END;");
-    try {
-        servicio->EliminarDeclarante(clave);
-        ADD_FAILURE() << "the delete succeeded";
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Description, "cQVDeclarante.EliminarDeclarante cQVCenso.EliminarCenso censo bloqueado");
-    }
+    EXPECT_EQ(DescripcionDeError([&] { servicio->EliminarDeclarante(clave); }),
+              "cQVDeclarante.EliminarDeclarante cQVCenso.EliminarCenso censo bloqueado");
     EXPECT_EQ(Pertenencias(clave), kCompleto);
 }
 
@@ -285,20 +279,12 @@ TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
 
 TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
     BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T01_DECLARANTES;");
-    auto descripcion = [](auto&& llamada) {
-        try {
-            llamada();
-        } catch (const Comun::ErrorEjecucion& e) {
-            return e.Description;
-        }
-        return std::string("sin error");
-    };
     using ::testing::StartsWith;
-    EXPECT_THAT(descripcion([&] { servicio->ObtenerDeclarantes(); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerDeclarantes(); }),
                 StartsWith("cQVDeclarante.ObtenerDeclarantes cQVT01.ObtenerDeclarantes no such table"));
-    EXPECT_THAT(descripcion([&] { servicio->EmpOpeRepetida("X"); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->EmpOpeRepetida("X"); }),
                 StartsWith("cQVDeclarante.EmpOpeRepetida cQVT01.EmpOpeRepetida no such table"));
-    EXPECT_THAT(descripcion([&] { servicio->NumeroDeclarantes(); }),
+    EXPECT_THAT(DescripcionDeError([&] { servicio->NumeroDeclarantes(); }),
                 StartsWith("cQVDeclarante.NumeroDeclarantes no such table"));
-    EXPECT_THAT(descripcion([&] { servicio->NifRepetido("X"); }), StartsWith("no such table"));
+    EXPECT_THAT(DescripcionDeError([&] { servicio->NifRepetido("X"); }), StartsWith("no such table"));
 }

@@ -4,6 +4,7 @@
 #include "Servidor/conexion/cQVConexionDAO.h"
 #include "Servidor/tablas/cQVT00.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/errores.h"
 
 using Pruebas::BasesPrueba;
 
@@ -46,10 +47,5 @@ TEST_F(FilaAjustes, UnaMarcaVaciaNoEsUnNumero) {
     BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_ActOnline = '';");
     Abrir();
     Veldat::cQVT00 fila(conexion);
-    try {
-        fila.ObtenerActOnline();
-        ADD_FAILURE() << "sin error";
-    } catch (const Comun::ErrorEjecucion& e) {
-        EXPECT_EQ(e.Number, Comun::Errores::TiposNoCoinciden);
-    }
+    EXPECT_EQ(Pruebas::NumeroDeError([&] { fila.ObtenerActOnline(); }), Comun::Errores::TiposNoCoinciden);
 }
