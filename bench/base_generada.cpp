@@ -5,17 +5,14 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <vector>
+
+#include "sqlite_directo.h"
 
 namespace Bench {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void Comprobar(sqlite3* bd, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(bd));
-}
 
 // One prepared insert, run once per row with its values bound.
 class Insercion {

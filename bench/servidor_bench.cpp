@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,9 @@
 #include "Servidor/tablas/ProcesarMovimientos.h"
 #include "base_generada.h"
 #include "comparacion.h"
+#include "sqlite_directo.h"
 
+using Bench::Comprobar;
 using Comun::Variant;
 
 namespace {
@@ -40,10 +41,6 @@ std::shared_ptr<Interfaz> Servicio(const char* progId) {
 }
 
 // --- Direct SQLite -------------------------------------------------------
-
-void Comprobar(sqlite3* bd, int rc) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(bd));
-}
 
 sqlite3* Abrir() {
     sqlite3* bd = nullptr;
@@ -93,26 +90,6 @@ void DirectoObtenerDeclarantes(benchmark::State& state) {
                  5);
 }
 
-void DirectoCargarDeclarante(benchmark::State& state) {
-    for (auto _ : state) {
-        sqlite3* bd = Abrir();
-        sqlite3_stmt* stmt = Preparar(bd, "SELECT * FROM T01_DECLARANTES WHERE T01_CSDE = ?");
-        sqlite3_bind_int(stmt, 1, kClaveMedia);
-        std::vector<std::string> textos;
-        std::vector<int> numeros;
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-                if (sqlite3_column_type(stmt, i) == SQLITE_INTEGER)
-                    numeros.push_back(sqlite3_column_int(stmt, i));
-                else
-                    textos.push_back(Texto(stmt, i));
-            }
-        sqlite3_finalize(stmt);
-        sqlite3_close(bd);
-        benchmark::DoNotOptimize(textos.data());
-    }
-}
-
 void DirectoGuardarDeclarante(benchmark::State& state) {
     const char* textos[] = {"B", "00000001X", "EMPRESA CAMBIADA", "OB00001", "CL", "MAYOR"};
     for (auto _ : state) {
@@ -159,6 +136,10 @@ void DirectoConsultaPorClave(benchmark::State& state, const char* sql, std::int3
         sqlite3_close(bd);
         benchmark::DoNotOptimize(textos.data());
     }
+}
+
+void DirectoCargarDeclarante(benchmark::State& state) {
+    DirectoConsultaPorClave(state, "SELECT * FROM T01_DECLARANTES WHERE T01_CSDE = ?", kClaveMedia);
 }
 
 void DirectoObtenerRelDeclaraciones(benchmark::State& state) {
