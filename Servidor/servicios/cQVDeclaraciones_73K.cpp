@@ -1,8 +1,10 @@
+#include "cQVDeclaraciones.h"
+
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/OperacionBD.h"
 #include "../tablas/cQVT05.h"
 #include "../tablas/cQVT06.h"
-#include "cQVDeclaraciones.h"
+#include "Trimestre.h"
 
 namespace Veldat {
 
@@ -15,7 +17,7 @@ std::int32_t cQVDeclaraciones::NumeroDeDeclaraciones_73K(const std::int32_t& lng
         OperacionBD operacion(BaseDatos::Usuario);
         cQVT05 fila;
         fila.datT05_EJERCICIO(lngEjercicio);
-        fila.datT05_PERIODO(Variant(intPeriodo).CByte());
+        fila.datT05_PERIODO(Trimestre(intPeriodo));
         fila.datT05_CSDE(lngNumSec);
         return fila.NumeroDeDeclaraciones_73K();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "../conexion/OperacionBD.h"
 #include "../registro.h"
 #include "../tablas/cQVT02.h"
+#include "Trimestre.h"
 #include "cQVDeclaraciones.h"
 
 namespace Veldat {
@@ -11,11 +12,6 @@ namespace Veldat {
 VELDAT_CLASE_PUBLICA(cQVelDeclaraciones);
 
 using Comun::Variant;
-
-namespace {
-// Quarters travel as 16-bit integers and are kept as bytes: out of range is an overflow.
-std::uint8_t Trimestre(std::int16_t periodo) { return Variant(periodo).CByte(); }
-}  // namespace
 
 std::int32_t cQVelDeclaraciones::NumeroDeclaraciones(const std::int32_t& lngNumSec,
                                                      const std::int32_t& lngEjercicio,
