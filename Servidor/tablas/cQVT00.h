@@ -15,9 +15,7 @@ public:
     explicit cQVT00(cQVConexionDAO& conexion) : conexion_(conexion) {}
 
     void ActOnline(std::int16_t valor) { actOnline_ = valor; }
-    std::int16_t ActOnline() const { return actOnline_; }
     void Idioma(const std::string& valor) { idioma_ = valor; }
-    const std::string& Idioma() const { return idioma_; }
 
     // Write the field into every row; no row, nothing written.
     Comun::Variant GuardarActOnline();

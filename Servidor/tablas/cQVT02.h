@@ -12,15 +12,10 @@ namespace Veldat {
 class cQVT02 {
 public:
     void datT02_CSDE(std::int32_t valor) { csde_ = valor; }
-    std::int32_t datT02_CSDE() const { return csde_; }
     void datT02_CSCI(std::int32_t valor) { csci_ = valor; }
-    std::int32_t datT02_CSCI() const { return csci_; }
     void datT02_EJERCICIO(std::int32_t valor) { ejercicio_ = valor; }
-    std::int32_t datT02_EJERCICIO() const { return ejercicio_; }
     void datT02_PERIODO(std::uint8_t valor) { periodo_ = valor; }
-    std::uint8_t datT02_PERIODO() const { return periodo_; }
     void datT02_NUMPER(const std::string& valor) { numper_ = valor; }
-    const std::string& datT02_NUMPER() const { return numper_; }
 
     // The declarant's declarations with the amounts of their detail rows,
     // Null in the amounts where there is none; Null without declarations.

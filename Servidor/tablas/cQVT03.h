@@ -15,43 +15,26 @@ namespace Veldat {
 class cQVT03 {
 public:
     void datT03_CSCI(std::int32_t valor) { csci_ = valor; }
-    std::int32_t datT03_CSCI() const { return csci_; }
     void datT03_NUMREG(const std::string& valor);
-    const std::string& datT03_NUMREG() const { return numreg_; }
     void datT03_NOMMOD(const std::string& valor);
     const std::string& datT03_NOMMOD() const { return nommod_; }
     void datT03_NUMPUE(std::int16_t valor) { numpue_ = valor; }
-    std::int16_t datT03_NUMPUE() const { return numpue_; }
     void datT03_SERIE(const std::string& valor);
-    const std::string& datT03_SERIE() const { return serie_; }
     void datT03_FECPER(std::int32_t valor) { fecper_ = valor; }
-    std::int32_t datT03_FECPER() const { return fecper_; }
     void datT03_INIF(const std::string& valor);
-    const std::string& datT03_INIF() const { return inif_; }
     void datT03_INOMBRE(const std::string& valor);
     const std::string& datT03_INOMBRE() const { return inombre_; }
     void datT03_IDIRLOC(const std::string& valor);
-    const std::string& datT03_IDIRLOC() const { return idirloc_; }
     void datT03_INUMLOC(std::int32_t valor) { inumloc_ = valor; }
-    std::int32_t datT03_INUMLOC() const { return inumloc_; }
     void datT03_INOMLOC(const std::string& valor);
-    const std::string& datT03_INOMLOC() const { return inomloc_; }
     void datT03_INOMMUN(const std::string& valor);
-    const std::string& datT03_INOMMUN() const { return inommun_; }
     void datT03_ICODPOS(std::int32_t valor) { icodpos_ = valor; }
-    std::int32_t datT03_ICODPOS() const { return icodpos_; }
     void datT03_INOMPRO(const std::string& valor);
-    const std::string& datT03_INOMPRO() const { return inompro_; }
     void datT03_TANUAL(std::int32_t valor) { tanual_ = valor; }
-    std::int32_t datT03_TANUAL() const { return tanual_; }
     void datT03_RANUAL(std::int32_t valor) { ranual_ = valor; }
-    std::int32_t datT03_RANUAL() const { return ranual_; }
     void datT03_CUOTA(std::int32_t valor) { cuota_ = valor; }
-    std::int32_t datT03_CUOTA() const { return cuota_; }
     void datT03_RECARGO(std::int32_t valor) { recargo_ = valor; }
-    std::int32_t datT03_RECARGO() const { return recargo_; }
     void datT03_TOTALING(std::int32_t valor) { totaling_ = valor; }
-    std::int32_t datT03_TOTALING() const { return totaling_; }
 
     // Inserts the row with all its columns; returns 0.
     std::int32_t Insertar();
