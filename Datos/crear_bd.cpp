@@ -13,13 +13,8 @@ int main(int argc, char** argv) {
         std::cerr << "uso: crear_bd SALIDA ARCHIVO.sql...\n";
         return 2;
     }
-    std::string salida = argv[1];
-    std::remove(salida.c_str());
-    sqlite3* bd = nullptr;
-    if (sqlite3_open(salida.c_str(), &bd) != SQLITE_OK) {
-        std::cerr << salida << ": " << sqlite3_errmsg(bd) << "\n";
-        return 1;
-    }
+    // Every source is read before the output is touched: a failed step must
+    // leave no file behind that the build would take as up to date.
     std::string sql = "PRAGMA journal_mode=DELETE; BEGIN;";
     for (int i = 2; i < argc; ++i) {
         std::ifstream archivo(argv[i]);
@@ -32,9 +27,14 @@ int main(int argc, char** argv) {
         sql += texto.str() + "\n";
     }
     sql += "COMMIT;";
+
+    std::string salida = argv[1];
+    std::remove(salida.c_str());
+    sqlite3* bd = nullptr;
     char* error = nullptr;
-    if (sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::cerr << salida << ": " << (error ? error : "error") << "\n";
+    const bool abierta = sqlite3_open(salida.c_str(), &bd) == SQLITE_OK;
+    if (!abierta || sqlite3_exec(bd, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::cerr << salida << ": " << (error ? error : sqlite3_errmsg(bd)) << "\n";
         sqlite3_free(error);
         sqlite3_close(bd);
         std::remove(salida.c_str());
