@@ -7,8 +7,7 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVT04.h"
-#include "tests/apoyo/bases_prueba.h"
-#include "tests/apoyo/errores.h"
+#include "tests/apoyo/ayudas_servidor.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
@@ -17,25 +16,16 @@ using ::testing::StartsWith;
 
 namespace {
 
-class CensoTest : public ::testing::Test {
+class CensoTest : public Pruebas::PruebaServicio<Comun::_cQVCenso> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVCenso>("Veldat.cQVCenso");
-        servicio->mdbmod(bases.Usuario());
-    }
+    CensoTest() : PruebaServicio("Veldat.cQVCenso") {}
 
     // FilaRegCenso of declarant 1; element 15 is the permit number as loaded.
     static Variant Fila(const std::string& numper, const std::string& numperOriginal = "") {
-        Variant f = Variant::Arreglo(0, 15);
-        const Variant valores[] = {1,      numper, 2,     "  R123  ", " MODELO ", " S-9 ",   20140115, " 11111111H ",
-                                   "  Bar Pepe ", " C/ MAYOR ", 3, " BAR ", " BILBAO ", 48001, " BIZKAIA ",
-                                   numperOriginal};
-        for (int k = 0; k <= 15; ++k) f(k) = valores[k];
-        return f;
+        return Pruebas::Registro({1, numper, 2, "  R123  ", " MODELO ", " S-9 ", 20140115, " 11111111H ",
+                                  "  Bar Pepe ", " C/ MAYOR ", 3, " BAR ", " BILBAO ", 48001, " BIZKAIA ",
+                                  numperOriginal});
     }
-
-    BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVCenso> servicio;
 };
 
 }  // namespace
@@ -130,7 +120,7 @@ TEST_F(CensoTest, EliminarUnoYTodos) {
 }
 
 TEST_F(CensoTest, LosFallosLlevanLasDosEtiquetas) {
-    BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T04_CENSO; DROP TABLE T06_MAQUINAS_73K;");
+    Sql("DROP TABLE T04_CENSO; DROP TABLE T06_MAQUINAS_73K;");
     EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerListaCenso(1); }),
                 StartsWith("cQVCenso.ObtenerListaCenso cQVT04.ObtenerListaCenso no such table"));
     EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerRegCenso(1, "X"); }),
@@ -151,9 +141,7 @@ TEST_F(CensoTest, LosFallosLlevanLasDosEtiquetas) {
 // The worked example stored for declarant 1, with a withdrawal in 2014 Q3
 // that a request up to Q2 must leave out, and declarant 2's own declaration.
 TEST_F(CensoTest, CensoTeoricoHastaCadaTrimestre) {
-    BasesPrueba::Ejecutar(
-        bases.Usuario(),
-        "INSERT INTO T05_DECLARACIONES_73K (T05_CSCD, T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV, T05_CTADOM) "
+    Sql("INSERT INTO T05_DECLARACIONES_73K (T05_CSCD, T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV, T05_CTADOM) "
         "VALUES (10, 1, 2013, 1, 'A', ' '), (12, 1, 2013, 3, 'M', ' '), (15, 1, 2014, 1, 'M', ' '), "
         "(17, 1, 2014, 2, 'M', ' '), (18, 1, 2014, 3, 'B', ' '), (11, 2, 2013, 1, 'B', ' ');"
         "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) VALUES "

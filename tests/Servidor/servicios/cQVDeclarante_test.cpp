@@ -7,8 +7,7 @@
 #include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
-#include "tests/apoyo/bases_prueba.h"
-#include "tests/apoyo/errores.h"
+#include "tests/apoyo/ayudas_servidor.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
@@ -16,25 +15,15 @@ using Pruebas::DescripcionDeError;
 
 namespace {
 
-class DeclaranteTest : public ::testing::Test {
+class DeclaranteTest : public Pruebas::PruebaServicio<Comun::_cQVDeclarante> {
 protected:
-    void SetUp() override {
-        servicio = Comun::CrearObjeto<Comun::_cQVDeclarante>("Veldat.cQVDeclarante");
-        servicio->mdbmod(bases.Usuario());
-    }
+    DeclaranteTest() : PruebaServicio("Veldat.cQVDeclarante") {}
 
     // FilaDeclaranteGuardada with element 0 left unset: NIF, EMPOPE and TIPEMP
     // in elements 1 to 3.
     static Variant Guardada(const std::string& nif, const std::string& nombre) {
-        Variant f = Variant::Arreglo(0, 17);
-        const Variant valores[] = {Variant(), nif,       "OB12345", "B",  nombre, "CL", "MAYOR", 7,     "A",
-                                   "2",       "3",       "IZDA",    20,   48001,  15,   "BILBAO", 944, 1234567};
-        for (int k = 0; k <= 17; ++k) f(k) = valores[k];
-        return f;
-    }
-
-    std::int32_t Contar(const std::string& tabla) const {
-        return BasesPrueba::Consultar(bases.Usuario(), "SELECT COUNT(*) FROM " + tabla)[0].CLng();
+        return Pruebas::Registro({Variant(), nif, "OB12345", "B", nombre, "CL", "MAYOR", 7, "A", "2", "3", "IZDA", 20,
+                                  48001, 15, "BILBAO", 944, 1234567});
     }
 
     // A declarant with two form-073 declarations (one with its detail row),
@@ -42,20 +31,17 @@ protected:
     std::int32_t DeclaranteCompleto(const std::string& nif) {
         std::int32_t clave = servicio->GuardarDeclarante(Guardada(nif, "EMPRESA " + nif));
         const std::string c = std::to_string(clave);
-        BasesPrueba::Ejecutar(
-            bases.Usuario(),
-            "INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" + c +
-                ", 2014, 1, 'BS0001'), (" + c + ", 2014, 2, 'BS0001');"
-                "INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones;"
-                "INSERT INTO T05_DECLARACIONES_73K (T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV) VALUES (" +
-                c +
-                ", 2014, 1, 'A');"
-                "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0001' FROM "
-                "T05_DECLARACIONES_73K;"
-                "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0002' FROM "
-                "T05_DECLARACIONES_73K;"
-                "INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" +
-                c + ", 'BS0001'), (" + c + ", 'BS0002');");
+        Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" + c +
+            ", 2014, 1, 'BS0001'), (" + c + ", 2014, 2, 'BS0001');"
+            "INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones;"
+            "INSERT INTO T05_DECLARACIONES_73K (T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV) VALUES (" +
+            c + ", 2014, 1, 'A');"
+            "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0001' FROM "
+            "T05_DECLARACIONES_73K;"
+            "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER) SELECT MAX(T05_CSCD), 'BS0002' FROM "
+            "T05_DECLARACIONES_73K;"
+            "INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" +
+            c + ", 'BS0001'), (" + c + ", 'BS0002');");
         return clave;
     }
 
@@ -75,9 +61,6 @@ protected:
             cuentas.push_back(BasesPrueba::Consultar(bases.Usuario(), sql)[0].CLng());
         return cuentas;
     }
-
-    BasesPrueba bases;
-    std::shared_ptr<Comun::_cQVDeclarante> servicio;
 };
 
 const std::vector<std::int32_t> kCompleto = {1, 2, 1, 1, 2, 2};
@@ -101,11 +84,11 @@ TEST_F(DeclaranteTest, ElElementoCeroDecideEntreAltaYModificacion) {
         {"clave que no existe", 999, 999, 0},
     };
     for (const Caso& caso : casos) {
-        const std::int32_t antes = Contar("T01_DECLARANTES");
+        const std::int32_t antes = Cuenta("T01_DECLARANTES");
         Variant fila = Guardada("22222222J", caso.nombre);
         fila(0) = caso.clave;
         const std::int32_t clave = servicio->GuardarDeclarante(fila);
-        EXPECT_EQ(Contar("T01_DECLARANTES"), antes + caso.filasNuevas) << caso.nombre;
+        EXPECT_EQ(Cuenta("T01_DECLARANTES"), antes + caso.filasNuevas) << caso.nombre;
         if (caso.resultado)
             EXPECT_EQ(clave, *caso.resultado) << caso.nombre;
         else
@@ -162,7 +145,7 @@ TEST_F(DeclaranteTest, UnaConversionFallidaNoEscribeNada) {
                 << "element " << caso.elemento;
         }
     }
-    EXPECT_EQ(Contar("T01_DECLARANTES"), 1);
+    EXPECT_EQ(Cuenta("T01_DECLARANTES"), 1);
     EXPECT_EQ(BasesPrueba::Consultar(bases.Usuario(), "SELECT T01_NOMBRE FROM T01_DECLARANTES")[0].CStr(), "ORIGINAL");
 }
 
@@ -193,7 +176,7 @@ TEST_F(DeclaranteTest, ImportarLeeLaPrimeraColumna) {
     servicio->ImportarDte(importada);
     servicio->CargarDeclarante(leida(0).CLng(), leida);
     EXPECT_EQ(leida(4), Variant("REEMPLAZADA"));
-    EXPECT_EQ(Contar("T01_DECLARANTES"), 1);
+    EXPECT_EQ(Cuenta("T01_DECLARANTES"), 1);
 }
 
 TEST_F(DeclaranteTest, EliminarBorraTodoLoSuyoYNadaAjeno) {
@@ -213,9 +196,7 @@ TEST_F(DeclaranteTest, EliminarBorraTodoLoSuyoYNadaAjeno) {
 
 TEST_F(DeclaranteTest, UnFalloAlEliminarNoBorraNada) {
     const std::int32_t clave = DeclaranteCompleto("11111111H");
-    BasesPrueba::Ejecutar(bases.Usuario(),
-                          "CREATE TRIGGER censo_fijo BEFORE DELETE ON T04_CENSO "
-                          "BEGIN SELECT RAISE(ABORT, 'censo bloqueado'); END;");
+    Sql("CREATE TRIGGER censo_fijo BEFORE DELETE ON T04_CENSO BEGIN SELECT RAISE(ABORT, 'censo bloqueado'); END;");
     EXPECT_EQ(DescripcionDeError([&] { servicio->EliminarDeclarante(clave); }),
               "cQVDeclarante.EliminarDeclarante cQVCenso.EliminarCenso censo bloqueado");
     EXPECT_EQ(Pertenencias(clave), kCompleto);
@@ -278,7 +259,7 @@ TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
 }
 
 TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
-    BasesPrueba::Ejecutar(bases.Usuario(), "DROP TABLE T01_DECLARANTES;");
+    Sql("DROP TABLE T01_DECLARANTES;");
     using ::testing::StartsWith;
     EXPECT_THAT(DescripcionDeError([&] { servicio->ObtenerDeclarantes(); }),
                 StartsWith("cQVDeclarante.ObtenerDeclarantes cQVT01.ObtenerDeclarantes no such table"));
