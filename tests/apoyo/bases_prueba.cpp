@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace Pruebas {
 
@@ -49,8 +50,10 @@ std::vector<Comun::Variant> BasesPrueba::Consultar(const std::string& archivo, c
     sqlite3* bd = abrir(archivo);
     sqlite3_stmt* stmt = nullptr;
     std::vector<Comun::Variant> valores;
-    if (sqlite3_prepare_v2(bd, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(bd, sql.c_str(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK && !stmt) rc = SQLITE_MISUSE;
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             switch (sqlite3_column_type(stmt, 0)) {
                 case SQLITE_NULL: valores.push_back(Comun::Variant::Null()); break;
                 case SQLITE_INTEGER: valores.emplace_back(sqlite3_column_int(stmt, 0)); break;
@@ -59,8 +62,9 @@ std::vector<Comun::Variant> BasesPrueba::Consultar(const std::string& archivo, c
             }
         }
     }
+    // A query that fails part-way is a failure, not a shorter answer.
+    const bool bien = rc == SQLITE_DONE;
     std::string mensaje = sqlite3_errmsg(bd);
-    bool bien = stmt != nullptr;
     sqlite3_finalize(stmt);
     sqlite3_close(bd);
     if (!bien) throw std::runtime_error(sql + ": " + mensaje);
