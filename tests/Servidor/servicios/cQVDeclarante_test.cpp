@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Comun/error_ejecucion.h"
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "tests/apoyo/ayudas_servidor.h"
 
