@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "Cliente/shell/actualizacion_online.h"
-#include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/carpeta_programa.h"
 #include "Cliente/shell/espera.h"
 #include "Cliente/shell/idioma.h"
 #include "Cliente/shell/navegador.h"
+#include "Cliente/shell/puntos_modales.h"
 #include "Cliente/shell/version_programa.h"
 #include "Comun/error_ejecucion.h"
 
@@ -64,10 +64,8 @@ protected:
         gActOnline() = cActOnline{};
         gActOnline().PonerAlmacen(almacen);
         GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PonerAvisoPlataforma(
-            [this](QWidget*, const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
-                avisos.push_back({texto, titulo, icono});
-            });
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
         GeneralQV::PonerNavegador([this](const QUrl& direccion) {
             abiertas.push_back(direccion);
             return hayNavegador;
@@ -77,7 +75,7 @@ protected:
     void TearDown() override {
         GeneralQV::PonerCarpetaPrograma({});
         GeneralQV::PonerEspera({});
-        GeneralQV::PonerAvisoPlataforma({});
+        GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PonerNavegador({});
         ActualizacionOnline::PonerLimites({});
         GeneralQV::IdiomaOffset = 0;
@@ -105,10 +103,17 @@ protected:
         gActOnline().ProgVer3(revision);
     }
 
+    // The platform's notices shown so far.
+    static std::vector<Aviso> avisos() {
+        std::vector<Aviso> vistos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas(QStringLiteral("AvisoPlataforma")))
+            vistos.push_back({pregunta.at(0), pregunta.at(1), static_cast<QMessageBox::Icon>(pregunta.at(2).toInt())});
+        return vistos;
+    }
+
     QTemporaryDir carpeta;
     std::shared_ptr<AlmacenActualizacionEnMemoria> almacen = std::make_shared<AlmacenActualizacionEnMemoria>();
     std::vector<int> esperas;
-    std::vector<Aviso> avisos;
     std::vector<QUrl> abiertas;
     bool hayNavegador = true;
 };

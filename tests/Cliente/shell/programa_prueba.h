@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -21,7 +20,6 @@
 #include <vector>
 
 #include "Cliente/shell/MDIQV.h"
-#include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cQVFecha.h"
 #include "Cliente/shell/carpeta_programa.h"
@@ -48,9 +46,7 @@ protected:
         gActOnline() = cActOnline{};
         gFecha().PonerAlmacen(nullptr);
         GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PonerAvisoPlataforma([this](QWidget*, const QString& texto, const QString&, QMessageBox::Icon) {
-            avisos.push_back(texto);
-        });
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
         GeneralQV::PonerNavegador([this](const QUrl& direccion) {
             abiertas.push_back(direccion);
             return true;
@@ -65,7 +61,6 @@ protected:
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PonerCarpetaPrograma({});
         GeneralQV::PonerEspera({});
-        GeneralQV::PonerAvisoPlataforma({});
         GeneralQV::PonerNavegador({});
         GeneralQV::PonerTerminarPrograma({});
         GeneralQV::RutaTablas.clear();
@@ -100,6 +95,14 @@ protected:
             .CStr();
     }
 
+    // The texts of the platform's notices shown so far.
+    static std::vector<QString> avisos() {
+        std::vector<QString> textos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas(QStringLiteral("AvisoPlataforma")))
+            textos.push_back(pregunta.at(0));
+        return textos;
+    }
+
     template <typename T>
     static T* Control(const char* nombre) {
         T* control = MDIQV::Instancia() ? MDIQV::Instancia()->findChild<T*>(QLatin1String(nombre)) : nullptr;
@@ -116,7 +119,6 @@ protected:
     // Not named after the test program: "cliente" in the path moves the tables folder.
     QTemporaryDir carpeta{QDir::tempPath() + QStringLiteral("/tarvelo-XXXXXX")};
     std::vector<int> esperas;
-    std::vector<QString> avisos;
     std::vector<QUrl> abiertas;
     int terminado = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <ostream>
 
+#include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/frmQVSinConexion.h"
 #include "Cliente/shell/frmQVVersionCheck.h"
 #include "tests/Cliente/shell/entorno_actualizacion.h"
@@ -119,9 +120,9 @@ TEST_F(EntornoActualizacion, UnAjusteQueNoSeGuardaSeAvisaYLaVentanaSigue) {
     frmQVSinConexion ventana;
     ventana.show();
     QTest::mouseClick(ventana.findChild<QCheckBox*>("ChkNoPreg"), Qt::LeftButton);
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_TRUE(avisos[0].texto.contains("3051"));
-    EXPECT_TRUE(avisos[0].texto.contains("no se puede abrir la base"));
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_TRUE(avisos()[0].texto.contains("3051"));
+    EXPECT_TRUE(avisos()[0].texto.contains("no se puede abrir la base"));
     EXPECT_TRUE(ventana.isVisible());
 }
 
@@ -214,9 +215,9 @@ class DireccionRechazada : public EntornoActualizacion, public ::testing::WithPa
 TEST_P(DireccionRechazada, NoSeAbreYSeAvisa) {
     frmQVVersionCheck::LanzarExplorador(nullptr, GetParam());
     EXPECT_TRUE(abiertas.empty());
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].icono, QMessageBox::Warning);
-    EXPECT_TRUE(avisos[0].texto.contains("no es una dirección web")) << avisos[0].texto.toStdString();
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Warning);
+    EXPECT_TRUE(avisos()[0].texto.contains("no es una dirección web")) << avisos()[0].texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DireccionRechazada,
@@ -229,17 +230,17 @@ TEST_F(EntornoActualizacion, UnaDireccionWebSeAbreConLosBlancosQuitados) {
     ASSERT_EQ(abiertas.size(), 1u);
     EXPECT_EQ(abiertas[0].scheme(), "http");
     EXPECT_EQ(abiertas[0].host(), "ejemplo.org");
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(EntornoActualizacion, SinNavegadorSeAvisaEnElIdiomaActual) {
     hayNavegador = false;
     GeneralQV::IdiomaOffset = 1000;
     frmQVVersionCheck::LanzarExplorador(nullptr, "https://ejemplo.org/");
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].texto, "Ez da aurkitu nabigatzailea");
-    EXPECT_EQ(avisos[0].titulo, "Ez da nabigatzailea aurkitu");
-    EXPECT_EQ(avisos[0].icono, QMessageBox::Warning);
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].texto, "Ez da aurkitu nabigatzailea");
+    EXPECT_EQ(avisos()[0].titulo, "Ez da nabigatzailea aurkitu");
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Warning);
 }
 
 }  // namespace
