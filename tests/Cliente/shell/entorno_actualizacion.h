@@ -1,8 +1,7 @@
 #pragma once
 
-// What the tests of the version check share: a program folder of their own,
-// the settings kept in memory, and recorders in place of the wait, the
-// platform's message box and the browser.
+// What the tests of the version check add to the program's test
+// surroundings: the update settings kept in memory, and a local web service.
 
 #include <gtest/gtest.h>
 
@@ -10,12 +9,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QHostAddress>
-#include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -23,13 +19,9 @@
 
 #include "Cliente/shell/actualizacion_online.h"
 #include "Cliente/shell/cActOnline.h"
-#include "Cliente/shell/carpeta_programa.h"
-#include "Cliente/shell/espera.h"
 #include "Cliente/shell/idioma.h"
-#include "Cliente/shell/navegador.h"
-#include "Cliente/shell/puntos_modales.h"
-#include "Cliente/shell/version_programa.h"
 #include "Comun/error_ejecucion.h"
+#include "tests/Cliente/shell/entorno_programa.h"
 
 namespace Pruebas {
 
@@ -50,37 +42,17 @@ public:
     }
 };
 
-struct Aviso {
-    QString texto;
-    QString titulo;
-    QMessageBox::Icon icono;
-};
-
-class EntornoActualizacion : public ::testing::Test {
+class EntornoActualizacion : public EntornoPrograma {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        GeneralQV::PonerCarpetaPrograma(carpeta.path());
-        gActOnline() = cActOnline{};
+        EntornoPrograma::SetUp();
         gActOnline().PonerAlmacen(almacen);
-        GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
-        GeneralQV::PonerNavegador([this](const QUrl& direccion) {
-            abiertas.push_back(direccion);
-            return hayNavegador;
-        });
     }
 
     void TearDown() override {
-        GeneralQV::PonerCarpetaPrograma({});
-        GeneralQV::PonerEspera({});
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PonerNavegador({});
+        EntornoPrograma::TearDown();
         ActualizacionOnline::PonerLimites({});
         GeneralQV::IdiomaOffset = 0;
-        GeneralQV::VersionPrograma.clear();
-        gActOnline() = cActOnline{};
     }
 
     QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
@@ -103,19 +75,7 @@ protected:
         gActOnline().ProgVer3(revision);
     }
 
-    // The platform's notices shown so far.
-    static std::vector<Aviso> avisos() {
-        std::vector<Aviso> vistos;
-        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas(QStringLiteral("AvisoPlataforma")))
-            vistos.push_back({pregunta.at(0), pregunta.at(1), static_cast<QMessageBox::Icon>(pregunta.at(2).toInt())});
-        return vistos;
-    }
-
-    QTemporaryDir carpeta;
     std::shared_ptr<AlmacenActualizacionEnMemoria> almacen = std::make_shared<AlmacenActualizacionEnMemoria>();
-    std::vector<int> esperas;
-    std::vector<QUrl> abiertas;
-    bool hayNavegador = true;
 };
 
 // An HTTP service on 127.0.0.1 that answers each request with the bytes it was
