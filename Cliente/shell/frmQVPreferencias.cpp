@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "Cliente/shell/MDIQV.h"
@@ -15,6 +14,7 @@
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/controles.h"
 #include "Cliente/shell/errores.h"
+#include "Cliente/shell/pulsable.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -42,11 +42,10 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
     lblActualizaciones_ = GeneralQV::CrearEtiqueta(this, "lblActualizaciones");
     chkActOnline_ = GeneralQV::CrearControl<QCheckBox>(this, "chkActOnline");
     lblActAhora_ = GeneralQV::CrearEtiqueta(this, "lblActAhora");
-    lblActAhora_->setCursor(Qt::PointingHandCursor);
     QFont subrayada = lblActAhora_->font();
     subrayada.setUnderline(true);
     lblActAhora_->setFont(subrayada);
-    lblActAhora_->installEventFilter(this);
+    GeneralQV::HacerPulsable(lblActAhora_, [this] { lblActAhora_Click(); });
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", QString());
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", QString());
 
@@ -97,15 +96,6 @@ bool frmQVPreferencias::event(QEvent* evento) {
         AnadirCaptions();
     }
     return QWidget::event(evento);
-}
-
-bool frmQVPreferencias::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == lblActAhora_ && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        lblActAhora_Click();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 void frmQVPreferencias::PonerControles() {

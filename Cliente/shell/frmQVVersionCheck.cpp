@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -20,6 +19,7 @@
 #include "Cliente/shell/controles.h"
 #include "Cliente/shell/idioma.h"
 #include "Cliente/shell/navegador.h"
+#include "Cliente/shell/pulsable.h"
 #include "Cliente/shell/twips.h"
 #include "Comun/ganchos.h"
 
@@ -62,8 +62,7 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     TxtUrl = GeneralQV::CrearControl<QLineEdit>(this, "TxtUrl");
     TxtUrl->setReadOnly(true);
     TxtUrl->setStyleSheet(QStringLiteral("color: blue;"));
-    TxtUrl->setCursor(Qt::PointingHandCursor);
-    TxtUrl->installEventFilter(this);
+    GeneralQV::HacerPulsable(TxtUrl, [this] { AbrirYSalir(); });
     TxtInfo = GeneralQV::CrearControl<QPlainTextEdit>(this, "TxtInfo");
     TxtInfo->setReadOnly(true);
 
@@ -126,15 +125,6 @@ void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direcc
     if (!GeneralQV::AbrirEnNavegador(url))
         GeneralQV::AvisoPlataforma(ventana, GeneralQV::CargarTexto(276), GeneralQV::CargarTexto(277),
                                    QMessageBox::Warning);
-}
-
-bool frmQVVersionCheck::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == TxtUrl && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        AbrirYSalir();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void frmQVVersionCheck::AbrirYSalir() {
