@@ -17,6 +17,7 @@
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/controles.h"
+#include "Cliente/shell/errores.h"
 #include "Cliente/shell/idioma.h"
 #include "Cliente/shell/navegador.h"
 #include "Cliente/shell/pulsable.h"
@@ -27,7 +28,7 @@ namespace {
 
 // Ends the run the way the user's exit does, so a task window with unsaved
 // edits can still ask; before the main window exists, the application quits.
-void TerminarPrograma() {
+void CerrarPrograma() {
     const QWidgetList ventanas = QApplication::topLevelWidgets();
     const auto principal = std::find_if(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
         return ventana->objectName() == QLatin1String("MDIQV");
@@ -70,8 +71,10 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     QPushButton* continuar =
         GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
     connect(CmdActualizar, &QPushButton::clicked, this, [this] {
-        LanzarExplorador(this, gActOnline().ActDownloadURL());
-        accept();
+        GeneralQV::EjecutarProtegido("frmQVVersionCheck", "frmQVVersionCheck.CmdActualizar_Click", [this] {
+            LanzarExplorador(this, gActOnline().ActDownloadURL());
+            accept();
+        });
     });
     connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -128,7 +131,9 @@ void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direcc
 }
 
 void frmQVVersionCheck::AbrirYSalir() {
-    LanzarExplorador(this, gActOnline().ActDownloadURL());
-    reject();
-    TerminarPrograma();
+    GeneralQV::EjecutarProtegido("frmQVVersionCheck", "frmQVVersionCheck.TxtUrl_Click", [this] {
+        LanzarExplorador(this, gActOnline().ActDownloadURL());
+        reject();
+        CerrarPrograma();
+    });
 }
