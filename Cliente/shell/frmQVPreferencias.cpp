@@ -1,7 +1,7 @@
 #include "Cliente/shell/frmQVPreferencias.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +9,7 @@
 
 #include "Cliente/shell/MDIQV.h"
 #include "Cliente/shell/actualizacion_online.h"
+#include "Cliente/shell/buscar_ventana.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cQVFecha.h"
 #include "Cliente/shell/cadenas.h"
@@ -78,11 +79,8 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
 }
 
 void frmQVPreferencias::Mostrar() {
-    frmQVPreferencias* ventana = nullptr;
     // A closed window is on its way out: only a visible one is reused.
-    for (QWidget* abierta : QApplication::topLevelWidgets())
-        if (abierta->objectName() == QLatin1String(kVentana) && abierta->isVisible())
-            ventana = qobject_cast<frmQVPreferencias*>(abierta);
+    auto* ventana = qobject_cast<frmQVPreferencias*>(GeneralQV::BuscarVentana(QLatin1StringView(kVentana), true));
     if (!ventana) ventana = new frmQVPreferencias;
     ventana->show();
     ventana->raise();

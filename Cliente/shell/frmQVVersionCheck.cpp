@@ -1,8 +1,6 @@
 #include "Cliente/shell/frmQVVersionCheck.h"
 
-#include <algorithm>
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/buscar_ventana.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/controles.h"
@@ -29,12 +28,8 @@ namespace {
 // Ends the run the way the user's exit does, so a task window with unsaved
 // edits can still ask; before the main window exists, the application quits.
 void CerrarPrograma() {
-    const QWidgetList ventanas = QApplication::topLevelWidgets();
-    const auto principal = std::find_if(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
-        return ventana->objectName() == QLatin1String("MDIQV");
-    });
-    if (principal != ventanas.end())
-        (*principal)->close();
+    if (QWidget* principal = GeneralQV::BuscarVentana(QLatin1StringView("MDIQV")))
+        principal->close();
     else
         QCoreApplication::quit();
 }
