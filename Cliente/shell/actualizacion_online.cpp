@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/buscar_ventana.h"

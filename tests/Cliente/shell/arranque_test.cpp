@@ -1,6 +1,5 @@
 #include "Cliente/shell/arranque.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QTest>
 

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QPointer>
 #include <QToolBar>
 
 #include <memory>

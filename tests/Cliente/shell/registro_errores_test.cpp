@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
