@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int kFalloDescarga = 1;
-constexpr int kDescargado = 3;
-constexpr int kIlegible = 4;
-
 QString ArchivoVersion() { return GeneralQV::CarpetaPrograma() + QStringLiteral("/version.ini"); }
 
 bool PreferenciasVisibles() {
