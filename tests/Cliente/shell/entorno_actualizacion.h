@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "Cliente/shell/actualizacion_online.h"
@@ -31,12 +32,16 @@ public:
     std::int16_t actOnline = -1;
     std::vector<std::int16_t> guardados;
     bool fallar = false;
+    // A failure that is no run-time error of the program.
+    bool fallarSinNumero = false;
 
     std::string URLAct() override { return url; }
     std::int16_t ObtenerActOnline() override { return actOnline; }
     void GuardarActOnline(std::int16_t valor) override {
         if (fallar)
             Comun::LanzarError(3051, "cQVDatosGeneral.GuardarActOnline no se puede abrir la base");
+        if (fallarSinNumero)
+            throw std::runtime_error("disco lleno");
         guardados.push_back(valor);
         actOnline = valor;
     }

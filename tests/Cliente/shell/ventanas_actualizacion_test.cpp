@@ -126,6 +126,18 @@ TEST_F(EntornoActualizacion, UnAjusteQueNoSeGuardaSeAvisaYLaVentanaSigue) {
     EXPECT_TRUE(ventana.isVisible());
 }
 
+TEST_F(EntornoActualizacion, CualquierFalloAlGuardarSeAvisaSinSalirDeLaVentana) {
+    gActOnline().ActOnline(1);
+    almacen->fallarSinNumero = true;
+    frmQVSinConexion ventana;
+    ventana.show();
+    QTest::mouseClick(ventana.findChild<QCheckBox*>("ChkNoPreg"), Qt::LeftButton);
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_TRUE(avisos()[0].texto.contains("disco lleno"));
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Critical);
+    EXPECT_TRUE(ventana.isVisible());
+}
+
 TEST_F(EntornoActualizacion, ContinuarCierraLaVentanaSinConexion) {
     frmQVSinConexion ventana;
     ventana.show();
