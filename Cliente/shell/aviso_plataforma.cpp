@@ -12,4 +12,10 @@ void AvisoPlataforma(QWidget* padre, const QString& texto, const QString& titulo
     caja.exec();
 }
 
+void AvisoError(QWidget* padre, const Comun::ErrorEjecucion& error, const QString& titulo) {
+    AvisoPlataforma(padre,
+                    QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
+                    titulo, QMessageBox::Critical);
+}
+
 }  // namespace GeneralQV

@@ -67,9 +67,6 @@ void frmQVSinConexion::CambiarNoPreguntar(bool marcada) {
     try {
         act.GuardarActOnline();
     } catch (...) {
-        const Comun::ErrorEjecucion error = Comun::ErrorActual();
-        GeneralQV::AvisoPlataforma(
-            this, QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
-            windowTitle(), QMessageBox::Critical);
+        GeneralQV::AvisoError(this, Comun::ErrorActual(), windowTitle());
     }
 }
