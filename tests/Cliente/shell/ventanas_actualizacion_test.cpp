@@ -114,29 +114,36 @@ TEST_F(EntornoActualizacion, CadaClicEnNoPreguntarGuardaElAjuste) {
     EXPECT_EQ(almacen->guardados, (std::vector<std::int16_t>{0, 1}));
 }
 
-TEST_F(EntornoActualizacion, UnAjusteQueNoSeGuardaSeAvisaYLaVentanaSigue) {
-    gActOnline().ActOnline(1);
-    almacen->fallar = true;
-    frmQVSinConexion ventana;
-    ventana.show();
-    QTest::mouseClick(ventana.findChild<QCheckBox*>("ChkNoPreg"), Qt::LeftButton);
-    ASSERT_EQ(avisos().size(), 1u);
-    EXPECT_TRUE(avisos()[0].texto.contains("3051"));
-    EXPECT_TRUE(avisos()[0].texto.contains("no se puede abrir la base"));
-    EXPECT_TRUE(ventana.isVisible());
-}
+struct CasoAjusteNoGuardado {
+    const char* nombre;
+    bool errorDelPrograma;  // else a failure of another kind
+    std::vector<const char*> textos;
+};
 
-TEST_F(EntornoActualizacion, CualquierFalloAlGuardarSeAvisaSinSalirDeLaVentana) {
+void PrintTo(const CasoAjusteNoGuardado& c, std::ostream* os) { *os << c.nombre; }
+
+class AjusteNoGuardado : public EntornoActualizacion, public ::testing::WithParamInterface<CasoAjusteNoGuardado> {};
+
+TEST_P(AjusteNoGuardado, SeAvisaYLaVentanaSigue) {
+    const CasoAjusteNoGuardado caso = GetParam();
     gActOnline().ActOnline(1);
-    almacen->fallarSinNumero = true;
+    almacen->fallar = caso.errorDelPrograma;
+    almacen->fallarSinNumero = !caso.errorDelPrograma;
     frmQVSinConexion ventana;
     ventana.show();
     QTest::mouseClick(ventana.findChild<QCheckBox*>("ChkNoPreg"), Qt::LeftButton);
     ASSERT_EQ(avisos().size(), 1u);
-    EXPECT_TRUE(avisos()[0].texto.contains("disco lleno"));
+    for (const char* texto : caso.textos)
+        EXPECT_TRUE(avisos()[0].texto.contains(texto)) << texto;
     EXPECT_EQ(avisos()[0].icono, QMessageBox::Critical);
     EXPECT_TRUE(ventana.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AjusteNoGuardado,
+    ::testing::Values(CasoAjusteNoGuardado{"error del programa", true, {"3051", "no se puede abrir la base"}},
+                      CasoAjusteNoGuardado{"otro fallo", false, {"disco lleno"}}),
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, ContinuarCierraLaVentanaSinConexion) {
     frmQVSinConexion ventana;
