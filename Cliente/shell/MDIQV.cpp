@@ -101,7 +101,6 @@ MDIQV::MDIQV(QWidget* padre) : QMainWindow(padre), mdiArea_(new QMdiArea(this)) 
 
     Cargada() = this;
     AnadirCaptions();
-    primeraActivacion_ = true;
     try {
         GeneralQV::Habilitar_menu();
     } catch (...) {

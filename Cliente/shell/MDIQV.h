@@ -57,5 +57,5 @@ private:
 
     QMdiArea* mdiArea_;
     QToolBar* tlbMdi_ = nullptr;
-    bool primeraActivacion_ = false;
+    bool primeraActivacion_ = true;
 };

@@ -1,13 +1,11 @@
 #include "Cliente/shell/actualizacion_online.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QWidget>
 
 #include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/buscar_ventana.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/carpeta_programa.h"
@@ -20,17 +18,10 @@
 
 namespace {
 
-constexpr int kFalloDescarga = 1;
-constexpr int kDescargado = 3;
-constexpr int kIlegible = 4;
-
 QString ArchivoVersion() { return GeneralQV::CarpetaPrograma() + QStringLiteral("/version.ini"); }
 
 bool PreferenciasVisibles() {
-    const QWidgetList ventanas = QApplication::topLevelWidgets();
-    return std::any_of(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
-        return ventana->objectName() == QLatin1String("frmQVPreferencias") && ventana->isVisible();
-    });
+    return GeneralQV::BuscarVentana(QLatin1StringView("frmQVPreferencias"), true) != nullptr;
 }
 
 void MostrarSinConexion() {

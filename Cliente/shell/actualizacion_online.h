@@ -6,6 +6,12 @@
 // The state lives in gActOnline() (cActOnline.h).
 namespace ActualizacionOnline {
 
+// Outcomes of a download and of the reading of its file, also kept in
+// gActOnline().SitAct().
+constexpr int kFalloDescarga = 1;
+constexpr int kDescargado = 3;
+constexpr int kIlegible = 4;
+
 // Waits a second, downloads and reads the offered version and shows the
 // outcome in its window; the outcome is left in gActOnline().SitAct().
 void ComprobarActualizacion();

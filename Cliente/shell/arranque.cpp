@@ -38,10 +38,7 @@ void Main() {
     try {
         Arrancar();
     } catch (...) {
-        const Comun::ErrorEjecucion error = Comun::ErrorActual();
-        AvisoPlataforma(nullptr,
-                        QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
-                        QStringLiteral("Tarvelo"), QMessageBox::Critical);
+        AvisoError(nullptr, Comun::ErrorActual(), QStringLiteral("Tarvelo"));
     }
 }
 

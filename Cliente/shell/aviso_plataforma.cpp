@@ -1,27 +1,21 @@
 #include "Cliente/shell/aviso_plataforma.h"
 
-namespace {
-
-GeneralQV::FuncionAviso& AvisoPuesto() {
-    static GeneralQV::FuncionAviso aviso;
-    return aviso;
-}
-
-}  // namespace
+#include "Cliente/shell/puntos_modales.h"
 
 namespace GeneralQV {
 
 void AvisoPlataforma(QWidget* padre, const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
-    if (AvisoPuesto()) {
-        AvisoPuesto()(padre, texto, titulo, icono);
-        return;
-    }
+    if (PuntosModales::Responder(QStringLiteral("AvisoPlataforma"), {texto, titulo, QString::number(icono)})) return;
     QMessageBox caja(icono, titulo, texto, QMessageBox::Ok, padre);
     // Texts may carry what came from outside: never read them as markup.
     caja.setTextFormat(Qt::PlainText);
     caja.exec();
 }
 
-void PonerAvisoPlataforma(FuncionAviso aviso) { AvisoPuesto() = std::move(aviso); }
+void AvisoError(QWidget* padre, const Comun::ErrorEjecucion& error, const QString& titulo) {
+    AvisoPlataforma(padre,
+                    QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
+                    titulo, QMessageBox::Critical);
+}
 
 }  // namespace GeneralQV

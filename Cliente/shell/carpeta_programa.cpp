@@ -1,6 +1,6 @@
 #include "Cliente/shell/carpeta_programa.h"
 
-#include <QCoreApplication>
+#include "Comun/fabrica.h"
 
 namespace {
 
@@ -13,8 +13,9 @@ QString& CarpetaPuesta() {
 
 namespace GeneralQV {
 
+// The same folder the data server's library is loaded from.
 QString CarpetaPrograma() {
-    return CarpetaPuesta().isEmpty() ? QCoreApplication::applicationDirPath() : CarpetaPuesta();
+    return CarpetaPuesta().isEmpty() ? QString::fromStdString(Comun::CarpetaPrograma()) : CarpetaPuesta();
 }
 
 void PonerCarpetaPrograma(const QString& carpeta) { CarpetaPuesta() = carpeta; }

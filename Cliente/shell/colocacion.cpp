@@ -1,22 +1,14 @@
 #include "colocacion.h"
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QToolBar>
 
 #include "Comun/error_ejecucion.h"
+#include "buscar_ventana.h"
 #include "twips.h"
 
 namespace GeneralQV {
-
-namespace {
-QMainWindow* ventanaPrincipal() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("MDIQV")) return qobject_cast<QMainWindow*>(w);
-    return nullptr;
-}
-}  // namespace
 
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto) {
     try {
@@ -24,7 +16,7 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
         QWidget* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()) ? ventana->parentWidget() : ventana;
         if (ancho != 0) marco->resize(TwipsAPixeles(ancho), marco->height());
         if (alto != 0) marco->resize(marco->width(), TwipsAPixeles(alto));
-        QMainWindow* principal = ventanaPrincipal();
+        auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
         if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
         auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
         const int altoBarra = barra ? barra->height() : 0;

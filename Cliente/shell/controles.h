@@ -20,6 +20,16 @@ inline QLabel* CrearEtiqueta(QWidget* padre, const char* nombre, const QString& 
     return etiqueta;
 }
 
+// A title: the window's font in bold, `mayor` points larger.
+inline QLabel* CrearTitulo(QWidget* padre, const char* nombre, const QString& texto = {}, int mayor = 0) {
+    QLabel* titulo = CrearEtiqueta(padre, nombre, texto);
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    if (mayor != 0) negrita.setPointSize(negrita.pointSize() + mayor);
+    titulo->setFont(negrita);
+    return titulo;
+}
+
 // Buttons act on a click only; Enter does not press the first one by itself.
 inline QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString& texto) {
     QPushButton* boton = CrearControl<QPushButton>(padre, nombre);

@@ -5,6 +5,7 @@
 #include "Cliente/shell/carpeta_programa.h"
 #include "Cliente/shell/datos_generales.h"
 #include "Cliente/shell/idioma.h"
+#include "Cliente/shell/inicializar_rutas.h"
 #include "Cliente/shell/rutas.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cSaveAsRestore.h"
@@ -13,7 +14,6 @@ namespace GeneralQV {
 
 namespace {
 
-const char* const kUsuario = "RIZIVIRI.mdb";
 const char* const kCopia = "RIZIVIRI_bak.mdb";
 // Passed exactly so: Koberdan reads it as "description|patterns".
 const char* const kFiltro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
@@ -22,8 +22,8 @@ std::shared_ptr<Comun::_cSaveAsRestore> Copiador(bool restaurar, std::int32_t ve
     const std::string backups = (CarpetaPrograma() + QStringLiteral("/backups/")).toStdString();
     const std::string tablas = RutaTablas.toStdString();
     auto copiador = Comun::CrearObjeto<Comun::_cSaveAsRestore>("SvrKoberdan.cSaveAsRestore");
-    copiador->ArchivoOrigen(restaurar ? kCopia : kUsuario);
-    copiador->ArchivoDestino(restaurar ? kUsuario : kCopia);
+    copiador->ArchivoOrigen(restaurar ? kCopia : kArchivoMdbMod);
+    copiador->ArchivoDestino(restaurar ? kArchivoMdbMod : kCopia);
     copiador->RutaDestino(restaurar ? tablas : backups);
     copiador->RutaOrigen(restaurar ? backups : tablas);
     copiador->Filtro(kFiltro);

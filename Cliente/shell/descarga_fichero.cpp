@@ -55,15 +55,14 @@ std::optional<QByteArray> Descargar(const QUrl& direccion) {
 namespace ActualizacionOnline {
 
 int DescargarFichero(const QString& direccion, const QString& destino) {
-    constexpr int kDescargado = 3, kFallo = 1;
     const std::optional<QByteArray> cuerpo = Descargar(QUrl(direccion));
     if (!cuerpo)
-        return kFallo;
+        return kFalloDescarga;
     // Written whole or not at all.
     QSaveFile archivo(destino);
     if (!archivo.open(QIODevice::WriteOnly) || archivo.write(*cuerpo) != cuerpo->size() || !archivo.commit())
-        return kFallo;
-    return QFile::exists(destino) ? kDescargado : kFallo;
+        return kFalloDescarga;
+    return QFile::exists(destino) ? kDescargado : kFalloDescarga;
 }
 
 void PonerLimites(const LimitesDescarga& limites) { LimitesPuestos() = limites; }

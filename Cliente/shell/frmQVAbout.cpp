@@ -20,12 +20,8 @@ frmQVAbout::frmQVAbout(QWidget* padre) : QDialog(padre) {
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
     image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
-    lblTitle_ = GeneralQV::CrearEtiqueta(
-        this, "lblTitle", IDI(QStringLiteral("Declaraciones modelo 073"), QStringLiteral("073 ereduko aitorpenak")));
-    QFont negrita = lblTitle_->font();
-    negrita.setBold(true);
-    negrita.setPointSize(negrita.pointSize() + 2);
-    lblTitle_->setFont(negrita);
+    lblTitle_ = GeneralQV::CrearTitulo(
+        this, "lblTitle", IDI(QStringLiteral("Declaraciones modelo 073"), QStringLiteral("073 ereduko aitorpenak")), 2);
     lblVersion_ = GeneralQV::CrearEtiqueta(this, "lblVersion",
                                            GeneralQV::IdiomaOffset == 1000
                                                ? GeneralQV::VersionPrograma + QStringLiteral(" bertsioa")

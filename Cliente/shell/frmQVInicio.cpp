@@ -26,11 +26,7 @@ frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
     image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
-    QLabel* lblTitulo = GeneralQV::CrearEtiqueta(this, "lblTitulo");
-    QFont negrita = lblTitulo->font();
-    negrita.setBold(true);
-    negrita.setPointSize(negrita.pointSize() + 3);
-    lblTitulo->setFont(negrita);
+    QLabel* lblTitulo = GeneralQV::CrearTitulo(this, "lblTitulo", {}, 3);
     QLabel* lblTitulo1 = GeneralQV::CrearEtiqueta(this, "lblTitulo1");
     QLabel* lblVersion = GeneralQV::CrearEtiqueta(this, "lblVersion");
     LblAct_ = GeneralQV::CrearEtiqueta(this, "LblAct");

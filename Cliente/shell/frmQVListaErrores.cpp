@@ -2,15 +2,15 @@
 
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "Comun/ganchos.h"
+#include "cadenas.h"
+#include "controles.h"
 #include "lista_errores.h"
 #include "puntos_modales.h"
-#include "cadenas.h"
 #include "twips.h"
 
 namespace {
@@ -26,14 +26,10 @@ frmQVListaErrores::frmQVListaErrores(QWidget* padre) : QDialog(padre, Qt::Dialog
     setStyleSheet(QStringLiteral("frmQVListaErrores { background: #c0c0c0; }"));
     Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
 
-    auto* lblListaErrores = new QLabel(QStringLiteral("Lista de errores cometidos"), this);
-    lblListaErrores->setObjectName(QStringLiteral("lblListaErrores"));
-    QFont negrita = lblListaErrores->font();
-    negrita.setBold(true);
-    lblListaErrores->setFont(negrita);
+    QLabel* lblListaErrores =
+        GeneralQV::CrearTitulo(this, "lblListaErrores", QStringLiteral("Lista de errores cometidos"));
 
-    lstListaErrores_ = new QTreeWidget(this);
-    lstListaErrores_->setObjectName(QStringLiteral("lstListaErrores"));
+    lstListaErrores_ = GeneralQV::CrearControl<QTreeWidget>(this, "lstListaErrores");
     lstListaErrores_->setColumnCount(1);
     lstListaErrores_->setHeaderHidden(true);
     lstListaErrores_->setRootIsDecorated(false);

@@ -1,9 +1,7 @@
 #include "frmQVMsgBox.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -12,6 +10,7 @@
 #include "Comun/ganchos.h"
 #include "Mensaje.h"
 #include "cadenas.h"
+#include "controles.h"
 #include "twips.h"
 
 namespace {
@@ -28,22 +27,17 @@ frmQVMsgBox::frmQVMsgBox(const QString& texto, const QString& titulo, bool soloA
     setStyleSheet(QStringLiteral("frmQVMsgBox { background: #c0c0c0; border-radius: 10px; }"
                                  "QPlainTextEdit { background: #d4d4d4; border: none; border-radius: 6px; }"));
 
-    lblTitulo_ = new QLabel(titulo, this);
-    lblTitulo_->setObjectName(QStringLiteral("lblTitulo"));
-    QFont negrita = lblTitulo_->font();
-    negrita.setBold(true);
-    lblTitulo_->setFont(negrita);
+    lblTitulo_ = GeneralQV::CrearTitulo(this, "lblTitulo", titulo);
 
-    imgMsgBox_ = new QLabel(this);
-    imgMsgBox_->setObjectName(QStringLiteral("imgMsgBox"));
+    imgMsgBox_ = GeneralQV::CrearEtiqueta(this, "imgMsgBox");
     imgMsgBox_->setPixmap(style()
                               ->standardIcon(soloAceptar ? QStyle::SP_MessageBoxInformation
                                                          : QStyle::SP_MessageBoxQuestion)
                               .pixmap(32, 32));
     imgMsgBox_->setProperty("Icono", soloAceptar ? QStringLiteral("informacion") : QStringLiteral("pregunta"));
 
-    txtMensaje_ = new QPlainTextEdit(texto, this);
-    txtMensaje_->setObjectName(QStringLiteral("txtMensaje"));
+    txtMensaje_ = GeneralQV::CrearControl<QPlainTextEdit>(this, "txtMensaje");
+    txtMensaje_->setPlainText(texto);
     txtMensaje_->setReadOnly(true);
     txtMensaje_->setFocusPolicy(Qt::NoFocus);
 

@@ -1,20 +1,21 @@
 #include "Cliente/shell/frmQVPreferencias.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 #include "Cliente/shell/MDIQV.h"
 #include "Cliente/shell/actualizacion_online.h"
+#include "Cliente/shell/buscar_ventana.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cQVFecha.h"
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/controles.h"
 #include "Cliente/shell/errores.h"
+#include "Cliente/shell/pulsable.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -42,11 +43,10 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
     lblActualizaciones_ = GeneralQV::CrearEtiqueta(this, "lblActualizaciones");
     chkActOnline_ = GeneralQV::CrearControl<QCheckBox>(this, "chkActOnline");
     lblActAhora_ = GeneralQV::CrearEtiqueta(this, "lblActAhora");
-    lblActAhora_->setCursor(Qt::PointingHandCursor);
     QFont subrayada = lblActAhora_->font();
     subrayada.setUnderline(true);
     lblActAhora_->setFont(subrayada);
-    lblActAhora_->installEventFilter(this);
+    GeneralQV::HacerPulsable(lblActAhora_, [this] { lblActAhora_Click(); });
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", QString());
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", QString());
 
@@ -79,11 +79,8 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
 }
 
 void frmQVPreferencias::Mostrar() {
-    frmQVPreferencias* ventana = nullptr;
     // A closed window is on its way out: only a visible one is reused.
-    for (QWidget* abierta : QApplication::topLevelWidgets())
-        if (abierta->objectName() == QLatin1String(kVentana) && abierta->isVisible())
-            ventana = qobject_cast<frmQVPreferencias*>(abierta);
+    auto* ventana = qobject_cast<frmQVPreferencias*>(GeneralQV::BuscarVentana(QLatin1StringView(kVentana), true));
     if (!ventana) ventana = new frmQVPreferencias;
     ventana->show();
     ventana->raise();
@@ -97,15 +94,6 @@ bool frmQVPreferencias::event(QEvent* evento) {
         AnadirCaptions();
     }
     return QWidget::event(evento);
-}
-
-bool frmQVPreferencias::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == lblActAhora_ && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        lblActAhora_Click();
-        return true;
-    }
-    return QWidget::eventFilter(objeto, evento);
 }
 
 void frmQVPreferencias::PonerControles() {

@@ -19,7 +19,6 @@ public:
 
 protected:
     bool event(QEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void PonerControles();

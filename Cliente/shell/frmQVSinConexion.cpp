@@ -62,12 +62,11 @@ void frmQVSinConexion::AnadirCaptions() {
 void frmQVSinConexion::CambiarNoPreguntar(bool marcada) {
     cActOnline& act = gActOnline();
     act.ActOnline(marcada ? 0 : 1);
-    // A setting that cannot be stored is told to the user; the window stays.
+    // A setting that cannot be stored, whatever the failure, is told to the
+    // user and goes no further than this slot; the window stays.
     try {
         act.GuardarActOnline();
-    } catch (const Comun::ErrorEjecucion& error) {
-        GeneralQV::AvisoPlataforma(
-            this, QStringLiteral("Error %1\n%2").arg(error.Number).arg(QString::fromStdString(error.Description)),
-            windowTitle(), QMessageBox::Critical);
+    } catch (...) {
+        GeneralQV::AvisoError(this, Comun::ErrorActual(), windowTitle());
     }
 }

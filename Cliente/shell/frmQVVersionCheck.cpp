@@ -1,25 +1,25 @@
 #include "Cliente/shell/frmQVVersionCheck.h"
 
-#include <algorithm>
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "Cliente/shell/aviso_plataforma.h"
+#include "Cliente/shell/buscar_ventana.h"
 #include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cadenas.h"
 #include "Cliente/shell/controles.h"
+#include "Cliente/shell/errores.h"
 #include "Cliente/shell/idioma.h"
 #include "Cliente/shell/navegador.h"
+#include "Cliente/shell/pulsable.h"
 #include "Cliente/shell/twips.h"
 #include "Comun/ganchos.h"
 
@@ -27,13 +27,9 @@ namespace {
 
 // Ends the run the way the user's exit does, so a task window with unsaved
 // edits can still ask; before the main window exists, the application quits.
-void TerminarPrograma() {
-    const QWidgetList ventanas = QApplication::topLevelWidgets();
-    const auto principal = std::find_if(ventanas.begin(), ventanas.end(), [](const QWidget* ventana) {
-        return ventana->objectName() == QLatin1String("MDIQV");
-    });
-    if (principal != ventanas.end())
-        (*principal)->close();
+void CerrarPrograma() {
+    if (QWidget* principal = GeneralQV::BuscarVentana(QLatin1StringView("MDIQV")))
+        principal->close();
     else
         QCoreApplication::quit();
 }
@@ -62,8 +58,7 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     TxtUrl = GeneralQV::CrearControl<QLineEdit>(this, "TxtUrl");
     TxtUrl->setReadOnly(true);
     TxtUrl->setStyleSheet(QStringLiteral("color: blue;"));
-    TxtUrl->setCursor(Qt::PointingHandCursor);
-    TxtUrl->installEventFilter(this);
+    GeneralQV::HacerPulsable(TxtUrl, [this] { AbrirYSalir(); });
     TxtInfo = GeneralQV::CrearControl<QPlainTextEdit>(this, "TxtInfo");
     TxtInfo->setReadOnly(true);
 
@@ -71,8 +66,10 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     QPushButton* continuar =
         GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
     connect(CmdActualizar, &QPushButton::clicked, this, [this] {
-        LanzarExplorador(this, gActOnline().ActDownloadURL());
-        accept();
+        GeneralQV::EjecutarProtegido("frmQVVersionCheck", "frmQVVersionCheck.CmdActualizar_Click", [this] {
+            LanzarExplorador(this, gActOnline().ActDownloadURL());
+            accept();
+        });
     });
     connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -128,17 +125,10 @@ void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direcc
                                    QMessageBox::Warning);
 }
 
-bool frmQVVersionCheck::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == TxtUrl && evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        AbrirYSalir();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
-}
-
 void frmQVVersionCheck::AbrirYSalir() {
-    LanzarExplorador(this, gActOnline().ActDownloadURL());
-    reject();
-    TerminarPrograma();
+    GeneralQV::EjecutarProtegido("frmQVVersionCheck", "frmQVVersionCheck.TxtUrl_Click", [this] {
+        LanzarExplorador(this, gActOnline().ActDownloadURL());
+        reject();
+        CerrarPrograma();
+    });
 }

@@ -20,9 +20,6 @@ public:
 
     void MostrarDatos();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void AbrirYSalir();
 

@@ -22,8 +22,8 @@ QString CarpetaTablas(const QString& carpetaPrograma) {
 void InicializarTodo() {
     try {
         RutaTablas = CarpetaTablas(CarpetaPrograma());
-        RutaMdbMod = RutaTablas + QStringLiteral("RIZIVIRI.mdb");
-        RutaMdbLec = RutaTablas + QStringLiteral("VUDUDODU.mdb");
+        RutaMdbMod = RutaTablas + QLatin1StringView(kArchivoMdbMod);
+        RutaMdbLec = RutaTablas + QLatin1StringView(kArchivoMdbLec);
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.InicializarTodo\n");
     }

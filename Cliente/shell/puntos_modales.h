@@ -11,6 +11,9 @@
 namespace GeneralQV::PuntosModales {
 
 void Preparar(const QString& punto, const QVariant& respuesta);
+// Answers every question of the point once its queue is empty, for tests
+// that only record what was asked.
+void PrepararSiempre(const QString& punto, const QVariant& respuesta);
 // The next queued answer of the point, recording the question; none when
 // nothing is queued, and then the point shows its window.
 std::optional<QVariant> Responder(const QString& punto, const QStringList& pregunta);

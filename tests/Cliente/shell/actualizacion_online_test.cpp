@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QDir>
-#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 

@@ -1,6 +1,5 @@
 #include "Cliente/shell/arranque.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QTest>
 
@@ -85,7 +84,7 @@ TEST_F(Arranque, SinFilaDeAjustesEnLaReferenciaLosLimitesSonCero) {
 TEST_F(Arranque, UnProgramaSinVersionLoDiceEnCastellanoYSigue) {
     BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E', T00_ActOnline = 0");
     ASSERT_NE(Arrancar(), nullptr);
-    EXPECT_EQ(avisos, std::vector<QString>{GeneralQV::CargarTextoExacto(267)});
+    EXPECT_EQ(textosAvisos(), std::vector<QString>{GeneralQV::CargarTextoExacto(267)});
     EXPECT_EQ(MDIQV::Instancia()->windowTitle(), "Jolas eta zorizko makinak");
 }
 
@@ -105,9 +104,9 @@ TEST_F(Arranque, SinBaseDeUsuarioTerminaConElNumeroYLaDescripcionSinVentanas) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(bases.Usuario())));
     GeneralQV::Main();
     EXPECT_EQ(MDIQV::Instancia(), nullptr);
-    ASSERT_EQ(avisos.size(), 2u);  // the missing version, then the failure
-    EXPECT_TRUE(avisos[1].startsWith("Error ")) << avisos[1].toStdString();
-    EXPECT_TRUE(avisos[1].contains("GeneralQV.Traspaso")) << avisos[1].toStdString();
+    ASSERT_EQ(textosAvisos().size(), 2u);  // the missing version, then the failure
+    EXPECT_TRUE(textosAvisos()[1].startsWith("Error ")) << textosAvisos()[1].toStdString();
+    EXPECT_TRUE(textosAvisos()[1].contains("GeneralQV.Traspaso")) << textosAvisos()[1].toStdString();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(bases.Usuario())));
     for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_FALSE(ventana->isVisible()) << ventana->objectName().toStdString();
 }
@@ -116,8 +115,8 @@ TEST_F(Arranque, SinBaseDeReferenciaTerminaConElError) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(bases.Referencia())));
     GeneralQV::Main();
     EXPECT_EQ(MDIQV::Instancia(), nullptr);
-    ASSERT_EQ(avisos.size(), 2u);
-    EXPECT_TRUE(avisos[1].contains("GeneralQV.InicializarDatosGenerales")) << avisos[1].toStdString();
+    ASSERT_EQ(textosAvisos().size(), 2u);
+    EXPECT_TRUE(textosAvisos()[1].contains("GeneralQV.InicializarDatosGenerales")) << textosAvisos()[1].toStdString();
 }
 
 TEST_F(Arranque, UnFalloAlCargarLaVentanaPrincipalTerminaSinVentanas) {
@@ -125,8 +124,8 @@ TEST_F(Arranque, UnFalloAlCargarLaVentanaPrincipalTerminaSinVentanas) {
                                            "ALTER TABLE T01_DECLARANTES RENAME TO T01_OTRA");
     GeneralQV::Main();
     EXPECT_EQ(MDIQV::Instancia(), nullptr);
-    ASSERT_EQ(avisos.size(), 2u);
-    EXPECT_TRUE(avisos[1].contains("GeneralQV.Habilitar_menu")) << avisos[1].toStdString();
+    ASSERT_EQ(textosAvisos().size(), 2u);
+    EXPECT_TRUE(textosAvisos()[1].contains("GeneralQV.Habilitar_menu")) << textosAvisos()[1].toStdString();
     for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_FALSE(ventana->isVisible()) << ventana->objectName().toStdString();
 }
 
@@ -139,7 +138,7 @@ TEST_F(Arranque, SiLaActualizacionNoPuedeHacerSuCopiaElProgramaTermina) {
     GeneralQV::Traspaso();
     EXPECT_EQ(terminado, 1);
     EXPECT_EQ(ganchos.mensajes.size(), 1u);  // the server's own message, none of the program's
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_TRUE(textosAvisos().empty());
 }
 
 TEST_F(Arranque, DosArranquesSeguidosFuncionanLosDos) {

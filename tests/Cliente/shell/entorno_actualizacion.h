@@ -1,8 +1,7 @@
 #pragma once
 
-// What the tests of the version check share: a program folder of their own,
-// the settings kept in memory, and recorders in place of the wait, the
-// platform's message box and the browser.
+// What the tests of the version check add to the program's test
+// surroundings: the update settings kept in memory, and a local web service.
 
 #include <gtest/gtest.h>
 
@@ -10,26 +9,20 @@
 #include <QDialog>
 #include <QFile>
 #include <QHostAddress>
-#include <QMessageBox>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "Cliente/shell/actualizacion_online.h"
-#include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/cActOnline.h"
-#include "Cliente/shell/carpeta_programa.h"
-#include "Cliente/shell/espera.h"
 #include "Cliente/shell/idioma.h"
-#include "Cliente/shell/navegador.h"
-#include "Cliente/shell/version_programa.h"
 #include "Comun/error_ejecucion.h"
+#include "tests/Cliente/shell/entorno_programa.h"
 
 namespace Pruebas {
 
@@ -39,50 +32,32 @@ public:
     std::int16_t actOnline = -1;
     std::vector<std::int16_t> guardados;
     bool fallar = false;
+    // A failure that is no run-time error of the program.
+    bool fallarSinNumero = false;
 
     std::string URLAct() override { return url; }
     std::int16_t ObtenerActOnline() override { return actOnline; }
     void GuardarActOnline(std::int16_t valor) override {
         if (fallar)
             Comun::LanzarError(3051, "cQVDatosGeneral.GuardarActOnline no se puede abrir la base");
+        if (fallarSinNumero)
+            throw std::runtime_error("disco lleno");
         guardados.push_back(valor);
         actOnline = valor;
     }
 };
 
-struct Aviso {
-    QString texto;
-    QString titulo;
-    QMessageBox::Icon icono;
-};
-
-class EntornoActualizacion : public ::testing::Test {
+class EntornoActualizacion : public EntornoPrograma {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
-        GeneralQV::PonerCarpetaPrograma(carpeta.path());
-        gActOnline() = cActOnline{};
+        EntornoPrograma::SetUp();
         gActOnline().PonerAlmacen(almacen);
-        GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PonerAvisoPlataforma(
-            [this](QWidget*, const QString& texto, const QString& titulo, QMessageBox::Icon icono) {
-                avisos.push_back({texto, titulo, icono});
-            });
-        GeneralQV::PonerNavegador([this](const QUrl& direccion) {
-            abiertas.push_back(direccion);
-            return hayNavegador;
-        });
     }
 
     void TearDown() override {
-        GeneralQV::PonerCarpetaPrograma({});
-        GeneralQV::PonerEspera({});
-        GeneralQV::PonerAvisoPlataforma({});
-        GeneralQV::PonerNavegador({});
+        EntornoPrograma::TearDown();
         ActualizacionOnline::PonerLimites({});
         GeneralQV::IdiomaOffset = 0;
-        GeneralQV::VersionPrograma.clear();
-        gActOnline() = cActOnline{};
     }
 
     QString Ruta(const QString& nombre) const { return carpeta.filePath(nombre); }
@@ -105,12 +80,7 @@ protected:
         gActOnline().ProgVer3(revision);
     }
 
-    QTemporaryDir carpeta;
     std::shared_ptr<AlmacenActualizacionEnMemoria> almacen = std::make_shared<AlmacenActualizacionEnMemoria>();
-    std::vector<int> esperas;
-    std::vector<Aviso> avisos;
-    std::vector<QUrl> abiertas;
-    bool hayNavegador = true;
 };
 
 // An HTTP service on 127.0.0.1 that answers each request with the bytes it was

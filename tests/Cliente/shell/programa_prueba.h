@@ -1,60 +1,39 @@
 #pragma once
 
-// What the tests of the start-up and the main window share: a program folder
-// of their own whose "Tablas" holds fresh copies of the delivered databases,
-// the real data server, and recorders in place of the waits, the platform's
-// message box, the browser and the end of the program.
+// What the tests of the start-up and the main window add to the program's
+// test surroundings: a "Tablas" in the program folder with fresh copies of the
+// delivered databases, the real data server, and a recorder in place of the
+// end of the program.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QToolBar>
-#include <QUrl>
 
 #include <memory>
 #include <vector>
 
 #include "Cliente/shell/MDIQV.h"
-#include "Cliente/shell/aviso_plataforma.h"
-#include "Cliente/shell/cActOnline.h"
 #include "Cliente/shell/cQVFecha.h"
-#include "Cliente/shell/carpeta_programa.h"
-#include "Cliente/shell/espera.h"
 #include "Cliente/shell/idioma.h"
-#include "Cliente/shell/navegador.h"
-#include "Cliente/shell/puntos_modales.h"
 #include "Cliente/shell/rutas.h"
 #include "Cliente/shell/terminar_programa.h"
-#include "Cliente/shell/version_programa.h"
+#include "tests/Cliente/shell/entorno_programa.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 #include "tests/apoyo/bases_prueba.h"
 #include "tests/apoyo/grabadores.h"
 
 namespace Pruebas {
 
-class ProgramaPrueba : public ::testing::Test {
+class ProgramaPrueba : public EntornoPrograma {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(carpeta.isValid());
+        EntornoPrograma::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(QFile::link(QString::fromStdString(bases.Carpeta().string()), carpeta.filePath("Tablas")));
-        GeneralQV::PonerCarpetaPrograma(carpeta.path());
-        GeneralQV::PuntosModales::Limpiar();
-        gActOnline() = cActOnline{};
         gFecha().PonerAlmacen(nullptr);
-        GeneralQV::PonerEspera([this](int milisegundos) { esperas.push_back(milisegundos); });
-        GeneralQV::PonerAvisoPlataforma([this](QWidget*, const QString& texto, const QString&, QMessageBox::Icon) {
-            avisos.push_back(texto);
-        });
-        GeneralQV::PonerNavegador([this](const QUrl& direccion) {
-            abiertas.push_back(direccion);
-            return true;
-        });
         GeneralQV::PonerTerminarPrograma([this] { ++terminado; });
     }
 
@@ -62,17 +41,11 @@ protected:
         delete MDIQV::Instancia();
         for (QWidget* ventana : QApplication::topLevelWidgets())
             if (ventana->objectName().startsWith(QLatin1String("frm"))) delete ventana;
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PonerCarpetaPrograma({});
-        GeneralQV::PonerEspera({});
-        GeneralQV::PonerAvisoPlataforma({});
-        GeneralQV::PonerNavegador({});
+        EntornoPrograma::TearDown();
         GeneralQV::PonerTerminarPrograma({});
         GeneralQV::RutaTablas.clear();
         GeneralQV::RutaMdbMod.clear();
         GeneralQV::RutaMdbLec.clear();
-        GeneralQV::VersionPrograma.clear();
-        gActOnline() = cActOnline{};
         // Spanish again, without touching any database.
         gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
         gFecha().IDI(QStringLiteral("C"));
@@ -100,6 +73,13 @@ protected:
             .CStr();
     }
 
+    // The texts of the platform's notices shown so far.
+    static std::vector<QString> textosAvisos() {
+        std::vector<QString> textos;
+        for (const Aviso& aviso : avisos()) textos.push_back(aviso.texto);
+        return textos;
+    }
+
     template <typename T>
     static T* Control(const char* nombre) {
         T* control = MDIQV::Instancia() ? MDIQV::Instancia()->findChild<T*>(QLatin1String(nombre)) : nullptr;
@@ -113,11 +93,6 @@ protected:
 
     BasesPrueba bases;
     GrabadorGanchos ganchos;
-    // Not named after the test program: "cliente" in the path moves the tables folder.
-    QTemporaryDir carpeta{QDir::tempPath() + QStringLiteral("/tarvelo-XXXXXX")};
-    std::vector<int> esperas;
-    std::vector<QString> avisos;
-    std::vector<QUrl> abiertas;
     int terminado = 0;
 };
 

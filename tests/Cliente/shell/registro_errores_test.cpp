@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,19 +75,31 @@ TEST(RegistroErrores, SeCreaNuevoSoloParaElDuenoYNuncaAtraviesaUnEnlace) {
     EXPECT_EQ(datos.st_mode & 0777, 0600u);
 }
 
-TEST(RegistroErrores, CarpetaTemporalConSeparadorFinal) {
+// The temporary folder is a folder of the test's own, and the clock stands
+// still; both are given back however the test ends.
+class RegistroEnTemporal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpeta.isValid());
+        qputenv("TMPDIR", carpeta.path().toUtf8());
+        Reloj::Fijar([] { return kMomento; });
+    }
+    void TearDown() override {
+        Reloj::Fijar({});
+        qunsetenv("TMPDIR");
+    }
+
     QTemporaryDir carpeta;
+};
+
+TEST_F(RegistroEnTemporal, CarpetaTemporalConSeparadorFinal) {
     for (const QString& valor : {carpeta.path(), carpeta.path() + "/"}) {
         qputenv("TMPDIR", valor.toUtf8());
         EXPECT_EQ(frmQVGestErrores::pathTemporal(), carpeta.path() + "/") << valor.toStdString();
     }
-    qunsetenv("TMPDIR");
 }
 
-TEST(RegistroErrores, ShowErrorEscribeElRegistroAntesDeMostrarYCierraLosCanales) {
-    QTemporaryDir carpeta;
-    qputenv("TMPDIR", carpeta.path().toUtf8());
-    Reloj::Fijar([] { return kMomento; });
+TEST_F(RegistroEnTemporal, ShowErrorEscribeElRegistroAntesDeMostrarYCierraLosCanales) {
     CanalArchivo exportacion(carpeta.path() + "/Declaran.txt");
     ASSERT_TRUE(exportacion.open(QIODevice::WriteOnly));
 
@@ -114,8 +125,6 @@ TEST(RegistroErrores, ShowErrorEscribeElRegistroAntesDeMostrarYCierraLosCanales)
     EXPECT_TRUE(desplegado);
     EXPECT_TRUE(masDesactivado);
     EXPECT_FALSE(exportacion.isOpen());
-    Reloj::Fijar({});
-    qunsetenv("TMPDIR");
 }
 
 TEST(RegistroErrores, NadaEscapaDeUnManejadorProtegido) {

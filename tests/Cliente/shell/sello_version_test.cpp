@@ -66,15 +66,15 @@ TEST_F(EntornoActualizacion, LaVersionPropiaSeLeeDelArchivoDelPrograma) {
     EXPECT_EQ(act.ProgVer2(), "36");
     EXPECT_EQ(act.ProgVer3(), "1");
     EXPECT_EQ(GeneralQV::VersionPrograma, "1.36.1");
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(EntornoActualizacion, SinSelloSeAvisaYLaVersionQuedaVacia) {
     Escribir("tarvelo", "un programa sin sello");
     ActualizacionOnline::ObtenerVersionPrograma();
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].texto, "No hay disponible información sobre la versión");
-    EXPECT_EQ(avisos[0].icono, QMessageBox::NoIcon);
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].texto, "No hay disponible información sobre la versión");
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::NoIcon);
     EXPECT_EQ(GeneralQV::VersionPrograma, "");
     EXPECT_EQ(gActOnline().ProgVer1(), "");
 }

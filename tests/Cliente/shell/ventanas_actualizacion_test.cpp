@@ -11,6 +11,7 @@
 
 #include <ostream>
 
+#include "Cliente/shell/aviso_plataforma.h"
 #include "Cliente/shell/frmQVSinConexion.h"
 #include "Cliente/shell/frmQVVersionCheck.h"
 #include "tests/Cliente/shell/entorno_actualizacion.h"
@@ -113,17 +114,36 @@ TEST_F(EntornoActualizacion, CadaClicEnNoPreguntarGuardaElAjuste) {
     EXPECT_EQ(almacen->guardados, (std::vector<std::int16_t>{0, 1}));
 }
 
-TEST_F(EntornoActualizacion, UnAjusteQueNoSeGuardaSeAvisaYLaVentanaSigue) {
+struct CasoAjusteNoGuardado {
+    const char* nombre;
+    bool errorDelPrograma;  // else a failure of another kind
+    std::vector<const char*> textos;
+};
+
+void PrintTo(const CasoAjusteNoGuardado& c, std::ostream* os) { *os << c.nombre; }
+
+class AjusteNoGuardado : public EntornoActualizacion, public ::testing::WithParamInterface<CasoAjusteNoGuardado> {};
+
+TEST_P(AjusteNoGuardado, SeAvisaYLaVentanaSigue) {
+    const CasoAjusteNoGuardado caso = GetParam();
     gActOnline().ActOnline(1);
-    almacen->fallar = true;
+    almacen->fallar = caso.errorDelPrograma;
+    almacen->fallarSinNumero = !caso.errorDelPrograma;
     frmQVSinConexion ventana;
     ventana.show();
     QTest::mouseClick(ventana.findChild<QCheckBox*>("ChkNoPreg"), Qt::LeftButton);
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_TRUE(avisos[0].texto.contains("3051"));
-    EXPECT_TRUE(avisos[0].texto.contains("no se puede abrir la base"));
+    ASSERT_EQ(avisos().size(), 1u);
+    for (const char* texto : caso.textos)
+        EXPECT_TRUE(avisos()[0].texto.contains(texto)) << texto;
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Critical);
     EXPECT_TRUE(ventana.isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AjusteNoGuardado,
+    ::testing::Values(CasoAjusteNoGuardado{"error del programa", true, {"3051", "no se puede abrir la base"}},
+                      CasoAjusteNoGuardado{"otro fallo", false, {"disco lleno"}}),
+    Pruebas::NombreDelCaso());
 
 TEST_F(EntornoActualizacion, ContinuarCierraLaVentanaSinConexion) {
     frmQVSinConexion ventana;
@@ -214,9 +234,9 @@ class DireccionRechazada : public EntornoActualizacion, public ::testing::WithPa
 TEST_P(DireccionRechazada, NoSeAbreYSeAvisa) {
     frmQVVersionCheck::LanzarExplorador(nullptr, GetParam());
     EXPECT_TRUE(abiertas.empty());
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].icono, QMessageBox::Warning);
-    EXPECT_TRUE(avisos[0].texto.contains("no es una dirección web")) << avisos[0].texto.toStdString();
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Warning);
+    EXPECT_TRUE(avisos()[0].texto.contains("no es una dirección web")) << avisos()[0].texto.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DireccionRechazada,
@@ -229,17 +249,17 @@ TEST_F(EntornoActualizacion, UnaDireccionWebSeAbreConLosBlancosQuitados) {
     ASSERT_EQ(abiertas.size(), 1u);
     EXPECT_EQ(abiertas[0].scheme(), "http");
     EXPECT_EQ(abiertas[0].host(), "ejemplo.org");
-    EXPECT_TRUE(avisos.empty());
+    EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(EntornoActualizacion, SinNavegadorSeAvisaEnElIdiomaActual) {
     hayNavegador = false;
     GeneralQV::IdiomaOffset = 1000;
     frmQVVersionCheck::LanzarExplorador(nullptr, "https://ejemplo.org/");
-    ASSERT_EQ(avisos.size(), 1u);
-    EXPECT_EQ(avisos[0].texto, "Ez da aurkitu nabigatzailea");
-    EXPECT_EQ(avisos[0].titulo, "Ez da nabigatzailea aurkitu");
-    EXPECT_EQ(avisos[0].icono, QMessageBox::Warning);
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].texto, "Ez da aurkitu nabigatzailea");
+    EXPECT_EQ(avisos()[0].titulo, "Ez da nabigatzailea aurkitu");
+    EXPECT_EQ(avisos()[0].icono, QMessageBox::Warning);
 }
 
 }  // namespace
