@@ -2,9 +2,9 @@
 // window closes.
 #include <QApplication>
 
-#include "Cliente/shell/MDIQV.h"
-#include "Cliente/shell/arranque.h"
-#include "Cliente/shell/ganchos_qt.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/arranque.h"
+#include "Cliente/shell/nucleo/ganchos_qt.h"
 
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);

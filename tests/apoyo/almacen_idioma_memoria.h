@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Cliente/shell/almacen_idioma.h"
+#include "Cliente/shell/nucleo/almacen_idioma.h"
 #include "Comun/error_ejecucion.h"
 
 namespace Pruebas {

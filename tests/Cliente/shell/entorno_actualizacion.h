@@ -18,9 +18,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Cliente/shell/actualizacion_online.h"
-#include "Cliente/shell/cActOnline.h"
-#include "Cliente/shell/idioma.h"
+#include "Cliente/shell/version/actualizacion_online.h"
+#include "Cliente/shell/version/cActOnline.h"
+#include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
 #include "tests/Cliente/shell/entorno_programa.h"
 

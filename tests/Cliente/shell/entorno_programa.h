@@ -14,12 +14,12 @@
 
 #include <vector>
 
-#include "Cliente/shell/cActOnline.h"
-#include "Cliente/shell/carpeta_programa.h"
-#include "Cliente/shell/espera.h"
-#include "Cliente/shell/navegador.h"
-#include "Cliente/shell/puntos_modales.h"
-#include "Cliente/shell/version_programa.h"
+#include "Cliente/shell/version/cActOnline.h"
+#include "Cliente/shell/nucleo/carpeta_programa.h"
+#include "Cliente/shell/nucleo/espera.h"
+#include "Cliente/shell/version/navegador.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
+#include "Cliente/shell/version/version_programa.h"
 
 namespace Pruebas {
 

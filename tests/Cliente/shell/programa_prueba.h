@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "Cliente/shell/MDIQV.h"
-#include "Cliente/shell/cQVFecha.h"
-#include "Cliente/shell/idioma.h"
-#include "Cliente/shell/rutas.h"
-#include "Cliente/shell/terminar_programa.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/rutas.h"
+#include "Cliente/shell/principal/terminar_programa.h"
 #include "tests/Cliente/shell/entorno_programa.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 #include "tests/apoyo/bases_prueba.h"

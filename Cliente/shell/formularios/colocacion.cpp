@@ -1,0 +1,30 @@
+#include "colocacion.h"
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QToolBar>
+
+#include "Comun/error_ejecucion.h"
+#include "Cliente/shell/principal/buscar_ventana.h"
+#include "twips.h"
+
+namespace GeneralQV {
+
+void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto) {
+    try {
+        // Inside the main window a child lives in its MDI frame: that is what moves.
+        QWidget* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()) ? ventana->parentWidget() : ventana;
+        if (ancho != 0) marco->resize(TwipsAPixeles(ancho), marco->height());
+        if (alto != 0) marco->resize(marco->width(), TwipsAPixeles(alto));
+        auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
+        if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
+        auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
+        const int altoBarra = barra ? barra->height() : 0;
+        marco->move(principal->width() / 2 - marco->width() / 2,
+                    principal->height() / 2 - altoBarra - marco->height() / 2);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
+    }
+}
+
+}  // namespace GeneralQV

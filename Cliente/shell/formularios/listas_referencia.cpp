@@ -1,0 +1,111 @@
+#include "listas_referencia.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Comun/fabrica.h"
+#include "Comun/interfaces/_cQVDatosGeneral.h"
+#include "Datos/provincia_propia.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/rutas.h"
+#include "vista_lista.h"
+
+namespace GeneralQV {
+
+namespace {
+
+std::shared_ptr<Comun::_cQVDatosGeneral> datosGenerales() {
+    auto datos = Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
+    datos->mdblec(RutaMdbLec.toStdString());
+    return datos;
+}
+
+void llenar(QTreeWidget* lista, const QString& consulta) {
+    if (!lista) return;
+    Comun::Variant filas;
+    CargarResultado(consulta, filas);
+    MostrarDatosLista(lista, filas);
+}
+
+QString mayusculas(const std::string& texto) { return QString::fromStdString(texto).toUpper(); }
+
+}  // namespace
+
+void InicializarListas(QTreeWidget* siglas, QTreeWidget* provincias, QTreeWidget* municipios) {
+    try {
+        const QString via = IDI(QStringLiteral("T02_CAS"), QStringLiteral("T02_EUS"));
+        llenar(siglas, QStringLiteral("SELECT T02_CODIGO, %1 FROM T02_SIGLASVIA ORDER BY %1").arg(via));
+        llenar(municipios, QStringLiteral("SELECT T03_CODMUN, T03_NOMMUN FROM T03_MUNICIPIOS ORDER BY T03_NOMMUN"));
+        const QString provincia = IDI(QStringLiteral("T01_PROCAS"), QStringLiteral("T01_PROEUS"));
+        llenar(provincias, QStringLiteral("SELECT T01_PROID, %1 FROM T01_PROVINCIAS ORDER BY %1").arg(provincia));
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.InicializarListas\n");
+    }
+}
+
+void CargarResultado(const QString& consulta, Comun::Variant& resultado) {
+    try {
+        datosGenerales()->CargarResultado(consulta.toStdString(), resultado);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.CargarResultado\n");
+    }
+}
+
+void MostrarDatosLista(QTreeWidget* lista, const Comun::Variant& codigosNombres) {
+    try {
+        for (int i = codigosNombres.LBound(2); i <= codigosNombres.UBound(2); ++i) {
+            const Comun::Variant& codigo = codigosNombres(0, i);
+            bool numerico = codigo.EsEmpty() || codigo.EsNumero();
+            if (!numerico) {
+                try {
+                    codigo.CDbl();
+                    numerico = true;
+                } catch (const Comun::ErrorEjecucion&) {
+                }
+            }
+            const QString texto = QString::fromStdString(codigo.CStr());
+            AnadirElemento(lista, numerico ? QStringLiteral("c") + texto : texto,
+                           QString::fromStdString(codigosNombres(1, i).CStr()));
+        }
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("GeneralQV.MostrarDatosLista\n");
+    }
+}
+
+QString NombreProvincia(std::int16_t codigo) {
+    return mayusculas(datosGenerales()->ObtenerNombreProvincia(codigo, IdiomaOffset));
+}
+
+QString NombreMunicipio(std::int16_t codigo) {
+    return mayusculas(datosGenerales()->ObtenerNombreMunicipio(codigo, IdiomaOffset));
+}
+
+QString NombreCalle(const QString& codigo) {
+    return mayusculas(datosGenerales()->ObtenerNombreCalle(codigo.toStdString(), IdiomaOffset));
+}
+
+Comun::Variant ObtenerBancos() { return datosGenerales()->RellenarBancos(); }
+
+void HabilitarMunicipio(QWidget* editor) {
+    auto* provincia = editor->findChild<QLineEdit*>(QStringLiteral("txtProvin"));
+    auto* codigo = editor->findChild<QLineEdit*>(QStringLiteral("txtMuni"));
+    auto* nombre = editor->findChild<QLineEdit*>(QStringLiteral("txtNombreMunicipio"));
+    auto* lista = editor->findChild<QWidget*>(QStringLiteral("picMuni"));
+    const QString blanco = QStringLiteral("background-color: #FFFFFF;");
+    const QString amarillo = QStringLiteral("background-color: #FFFFC0;");  // BGR C0FFFF
+    const bool propia = provincia->text().trimmed().toInt() == kProvinciaPropia;
+    nombre->setEnabled(!propia);
+    nombre->setStyleSheet(propia ? amarillo : blanco);
+    codigo->setEnabled(propia);
+    codigo->setStyleSheet(propia ? blanco : amarillo);
+    lista->setEnabled(propia);
+    if (!propia) {
+        codigo->clear();
+        gDeclarante().CMuni = 0;
+    } else if (codigo->text().isEmpty()) {
+        nombre->clear();
+    }
+}
+
+}  // namespace GeneralQV

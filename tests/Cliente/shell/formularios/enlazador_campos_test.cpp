@@ -1,0 +1,151 @@
+#include "Cliente/shell/formularios/enlazador_campos.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "Cliente/censo/cQVCenso.h"
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
+#include "tests/apoyo/almacen_idioma_memoria.h"
+
+using namespace GeneralQV;
+
+// A bound window: counts the calls of PresentaBotones.
+class VentanaEnlazada : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PresentaBotones() { ++botones; }
+
+    QLineEdit* caja(const QString& nombre, const QString& tag, const QString& texto) {
+        auto* c = new QLineEdit(texto, this);
+        c->setObjectName(nombre);
+        c->setProperty("Tag", tag);
+        return c;
+    }
+    QRadioButton* opcion(const QString& nombre, const QString& tag, bool marcada) {
+        auto* o = new QRadioButton(this);
+        o->setObjectName(nombre);
+        o->setProperty("Tag", tag);
+        o->setAutoExclusive(false);
+        o->setChecked(marcada);
+        return o;
+    }
+    int botones = 0;
+};
+
+class Enlazador : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gDeclarante() = cQVDeclarante();
+        gDeclaraciones() = cQVDeclaraciones();
+        gCenso() = cQVCenso();
+        gDeclaraciones_73K() = cQVDeclaraciones_73K();
+        gMaquinas_73K() = cQVMaquinas_73K();
+        PuntosModales::Limpiar();
+        gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>());
+        gFecha().IDI("C");
+    }
+    VentanaEnlazada ventana;
+};
+
+TEST_F(Enlazador, DeclaranteGuardaEnMayusculasYSoloCambiosRealesMarcan) {
+    gDeclarante().Nombre = "ACME";
+    gDeclarante().Numero = 0;
+    ventana.caja("txtNombre", "Nombre", " acme ");
+    ventana.caja("txtNumero", "NUMERO", "");
+    ventana.caja("txtOtro", "", "x");
+    ComprobarModificaciones(EntidadDeclarante, &ventana);
+    EXPECT_EQ(gDeclarante().Nombre, " ACME ");
+    EXPECT_FALSE(gDeclarante().Modificado);
+    EXPECT_EQ(ventana.botones, 0);
+
+    ventana.findChild<QLineEdit*>("txtNumero")->setText("12");
+    ComprobarModificaciones(EntidadDeclarante, &ventana);
+    EXPECT_EQ(gDeclarante().Numero, 12);
+    EXPECT_TRUE(gDeclarante().Modificado);
+    EXPECT_EQ(ventana.botones, 1);
+}
+
+TEST_F(Enlazador, ElNumeroDeEmpresaOperadoraNoCambiaEnCadaPasada) {
+    gDeclarante().EmpOpe = "B12345";  // as loaded, without its "O"
+    ventana.caja("txtEmpOpe", "EMPOPE", "b12345");
+    for (int pasada = 0; pasada < 3; ++pasada) ComprobarModificaciones(EntidadDeclarante, &ventana);
+    EXPECT_EQ(gDeclarante().EmpOpe, "OB12345");
+    EXPECT_EQ(gDeclarante().TipEmp, "B");
+    EXPECT_FALSE(gDeclarante().Modificado);
+    EXPECT_EQ(ventana.botones, 0);
+}
+
+TEST_F(Enlazador, UnValorQueNoConvierteSeInformaYDejaElCampo) {
+    gDeclarante().Telepre = 943;
+    gDeclarante().Nombre = "A";
+    ventana.caja("txtTelepre", "TELPRE", "40000");
+    ventana.caja("txtCPost", "CPOST", "2O010");
+    ventana.caja("txtNombre", "NOMBRE", "b");
+    PuntosModales::Preparar("ShowError", {});
+    PuntosModales::Preparar("ShowError", {});
+    ComprobarModificaciones(EntidadDeclarante, &ventana);
+    EXPECT_EQ(gDeclarante().Telepre, 943);
+    EXPECT_EQ(gDeclarante().CPost, 0);
+    EXPECT_EQ(gDeclarante().Nombre, "B");  // the other fields still stored
+    const auto informes = PuntosModales::Preguntas("ShowError");
+    ASSERT_EQ(informes.size(), 2);
+    EXPECT_EQ(informes[0][1], "GeneralQV.ComprobarModificaciones");
+}
+
+TEST_F(Enlazador, NumerosDeDeclaracionYCensoSinVacioPorCero) {
+    ventana.caja("txtINUMLOC", "INUMLOC", "");
+    ventana.caja("cnuPuestos", "NUMPUE", "0");
+    ComprobarModificaciones(EntidadCenso, &ventana);
+    EXPECT_TRUE(gCenso().Modificado);  // 0 held, empty shown: a change
+    EXPECT_EQ(gCenso().NUMPUE, 1);     // a count of 0 is kept as 1
+    EXPECT_EQ(ventana.botones, 0);
+
+    ventana.caja("txtFecha", "FECPER", "29/02/2004");
+    ComprobarModificaciones(EntidadDeclaracion073, &ventana);
+    EXPECT_EQ(gDeclaraciones().FECPER, 20040229);
+    EXPECT_TRUE(gDeclaraciones().Modificado);
+}
+
+TEST_F(Enlazador, CuentaIbanConElQuintoGrupoAntesDelSexto) {
+    gDeclaraciones_73K().Ejercicio = 2016;
+    // The sixth group is created first: the order of creation must not matter.
+    ventana.caja("txtIBAN6", "IBAN6", "1378");
+    ventana.caja("txtIBAN1", "IBAN1", "es91");
+    ventana.caja("txtIBAN2", "IBAN2", "2100");
+    ventana.caja("txtIBAN3", "IBAN3", "0418");
+    ventana.caja("txtIBAN4", "IBAN4", "4502");
+    ventana.caja("txtIBAN5", "IBAN5", "0005");
+    ventana.caja("txtEntidad", "ENTIDAD", "9999");
+    ComprobarModificaciones(EntidadDeclaracion73K, &ventana);
+    EXPECT_EQ(gDeclaraciones_73K().NumeroCC, "00051378");
+    EXPECT_EQ(gDeclaraciones_73K().CTADOM, "ES9121000418450200051378");
+    // The 20-digit account boxes store nothing for an exercise of the IBAN.
+    EXPECT_EQ(gDeclaraciones_73K().EntidadCC, "2100");
+    EXPECT_TRUE(gDeclaraciones_73K().Modificado);
+}
+
+TEST_F(Enlazador, OpcionesDeMovimientoYAltaBaja) {
+    gDeclaraciones_73K().TipoMov = 0;
+    ventana.opcion("optMovA", "Mov_A", true);
+    ventana.opcion("optMovB", "MOV_B", false);
+    ComprobarModificaciones(EntidadDeclaracion73K, &ventana);
+    EXPECT_FALSE(gDeclaraciones_73K().Modificado);  // the selected one again: no change
+
+    VentanaEnlazada maquina;
+    maquina.opcion("optBaja", "BAJA", true);
+    ComprobarModificaciones(EntidadMaquina73K, &maquina);
+    EXPECT_EQ(gMaquinas_73K().AltaBaja, 2);
+    EXPECT_TRUE(gMaquinas_73K().Modificado);
+    EXPECT_TRUE(gDeclaraciones_73K().Modificado);
+    EXPECT_EQ(maquina.botones, 1);
+}
+
+#include "enlazador_campos_test.moc"

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QToolBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/formularios/colocacion.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/formularios/listas_referencia.h"
+#include "Cliente/shell/nucleo/rutas.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Comun/error_ejecucion.h"
+#include "Datos/provincia_propia.h"
+#include "tests/apoyo/bases_prueba.h"
+
+using Comun::Variant;
+using namespace GeneralQV;
+
+namespace {
+
+QStringList claves(QTreeWidget& lista) {
+    QStringList c;
+    for (int i = 0; i < lista.topLevelItemCount(); ++i) c << Clave(lista.topLevelItem(i));
+    return c;
+}
+
+}  // namespace
+
+TEST(ListasReferencia, ClavesDeLosElementos) {
+    QTreeWidget lista;
+    Variant filas = Variant::Arreglo(0, 1, 0, 2);
+    filas(0, 0) = Variant(std::int16_t{1});
+    filas(1, 0) = Variant("ARABA");
+    filas(0, 1) = Variant("CL");
+    filas(1, 1) = Variant("CALLE");
+    filas(0, 2) = Variant("07");
+    filas(1, 2) = Variant("BALEARES");
+    MostrarDatosLista(&lista, filas);
+    EXPECT_EQ(claves(lista), (QStringList{"c1", "CL", "c07"}));
+    EXPECT_EQ(ExisteValorLista(&lista, "CL"), "CALLE");
+    EXPECT_EQ(ExisteValorLista(&lista, "c9"), "");
+
+    QTreeWidget vacia;
+    MostrarDatosLista(&vacia, Variant::Arreglo(0, 1, 0, 0));  // a query without rows
+    EXPECT_EQ(claves(vacia), QStringList{"c"});
+    EXPECT_EQ(vacia.topLevelItem(0)->text(0), "");
+}
+
+TEST(ListasReferencia, ListasYNombresDesdeLaBaseDeReferencia) {
+    Pruebas::BasesPrueba bases;
+    RutaMdbLec = QString::fromStdString(bases.Referencia());
+    QTreeWidget siglas, provincias, municipios;
+    for (std::int16_t offset : {0, 1000}) {
+        IdiomaOffset = offset;
+        siglas.clear();
+        provincias.clear();
+        InicializarListas(&siglas, &provincias, nullptr);
+        EXPECT_EQ(provincias.topLevelItemCount(), 52);
+        EXPECT_FALSE(ExisteValorLista(&siglas, "CL").isEmpty());
+        EXPECT_EQ(ExisteValorLista(&provincias, QStringLiteral("c%1").arg(kProvinciaPropia)).toUpper(),
+                  NombreProvincia(kProvinciaPropia));
+    }
+    IdiomaOffset = 0;
+    InicializarListas(nullptr, nullptr, &municipios);
+    EXPECT_GT(municipios.topLevelItemCount(), 0);
+    EXPECT_EQ(NombreMunicipio(999), "");
+    EXPECT_EQ(NombreCalle("XX"), "");
+    EXPECT_TRUE(ObtenerBancos().EsArreglo());
+}
+
+TEST(VistaLista, SeleccionYOrden) {
+    QWidget ventana;
+    auto* lista = new QTreeWidget(&ventana);
+    lista->setColumnCount(3);
+    for (const char* t : {"b", "c", "a"}) AnadirElemento(lista, QString("k") + t, t)->setText(2, QString("z") + t);
+    ventana.show();
+
+    SeleccionarUltimoElemento(lista);
+    EXPECT_EQ(lista->currentItem()->text(0), "a");
+    SeleccionarPrimerElemento(lista);
+    EXPECT_EQ(lista->currentItem()->text(0), "b");
+    SeleccionarElemento(lista, 2);
+    EXPECT_EQ(lista->currentItem()->text(0), "c");
+    EXPECT_THROW(SeleccionarElemento(lista, 4), Comun::ErrorEjecucion);
+
+    // Column 2 under labels of 60 and 100 pixels over a list at x = 10: the
+    // marker of 20 pixels ends at the right end of the second label.
+    lista->move(10, 40);
+    auto* col1 = new QLabel(&ventana);
+    col1->setObjectName("lblCol1");
+    col1->resize(60, 10);
+    auto* col2 = new QLabel(&ventana);
+    col2->setObjectName("LBLCOL2");
+    col2->resize(100, 10);
+    auto* marcador = new QLabel(&ventana);
+    marcador->resize(20, 10);
+    MostrarOrdenColumna(lista, 2, &ventana, marcador);
+    EXPECT_EQ(marcador->x(), 150);
+    EXPECT_TRUE(marcador->isVisible());
+    EXPECT_EQ(lista->sortColumn(), 2);
+    MostrarOrdenColumna(lista, 0, &ventana, marcador);
+    EXPECT_FALSE(marcador->isVisible());
+    EXPECT_FALSE(lista->isSortingEnabled());
+}
+
+TEST(HabilitarMunicipio, CodigoDeListaSoloParaLaProvinciaPropia) {
+    QWidget editor;
+    auto caja = [&](const char* nombre, const QString& texto) {
+        auto* c = new QLineEdit(texto, &editor);
+        c->setObjectName(nombre);
+        return c;
+    };
+    auto* provincia = caja("txtProvin", "1");
+    auto* codigo = caja("txtMuni", "12");
+    auto* nombre = caja("txtNombreMunicipio", "VITORIA");
+    auto* boton = new QPushButton(&editor);
+    boton->setObjectName("picMuni");
+    gDeclarante().CMuni = 12;
+
+    HabilitarMunicipio(&editor);
+    EXPECT_TRUE(nombre->isEnabled());
+    EXPECT_FALSE(codigo->isEnabled());
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_EQ(codigo->text(), "");
+    EXPECT_EQ(gDeclarante().CMuni, 0);
+
+    provincia->setText(QString::number(kProvinciaPropia));
+    HabilitarMunicipio(&editor);
+    EXPECT_FALSE(nombre->isEnabled());
+    EXPECT_TRUE(codigo->isEnabled());
+    EXPECT_TRUE(boton->isEnabled());
+    EXPECT_EQ(nombre->text(), "");  // no code chosen: no name either
+}
+
+TEST(PosicionaFormulario, CentraEnLaVentanaPrincipalBajoLaBarra) {
+    QMainWindow principal;
+    principal.setObjectName("MDIQV");
+    auto* barra = principal.addToolBar("tlbMdi");
+    barra->setObjectName("tlbMdi");
+    principal.resize(800, 600);
+    principal.show();
+    QWidget hija(&principal);
+    hija.resize(200, 100);
+
+    PosicionaFormulario(&hija, 0, 0);
+    EXPECT_EQ(hija.size(), QSize(200, 100));
+    EXPECT_EQ(hija.pos(), QPoint(300, 250 - barra->height()));
+    PosicionaFormulario(&hija, 6000, 3000);  // twips
+    EXPECT_EQ(hija.size(), QSize(400, 200));
+}

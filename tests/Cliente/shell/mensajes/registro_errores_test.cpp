@@ -1,0 +1,137 @@
+#include "Cliente/shell/mensajes/registro_errores.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "Cliente/shell/nucleo/canales_archivo.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/mensajes/frmQVGestErrores.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
+#include "Cliente/shell/nucleo/reloj.h"
+
+using namespace GeneralQV;
+
+namespace {
+const QDateTime kMomento(QDate(2025, 2, 1), QTime(9, 5, 3));
+}
+
+TEST(RegistroErrores, NombreYLineasDelArchivo) {
+    EXPECT_EQ(NombreArchivoError(kMomento), "Error25-02-01 09-05-03.log");
+    EXPECT_EQ(NombreArchivoError(QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), "Error24-03-05 14-07-09.log");
+
+    const QString texto = TextoRegistroError(kMomento, "tarvelo", "equipo1", "frmQVDeclarante",
+                                             "frmQVDeclarante.cmdAceptar_Click", "uno\ndos");
+    const QStringList lineas = texto.split("\r\n");
+    ASSERT_EQ(lineas.size(), 15);  // thirteen lines, the description on two, and the end
+    EXPECT_EQ(lineas[0], "Error generado el 01/02/25 09:05:03 por el");
+    EXPECT_EQ(lineas[1], "ejecutable tarvelo");
+    EXPECT_EQ(lineas[2], "en la máquina equipo1");
+    EXPECT_EQ(lineas[3], QString(58, '_'));
+    EXPECT_EQ(lineas[4], "");
+    EXPECT_EQ(lineas[5], "  Formulario           frmQVDeclarante");
+    EXPECT_EQ(lineas[6], "  Evento                  frmQVDeclarante.cmdAceptar_Click");
+    EXPECT_EQ(lineas[7], "  Descripción       ");
+    EXPECT_EQ(lineas[8], "");
+    EXPECT_EQ(lineas[9], "uno");
+    EXPECT_EQ(lineas[10], "dos");
+    EXPECT_EQ(lineas[11], QString(58, '_'));
+    EXPECT_EQ(lineas[12], "");
+    EXPECT_EQ(lineas[13], "");
+    EXPECT_EQ(lineas[14], "");
+    EXPECT_FALSE(texto.contains(QRegularExpression("[^\r]\n")));
+}
+
+TEST(RegistroErrores, SeCreaNuevoSoloParaElDuenoYNuncaAtraviesaUnEnlace) {
+    QTemporaryDir carpeta;
+    const QString dir = carpeta.path() + "/";
+    const QString nombre = NombreArchivoError(kMomento);
+    // Someone else's link planted under the predictable name.
+    QFile victima(dir + "victima");
+    ASSERT_TRUE(victima.open(QIODevice::WriteOnly));
+    victima.write("intacto");
+    victima.close();
+    ASSERT_TRUE(QFile::link(dir + "victima", dir + nombre));
+
+    const QString primera = EscribirRegistroError(dir, nombre, "uno");
+    const QString segunda = EscribirRegistroError(dir, nombre, "dos");
+    EXPECT_EQ(primera, dir + "Error25-02-01 09-05-03 (2).log");
+    EXPECT_EQ(segunda, dir + "Error25-02-01 09-05-03 (3).log");
+    QFile f(primera);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "uno");
+    ASSERT_TRUE(victima.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victima.readAll(), "intacto");
+    struct stat datos {};
+    ASSERT_EQ(stat(QFile::encodeName(primera).constData(), &datos), 0);
+    EXPECT_EQ(datos.st_mode & 0777, 0600u);
+}
+
+// The temporary folder is a folder of the test's own, and the clock stands
+// still; both are given back however the test ends.
+class RegistroEnTemporal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(carpeta.isValid());
+        qputenv("TMPDIR", carpeta.path().toUtf8());
+        Reloj::Fijar([] { return kMomento; });
+    }
+    void TearDown() override {
+        Reloj::Fijar({});
+        qunsetenv("TMPDIR");
+    }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_F(RegistroEnTemporal, CarpetaTemporalConSeparadorFinal) {
+    for (const QString& valor : {carpeta.path(), carpeta.path() + "/"}) {
+        qputenv("TMPDIR", valor.toUtf8());
+        EXPECT_EQ(frmQVGestErrores::pathTemporal(), carpeta.path() + "/") << valor.toStdString();
+    }
+}
+
+TEST_F(RegistroEnTemporal, ShowErrorEscribeElRegistroAntesDeMostrarYCierraLosCanales) {
+    CanalArchivo exportacion(carpeta.path() + "/Declaran.txt");
+    ASSERT_TRUE(exportacion.open(QIODevice::WriteOnly));
+
+    QString rutaMostrada;
+    bool recogido = false, desplegado = false, masDesactivado = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<frmQVGestErrores*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        rutaMostrada = dialogo->findChild<QLineEdit*>("txtError_2")->text();
+        recogido = dialogo->height() < 200;
+        auto* mas = dialogo->findChild<QPushButton*>("cmdMas");
+        mas->click();
+        desplegado = dialogo->height() > 300;
+        masDesactivado = !mas->isEnabled();
+        EXPECT_EQ(dialogo->findChild<QPlainTextEdit*>("txtError_3")->toPlainText(), "fallo\nen dos");
+        dialogo->findChild<QPushButton*>("cmdAceptar")->click();
+    });
+    ShowError("frmQVPrueba", "frmQVPrueba.cmd_Click", "fallo\nen dos");
+
+    EXPECT_EQ(rutaMostrada, carpeta.path() + "/Error25-02-01 09-05-03.log");
+    EXPECT_TRUE(QFile::exists(rutaMostrada));
+    EXPECT_TRUE(recogido);
+    EXPECT_TRUE(desplegado);
+    EXPECT_TRUE(masDesactivado);
+    EXPECT_FALSE(exportacion.isOpen());
+}
+
+TEST(RegistroErrores, NadaEscapaDeUnManejadorProtegido) {
+    PuntosModales::Preparar("ShowError", {});
+    EjecutarProtegido("frmQVPrueba", "frmQVPrueba.Form_Load", [] { Comun::LanzarError(13, "No coinciden los tipos"); });
+    ASSERT_EQ(PuntosModales::Preguntas("ShowError").size(), 1);
+    EXPECT_EQ(PuntosModales::Preguntas("ShowError")[0],
+              (QStringList{"frmQVPrueba", "frmQVPrueba.Form_Load", "No coinciden los tipos"}));
+    PuntosModales::Limpiar();
+}

@@ -1,0 +1,37 @@
+#include "Cliente/shell/nucleo/inicializar_rutas.h"
+
+#include <gtest/gtest.h>
+
+#include "Comun/error_ejecucion.h"
+
+namespace {
+
+struct Caso {
+    const char* programa;
+    const char* tablas;
+};
+
+class CarpetaTablas : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(CarpetaTablas, SaleDeLaCarpetaDelPrograma) {
+    EXPECT_EQ(GeneralQV::CarpetaTablas(QString::fromUtf8(GetParam().programa)), QString::fromUtf8(GetParam().tablas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regla, CarpetaTablas,
+    ::testing::Values(Caso{"/apps/Cliente/bin", "/apps/Tablas/"},   // beside the "cliente" folder
+                      Caso{"/Clientes/prog", "/Tablas/"},           // any case, not a whole name
+                      Caso{"/apps/prog", "/apps/prog/Tablas/"},     // no "cliente": inside
+                      Caso{"/x/CLIENTE", "/x/Tablas/"},
+                      Caso{"/a/b/clienteA/c/cliente", "/a/b/Tablas/"}));  // the first occurrence
+
+TEST(CarpetaTablas, UnaCarpetaQueEmpiezaPorClienteNoTieneCarpetaDeTablas) {
+    try {
+        GeneralQV::CarpetaTablas(QStringLiteral("clientes/prog"));
+        FAIL() << "se esperaba un error";
+    } catch (const Comun::ErrorEjecucion& error) {
+        EXPECT_EQ(error.Number, 5);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include "Cliente/shell/principal/frmQVPreferencias.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/principal/frmQVIdioma.h"
+#include "tests/Cliente/shell/programa_prueba.h"
+
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::Preparar;
+using Pruebas::BasesPrueba;
+
+class Preferencias : public Pruebas::ProgramaPrueba {
+protected:
+    void SetUp() override {
+        ProgramaPrueba::SetUp();
+        Rutas();
+        gFecha().LeerIdioma();
+        // Its first activation behind it, before the stored flag is read.
+        principal = new MDIQV;
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+        QCoreApplication::processEvents();
+        gActOnline().LeerActOnline();
+    }
+
+    frmQVPreferencias* Abrir() {
+        Entrada("mnuPreferencias")->trigger();
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (auto* preferencias = qobject_cast<frmQVPreferencias*>(ventana); preferencias && preferencias->isVisible())
+                return preferencias;
+        ADD_FAILURE() << "no hay ventana de preferencias";
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* De(QWidget* ventana, const char* nombre) {
+        T* control = ventana->findChild<T*>(QLatin1String(nombre));
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+
+    // Every caption that the language changes, main window and preferences.
+    std::vector<QString> Titulos(QWidget* preferencias) const {
+        std::vector<QString> titulos{principal->windowTitle(), preferencias->windowTitle()};
+        for (QAction* accion : principal->findChildren<QAction*>()) {
+            titulos.push_back(accion->text());
+            titulos.push_back(accion->toolTip());
+        }
+        for (QLabel* etiqueta : preferencias->findChildren<QLabel*>()) titulos.push_back(etiqueta->text());
+        for (QAbstractButton* boton : preferencias->findChildren<QAbstractButton*>()) titulos.push_back(boton->text());
+        return titulos;
+    }
+
+    MDIQV* principal = nullptr;
+};
+
+TEST_F(Preferencias, CambiarElIdiomaCambiaTodosLosTitulosDeUnaVez) {
+    frmQVPreferencias* preferencias = Abrir();
+    ASSERT_NE(preferencias, nullptr);
+    const std::vector<QString> castellano = Titulos(preferencias);
+    EXPECT_EQ(preferencias->windowTitle(), "Preferencias");
+
+    QTest::mouseClick(De<QRadioButton>(preferencias, "optEusk"), Qt::LeftButton);
+    QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(Ajuste("T00_Idioma"), "E");
+    EXPECT_EQ(principal->windowTitle(), "Jolas eta zorizko makinak");
+    EXPECT_EQ(Entrada("mnuNuedec")->text(), "Aitortzaile berria");
+    EXPECT_EQ(Boton(5)->toolTip(), "Irten");
+
+    preferencias = Abrir();
+    EXPECT_EQ(preferencias->windowTitle(), "Lehentasunak");
+    EXPECT_EQ(De<QPushButton>(preferencias, "cmdAceptar")->text(), "&Ados");
+    EXPECT_TRUE(De<QRadioButton>(preferencias, "optEusk")->isChecked());
+    QTest::mouseClick(De<QRadioButton>(preferencias, "optCast"), Qt::LeftButton);
+    QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+
+    preferencias = Abrir();
+    EXPECT_EQ(Titulos(preferencias), castellano);
+}
+
+TEST_F(Preferencias, CancelarNoGuardaNada) {
+    frmQVPreferencias* preferencias = Abrir();
+    QTest::mouseClick(De<QRadioButton>(preferencias, "optEusk"), Qt::LeftButton);
+    De<QCheckBox>(preferencias, "chkActOnline")->setChecked(true);
+    QTest::mouseClick(De<QPushButton>(preferencias, "cmdCancelar"), Qt::LeftButton);
+    EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+    EXPECT_EQ(Ajuste("T00_ActOnline"), "-1");
+    EXPECT_EQ(principal->windowTitle(), "Máquinas recreativas y de azar");
+}
+
+TEST_F(Preferencias, ConLaComprobacionSinDecidirLaCasillaSaleVaciaYAceptarGuardaCero) {
+    frmQVPreferencias* preferencias = Abrir();
+    EXPECT_FALSE(De<QCheckBox>(preferencias, "chkActOnline")->isChecked());
+    QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(Ajuste("T00_ActOnline"), "0");
+    EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+}
+
+TEST_F(Preferencias, ActualizarAhoraVuelveAMostrarLoGuardado) {
+    // A folder where the downloaded file would go: the check stops before any window.
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir("version.ini"));
+    frmQVPreferencias* preferencias = Abrir();
+    QTest::mouseClick(De<QRadioButton>(preferencias, "optEusk"), Qt::LeftButton);
+    De<QCheckBox>(preferencias, "chkActOnline")->setChecked(true);
+    QTest::mouseClick(De<QLabel>(preferencias, "lblActAhora"), Qt::LeftButton);
+    EXPECT_EQ(esperas, std::vector<int>{1000});  // the check ran
+    EXPECT_TRUE(De<QRadioButton>(preferencias, "optCast")->isChecked());
+    EXPECT_FALSE(De<QCheckBox>(preferencias, "chkActOnline")->isChecked());
+    EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+}
+
+TEST_F(Preferencias, UnFalloAlGuardarSeInformaYLaVentanaSigue) {
+    frmQVPreferencias* preferencias = Abrir();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(bases.Usuario())));
+    Preparar("ShowError", {});
+    QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
+    const auto errores = Preguntas("ShowError");
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_EQ(errores[0][0], "frmQVPreferencias");
+    EXPECT_EQ(errores[0][1], "frmQVPreferencias.cmdAceptar_Click");
+    EXPECT_TRUE(preferencias->isVisible());
+}
+
+TEST_F(Preferencias, UnaSolaVentanaDePreferencias) {
+    frmQVPreferencias* primera = Abrir();
+    EXPECT_EQ(Abrir(), primera);
+}
+
+class DialogoIdioma : public Preferencias {};
+
+TEST_F(DialogoIdioma, ConEuskeraElFocoVaAEuskaraYIntroAvanza) {
+    gFecha().IDI("E");
+    QString enfocado;
+    QString trasIntro;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<frmQVIdioma*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        enfocado = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
+        // Menus are off while the dialog is up.
+        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+        QTest::keyClick(dialogo->focusWidget(), Qt::Key_Return);
+        trasIntro = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
+        QTest::mouseClick(De<QPushButton>(dialogo, "cmdCastellano"), Qt::LeftButton);
+    });
+    frmQVIdioma::Mostrar(principal);
+    EXPECT_EQ(enfocado, "cmdEuskera");
+    EXPECT_EQ(trasIntro, "chkActOnline");
+    EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+    EXPECT_EQ(principal->windowTitle(), "Máquinas recreativas y de azar");
+}
+
+TEST_F(DialogoIdioma, ConLaComprobacionEnCeroLaCasillaSaleVaciaYNoGuarda) {
+    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_ActOnline = 0");
+    gActOnline().LeerActOnline();
+    Preparar("frmQVIdioma", QVariantMap{{"boton", "cmdEuskera"}});
+    frmQVIdioma::Mostrar(principal);
+    EXPECT_EQ(Preguntas("frmQVIdioma"), (QList<QStringList>{{"C", "0"}}));
+    EXPECT_EQ(Ajuste("T00_ActOnline"), "0");
+    EXPECT_EQ(Ajuste("T00_Idioma"), "E");
+}
+
+}  // namespace
