@@ -1,0 +1,37 @@
+#include "cQVGenDec.h"
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
+#include "Comun/interfaces/_cQVDatosGeneral.h"
+#include "Comun/interfaces/_cQVelDeclaraciones.h"
+
+cQVGenDec& gGenDec() {
+    static cQVGenDec contexto;
+    return contexto;
+}
+
+void cQVGenDec::InicializarDatos() {
+    try {
+        ObtenerEjerPerMax();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cGenDec.InicializarDatos\n");
+    }
+}
+
+void cQVGenDec::ObtenerEjerPerMax() {
+    try {
+        GeneralQV::ServidorUsuario<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral")
+            ->EjerPerMax(gDeclarante().CSDE, EjerDec, PerDec);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cGenDec.ObtenerEjerPerMax\n");
+    }
+}
+
+void cQVGenDec::CargarDecDesdeAntiguas() {
+    try {
+        vBufferDec = GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
+                         ->CargarDec(gDeclarante().CSDE, EjerDec, PerDec);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cGenDec.CargarDecDesdeAntiguas\n");
+    }
+}
