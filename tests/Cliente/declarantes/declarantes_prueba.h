@@ -4,7 +4,10 @@
 // with the paths set and the shared business objects empty, and declarants,
 // declarations and census rows written straight into the test's database.
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
+#include <QTest>
 
 #include <string>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Datos/provincia_propia.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 
@@ -86,6 +90,47 @@ protected:
     }
     QString NombreReferencia(const std::string& sql) const {
         return QString::fromStdString(BasesPrueba::Consultar(bases.Referencia(), sql)[0].CStr());
+    }
+};
+
+// The declarant windows inside a main window of their own.
+class PruebaVentanasDeclarantes : public PruebaDeclarantes {
+protected:
+    MDIQV* Principal() {
+        auto* principal = new MDIQV;
+        principal->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(principal));
+        return principal;
+    }
+
+    // The loaded task window of that name, or none; windows on their way
+    // out are gone first.
+    template <typename Ventana = GeneralQV::VentanaTarea>
+    static Ventana* Tarea(const char* nombre) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return qobject_cast<Ventana*>(GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre)));
+    }
+    static int TareasAbiertas() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return MDIQV::Instancia()->Marco()->subWindowList().size();
+    }
+
+    template <typename T>
+    static T* Hijo(QWidget* ventana, const char* nombre) {
+        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+
+    // The texts of the program's messages asked so far.
+    static QStringList Mensajes() {
+        QStringList textos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas("Mensaje")) textos << pregunta.at(0);
+        return textos;
+    }
+    static const QString& NoDisponible() {
+        static const QString texto = QStringLiteral("Esta función todavía no está disponible en esta versión.");
+        return texto;
     }
 };
 
