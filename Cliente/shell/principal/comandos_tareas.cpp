@@ -5,6 +5,7 @@
 #include "Cliente/declaraciones/frmQVOptDecl.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/principal/MDIQV.h"
@@ -25,7 +26,14 @@ void NoDisponible() {
                        GeneralQV::CargarTexto(kTituloPrograma), true);
 }
 
-void NuevoDeclarante() { NoDisponible(); }
+void NuevoDeclarante() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    gDeclarante().Modo = 2;
+    gDeclarante().InicializaDatos();
+    gDeclarante().Procedencia = 0;
+    frmQVDeclarante::Mostrar();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void AbrirDeclarante() {
     Comun::Ganchos::PunteroOcupado ocupado;

@@ -4,7 +4,9 @@
 // with the paths set and the shared business objects empty, and declarants,
 // declarations and census rows written straight into the test's database.
 
+#include <QKeyEvent>
 #include <QMdiArea>
+#include <QTreeWidget>
 #include <QMdiSubWindow>
 #include <QString>
 #include <QTest>
@@ -43,6 +45,14 @@ protected:
         gListaDeclaraciones() = cQVListaDeclaraciones{};
         gGenDec() = cQVGenDec{};
         LiberarDeclaraciones();
+        // An error dialog would wait for a user: it is recorded, and the test fails.
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+    }
+
+    void TearDown() override {
+        for (const QStringList& error : GeneralQV::PuntosModales::Preguntas("ShowError"))
+            ADD_FAILURE() << error.join(" | ").toStdString();
+        ProgramaPrueba::TearDown();
     }
 
     void Sql(const std::string& sql) const { BasesPrueba::Ejecutar(bases.Usuario(), sql); }
@@ -51,16 +61,18 @@ protected:
     }
     std::int32_t Filas(const std::string& tabla) const { return Consulta("SELECT COUNT(*) FROM " + tabla)[0].CLng(); }
 
-    // A complete declarant of the home province; returns its key.
+    // A complete declarant, by default of the home province with its
+    // municipality 1 (elsewhere the municipality is a name); returns its key.
     std::int32_t Declarante(const QString& nif, const QString& nombre, const QString& empOpe = "OB12345",
                             int provincia = kProvinciaPropia, const QString& municipio = "MUNICIPIO") const {
         Sql(QStringLiteral("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_SIGLAS, "
                            "T01_VIAPUB, T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_NOMMUN) VALUES "
-                           "('%1', '%2', '%3', '%4', 'CL', 'MAYOR', 1, %5, 0, %6, '%7')")
+                           "('%1', '%2', '%3', '%4', 'CL', 'MAYOR', 1, %5, %8, %6, '%7')")
                 .arg(empOpe.mid(1, 1), empOpe, nif, nombre)
                 .arg(provincia)
                 .arg(CodigoPostal(provincia))
                 .arg(municipio)
+                .arg(provincia == kProvinciaPropia ? 1 : 0)
                 .toStdString());
         return Consulta("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES")[0].CLng();
     }
@@ -99,7 +111,10 @@ protected:
     MDIQV* Principal() {
         auto* principal = new MDIQV;
         principal->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(principal));
+        principal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+        // Its first activation is handled before any command.
+        QCoreApplication::processEvents();
         return principal;
     }
 
@@ -120,6 +135,25 @@ protected:
         T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
         EXPECT_NE(control, nullptr) << nombre;
         return control;
+    }
+
+    // Types into a control as a user does: a key press and release with its
+    // text for each character, accented letters included.
+    static void Teclear(QWidget* control, const QString& texto) {
+        control->setFocus();
+        for (const QChar c : texto) {
+            const int tecla = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(control, &pulsada);
+            QCoreApplication::sendEvent(control, &soltada);
+        }
+    }
+
+    // Clicks an item of a list view, brought into view first.
+    static void PulsarElemento(QTreeWidget* lista, QTreeWidgetItem* elemento) {
+        lista->scrollToItem(elemento);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(elemento).center());
     }
 
     // The texts of the program's messages asked so far.
