@@ -62,13 +62,14 @@ GeneralQV::ReglaTeclado Limitada(GeneralQV::ReglaTeclado regla, int longitud) {
     };
 }
 
-QString DosCifras(int valor) { return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')); }
 // A number as a box shows it: empty for 0.
 QString SinCero(std::int32_t valor) { return valor == 0 ? QString() : QString::number(valor); }
 
 }  // namespace
 
 frmQVDeclarante::frmQVDeclarante() : VentanaTarea(kVentana) { CrearControles(); }
+
+QString frmQVDeclarante::DosCifras(int valor) { return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')); }
 
 QLineEdit* frmQVDeclarante::Caja(const char* nombre, const char* tag, int longitud, int x, int y, int ancho) {
     auto* caja = GeneralQV::CrearControl<QLineEdit>(this, nombre);

@@ -39,6 +39,8 @@ private:
     void Cancelar();
     // Shows the list the editor was opened from; false when none was shown.
     static bool VolverAProcedencia();
+    // A province or municipality code as its box shows it: "08".
+    static QString DosCifras(int valor);
 
     // Address pickers: street type, province and municipality by code or list.
     void MostrarLista(QTreeWidget* lista, QToolButton* boton, QLineEdit* codigo);

@@ -15,8 +15,6 @@
 
 namespace {
 
-QString DosCifras(int valor) { return QStringLiteral("%1").arg(valor, 2, 10, QLatin1Char('0')); }
-
 // A list item's code: its key without the leading "c".
 int Codigo(const QTreeWidgetItem* elemento) { return GeneralQV::Clave(elemento).mid(1).toInt(); }
 

@@ -149,6 +149,15 @@ TEST_F(ElegirDeclarante, CerrarPorElMarcoCancelaYDevuelveLosMenus) {
     EXPECT_EQ(gDeclarante().CSDE, 0);
 }
 
+TEST_F(ElegirDeclarante, ControlF4CierraComoCancelar) {
+    QWidget* v = Abrir("mnuAbrDec");
+    gDeclarante().CSDE = claves[0];
+    QTest::keyClick(Lista(v), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    EXPECT_EQ(gDeclarante().Nombre, "ALFA");  // cancel reloads the current declarant
+}
+
 TEST_F(ElegirDeclarante, UnaEntradaRecienteSaltaLaListaYPideElFormulario) {
     Preparar("frmQVOptDecl", 1);
     Preparar("Mensaje", 1);
