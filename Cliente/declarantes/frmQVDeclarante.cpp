@@ -277,7 +277,10 @@ bool frmQVDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
         case QEvent::FocusOut:
             if (auto* lista = qobject_cast<QTreeWidget*>(objeto)) {
                 lista->setVisible(false);
-            } else if (objeto == txtProvin_ || objeto == txtMuni_ || objeto == txtSiglas_) {
+            } else if ((objeto == txtProvin_ || objeto == txtMuni_ || objeto == txtSiglas_) &&
+                       static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
+                       static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+                // Leaving the box inside the window, not the window itself.
                 auto* caja = static_cast<QLineEdit*>(objeto);
                 GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclarante.txt_LostFocus", [&] { SalirDeCodigo(caja); });
             }

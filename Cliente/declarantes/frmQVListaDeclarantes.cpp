@@ -91,13 +91,13 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     const int arribaBotones = kArribaBanda + kAltoBanda + kAltoLista + 12;
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", QString());
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", QString());
-    auto* picAceptar = GeneralQV::CrearBotonImagen(this, "picAceptar", QStyle::SP_DialogOkButton, cmdAceptar_);
+    picAceptar_ = GeneralQV::CrearBotonImagen(this, "picAceptar", QStyle::SP_DialogOkButton, cmdAceptar_);
     auto* picCancelar = GeneralQV::CrearBotonImagen(this, "picCancelar", QStyle::SP_DialogCancelButton, cmdCancelar_);
     const int derecha = kMargen + AnchoLista();
     cmdCancelar_->setGeometry(derecha - 110, arribaBotones, 110, 28);
     picCancelar->setGeometry(derecha - 110 - 26, arribaBotones + 3, 22, 22);
     cmdAceptar_->setGeometry(derecha - 110 - 30 - 110, arribaBotones, 110, 28);
-    picAceptar->setGeometry(derecha - 110 - 30 - 110 - 26, arribaBotones + 3, 22, 22);
+    picAceptar_->setGeometry(derecha - 110 - 30 - 110 - 26, arribaBotones + 3, 22, 22);
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVListaDeclarantes::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVListaDeclarantes::cmdCancelar_Click);
 
@@ -186,6 +186,7 @@ void frmQVListaDeclarantes::AnadirCaptions() {
         const bool abrir = gListaDeclarantes().Modo == 0;
         setWindowTitle(GeneralQV::CargarTexto(abrir ? 6 : 7));
         cmdAceptar_->setText(GeneralQV::CargarTexto(abrir ? 28 : 30));
+        picAceptar_->setIcon(style()->standardIcon(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
         cmdCancelar_->setText(GeneralQV::CargarTexto(29));
         lblCabecera_->setText(GeneralQV::CargarTexto(1));
         lblDeclarantes_->setText(GeneralQV::CargarTexto(31));

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 
 // The declarant chooser: every stored declarant, to open one (mode 0 of
@@ -43,5 +44,6 @@ private:
     QLabel* lblDeclarantes_;
     QPushButton* cmdAceptar_;
     QPushButton* cmdCancelar_;
+    QToolButton* picAceptar_;
     QLabel* lblCol_[4];
 };
