@@ -40,12 +40,16 @@ constexpr int kMargen = 10;
 constexpr int kArribaBanda = 58;
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 300;
+constexpr int kMarcoLista = 2;
+constexpr int kBarraVertical = 250 / 15;
 // Room for the MDI frame's borders and title bar.
 constexpr int kMarcoTwips = 180;
 constexpr int kTituloTwips = 450;
 
+// The columns side by side, with the list's frame and room for its vertical
+// scroll bar, so that no row needs scrolling sideways.
 int AnchoLista() {
-    int ancho = 0;
+    int ancho = 2 * kMarcoLista + kBarraVertical;
     for (int twips : kAnchos) ancho += GeneralQV::TwipsAPixeles(twips);
     return ancho;
 }
@@ -77,6 +81,7 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     lsvDeclarantes_->setHeaderHidden(true);
     lsvDeclarantes_->setAllColumnsShowFocus(true);
     lsvDeclarantes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarantes_->setGeometry(kMargen, kArribaBanda + kAltoBanda, AnchoLista(), kAltoLista);
     lsvDeclarantes_->installEventFilter(this);
     connect(lsvDeclarantes_, &QTreeWidget::itemClicked, this, [this] {
