@@ -50,7 +50,7 @@ const char* const kDetalleYCensoAntiguos = R"(
         T03_INOMMUN TEXT, T03_ICODPOS INTEGER, T03_INOMPRO TEXT, T03_TANUAL INTEGER, T03_RANUAL INTEGER,
         T03_CUOTA INTEGER, T03_RECARGO INTEGER, T03_TOTALING INTEGER);
     INSERT INTO T03_DECLARACIONES VALUES
-        (1, 'ABC123', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'IRUN', 20300, 'GIPUZKOA',
+        (1, 'ABC123', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'LIZARBIDE', 60300, 'VALDORA',
          360000, 0, 90000, 0, 90000),
         (2, 'REG-12345', NULL, 'S2', 20150101, '', '', '', 0, '', '', 0, '', 0, 0, 0, 0, 0);
     DROP TABLE T04_CENSO;
@@ -60,7 +60,7 @@ const char* const kDetalleYCensoAntiguos = R"(
         T04_INOMMUN TEXT, T04_ICODPOS INTEGER, T04_INOMPRO TEXT, T04_NUMREG INTEGER,
         PRIMARY KEY (T04_CSDE, T04_NUMPER));
     INSERT INTO T04_CENSO VALUES
-        (1, 'BS1', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'IRUN', 20300, 'GIPUZKOA', 123456),
+        (1, 'BS1', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'LIZARBIDE', 60300, 'VALDORA', 123456),
         (1, 'BS2', 'MODELO', 'S2', 20140101, '', '', '', 0, '', '', 0, '', 'R1');
 )";
 
@@ -151,7 +151,7 @@ TEST_F(Traspaso, DetalleYCensoAntiguosTomanLaEstructuraActualConSusDatos) {
               (std::vector<Variant>{"ABC123/1/MODELO/90000", "REG-12345/1//0"}));
     EXPECT_EQ(Consultar(bases.Usuario(), "SELECT typeof(T04_NUMREG) || ' ' || T04_NUMREG || '/' || T04_NUMPUE || "
                                          "'/' || T04_INOMPRO FROM T04_CENSO ORDER BY T04_NUMPER"),
-              (std::vector<Variant>{"text 123456/1/GIPUZKOA", "text R1/1/"}));
+              (std::vector<Variant>{"text 123456/1/VALDORA", "text R1/1/"}));
     // Texts still compare without regard to case.
     EXPECT_EQ(Consultar(bases.Usuario(), "SELECT COUNT(*) FROM T03_DECLARACIONES WHERE T03_NUMREG = 'abc123'")[0].CLng(),
               1);
