@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVersion{"otra revision", "[informacion]\ncurrentversion=1.36.2\n", 0, 1},
                       CasoVersion{"otra mayor", "[informacion]\ncurrentversion=2.36.1\n", 0, 1},
                       CasoVersion{"dos partes", "[informacion]\ncurrentversion=1.36\n", 4, 0},
-                      CasoVersion{"sin clave", "[informacion]\ndownloadurl=http://x.org/\n", 4, 0},
+                      CasoVersion{"sin clave", "[informacion]\ndownloadurl=http://x.example.org/\n", 4, 0},
                       CasoVersion{"sin archivo", "", 4, 0}),
     Pruebas::NombreDelCaso());
 
@@ -100,13 +100,13 @@ TEST_F(EntornoActualizacion, LeeLaDireccionYLaDescripcionDelArchivo) {
     VersionPropia("1", "36", "1");
     Escribir(
         "version.ini",
-        "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://ejemplo.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
+        "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://example.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
     ASSERT_EQ(ActualizacionOnline::LeerVersion(), 0);
     const cActOnline& act = gActOnline();
     EXPECT_EQ(act.ActVer1(), "1");
     EXPECT_EQ(act.ActVer2(), "37");
     EXPECT_EQ(act.ActVer3(), "0");
-    EXPECT_EQ(act.ActDownloadURL(), "https://ejemplo.org/d?v=1&b=2");
+    EXPECT_EQ(act.ActDownloadURL(), "https://example.org/d?v=1&b=2");
     EXPECT_EQ(act.ActDescripcion(), "Nueva, mejor");
 }
 
@@ -119,12 +119,12 @@ TEST_F(EntornoActualizacion, SinDireccionNiDescripcionQuedanUnBlanco) {
 }
 
 TEST_F(EntornoActualizacion, UnaVersionIncompletaGuardaLasPartesQueHay) {
-    gActOnline().ActDownloadURL("https://antes.org/");
-    Escribir("version.ini", "[informacion]\ncurrentversion=1.36\ndownloadurl=https://nueva.org/\n");
+    gActOnline().ActDownloadURL("https://antes.example.org/");
+    Escribir("version.ini", "[informacion]\ncurrentversion=1.36\ndownloadurl=https://nueva.example.org/\n");
     EXPECT_EQ(ActualizacionOnline::LeerVersion(), 4);
     EXPECT_EQ(gActOnline().ActVer1(), "1");
     EXPECT_EQ(gActOnline().ActVer2(), "36");
-    EXPECT_EQ(gActOnline().ActDownloadURL(), "https://antes.org/");
+    EXPECT_EQ(gActOnline().ActDownloadURL(), "https://antes.example.org/");
 }
 
 // ---- the download ----
