@@ -7,6 +7,9 @@
 #include "Cliente/shell/nucleo/ganchos_qt.h"
 
 int main(int argc, char** argv) {
+    // Qt's own dialogs, never the desktop's: those would speak the desktop's
+    // language, not the one chosen in the program.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     GeneralQV::InstalarGanchosServidor();
