@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>Fitxategi-&amp;izena:</translation>
+        <translation>&amp;Fitxategi-izena:</translation>
     </message>
     <message>
         <source>Files of type:</source>
@@ -405,7 +405,7 @@ Hala ere ezabatu nahi duzu?</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Inprimatu</translation>
+        <translation>Inp&amp;rimatu</translation>
     </message>
     <message>
         <source>OK</source>

@@ -73,8 +73,8 @@ const std::vector<QString> kCastellano{
     "Aceptar", "Cancelar", "&Sí", "&No", "Guardar", "Abrir", "Aceptar", "Ver en:", "&Nombre de fichero:",
     "Ficheros de tipo:", "&Guardar", "Cancelar", "Imprimir", "Im&primir", "Carpeta"};
 const std::vector<QString> kEuskera{
-    "Ados", "Utzi", "&Bai", "&Ez", "Gorde", "Ireki", "Ados", "Begiratu hemen:", "Fitxategi-&izena:",
-    "Fitxategi motak:", "&Gorde", "Utzi", "Inprimatu", "&Inprimatu", "Karpeta"};
+    "Ados", "Utzi", "&Bai", "&Ez", "Gorde", "Ireki", "Ados", "Begiratu hemen:", "&Fitxategi-izena:",
+    "Fitxategi motak:", "&Gorde", "Utzi", "Inprimatu", "Inp&rimatu", "Karpeta"};
 
 TEST_F(TextosDeQt, SiguenAlIdiomaElegidoYVuelvenAlCastellano) {
     fecha.IDI(QStringLiteral("C"));
