@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
-    GeneralQV::InstalarGanchosServidor();
+    // After the application, so that it ends first, whichever way main is left.
+    const GeneralQV::GanchosServidor ganchos;
     GeneralQV::Main();
     if (!MDIQV::Instancia()) return 1;
     return QApplication::exec();
