@@ -1,9 +1,7 @@
 #include "Cliente/shell/version/frmQVSinConexion.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
@@ -40,9 +38,6 @@ frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog |
     setFixedWidth(GeneralQV::TwipsAPixeles(6000));
 
     AnadirCaptions();
-    adjustSize();
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
 
     // Ticking the box here stores the 0 that was already there, as a click would.
     connect(ChkNoPreg, &QCheckBox::toggled, this, &frmQVSinConexion::CambiarNoPreguntar);
