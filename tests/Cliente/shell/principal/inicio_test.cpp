@@ -1,6 +1,7 @@
 #include "Cliente/shell/principal/frmQVInicio.h"
 
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -25,8 +26,9 @@ class InicioConComprobacion : public Pruebas::EntornoActualizacion,
                               public ::testing::WithParamInterface<CasoInicio> {};
 
 // The check runs while the splash shows; when it fails, its window comes up
-// over the splash, and every text of both shows whole.
-TEST_P(InicioConComprobacion, LaVentanaSinConexionSeCentraSobreElInicioYTodoSeLee) {
+// centred over the splash and hides it whole: no line of the splash shows cut
+// at its edges, and every text of both windows shows whole.
+TEST_P(InicioConComprobacion, LaVentanaSinConexionTapaElInicioYTodoSeLee) {
     const CasoInicio caso = GetParam();
     GeneralQV::IdiomaOffset = caso.idiomaOffset;
     Pruebas::ServidorLocal servicio(Pruebas::Http(200, "nada"));
@@ -39,11 +41,15 @@ TEST_P(InicioConComprobacion, LaVentanaSinConexionSeCentraSobreElInicioYTodoSeLe
     QStringList cortadosInicio, cortadosDialogo;
     QWidget* padre = nullptr;
     QRect dialogo;
+    int anchoTitulo = 0;
     Pruebas::CerradorModales cerrador([&](QDialog* ventana) {
         cortadosInicio = Pruebas::TextosCortados(inicio);
         cortadosDialogo = Pruebas::TextosCortados(*ventana);
         padre = ventana->parentWidget();
         dialogo = ventana->geometry();
+        QFont negrita = ventana->font();
+        negrita.setBold(true);
+        anchoTitulo = QFontMetrics(negrita).horizontalAdvance(ventana->windowTitle());
         EXPECT_TRUE(inicio.findChild<QLabel*>("LblAct")->isVisible());
     });
     inicio.Cargar();
@@ -54,6 +60,9 @@ TEST_P(InicioConComprobacion, LaVentanaSinConexionSeCentraSobreElInicioYTodoSeLe
     EXPECT_TRUE(cortadosDialogo.isEmpty()) << cortadosDialogo.join(u' ').toStdString();
     EXPECT_EQ(padre, &inicio);
     EXPECT_LE((dialogo.center() - inicio.geometry().center()).manhattanLength(), 1);
+    EXPECT_TRUE(dialogo.contains(inicio.geometry()));
+    // The title on a window frame, in bold beside an icon and three buttons.
+    EXPECT_LE(anchoTitulo + 100, dialogo.width());
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(dialogo));
 }
 

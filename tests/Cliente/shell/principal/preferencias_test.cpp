@@ -13,6 +13,7 @@
 
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/principal/frmQVIdioma.h"
+#include "tests/Cliente/shell/entorno_actualizacion.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
@@ -121,6 +122,25 @@ TEST_F(Preferencias, ActualizarAhoraVuelveAMostrarLoGuardado) {
     EXPECT_TRUE(De<QRadioButton>(preferencias, "optCast")->isChecked());
     EXPECT_FALSE(De<QCheckBox>(preferencias, "chkActOnline")->isChecked());
     EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+}
+
+TEST_F(Preferencias, ActualizarAhoraSinServicioAvisaSobreLasPreferenciasTapandolas) {
+    BasesPrueba::Ejecutar(bases.Referencia(),
+                          "UPDATE T00_GENERAL SET T00_URLAct = '" + Pruebas::DireccionSinServicio().toStdString() + "'");
+    gActOnline().ObtenerURLAct();
+    frmQVPreferencias* preferencias = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencias));
+    QRect aviso;
+    QStringList cortados;
+    Pruebas::CerradorModales cerrador([&](QDialog* ventana) {
+        aviso = ventana->geometry();
+        cortados = Pruebas::TextosCortados(*ventana);
+    });
+    QTest::mouseClick(De<QLabel>(preferencias, "lblActAhora"), Qt::LeftButton);
+    ASSERT_EQ(cerrador.vistas, std::vector<QString>{"frmQVSinConexion"});
+    EXPECT_LE((aviso.center() - preferencias->geometry().center()).manhattanLength(), 1);
+    EXPECT_TRUE(aviso.contains(preferencias->geometry()));
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u' ').toStdString();
 }
 
 TEST_F(Preferencias, UnFalloAlGuardarSeInformaYLaVentanaSigue) {
