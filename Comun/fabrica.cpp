@@ -67,8 +67,8 @@ std::string CarpetaPrograma() {
 
 void LiberarHilo() {
     std::lock_guard<std::mutex> bloqueo(cerrojo());
-    for (const auto& [archivo, biblioteca] : cargadas())
-        if (biblioteca.liberar) biblioteca.liberar();
+    for (const auto& cargada : cargadas())
+        if (cargada.second.liberar) cargada.second.liberar();
 }
 
 std::shared_ptr<IObjeto> CrearObjeto(const std::string& progId) {

@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
-#include <QVBoxLayout>
 
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/version/cActOnline.h"
