@@ -30,6 +30,11 @@ frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
     QLabel* lblTitulo1 = GeneralQV::CrearEtiqueta(this, "lblTitulo1");
     QLabel* lblVersion = GeneralQV::CrearEtiqueta(this, "lblVersion");
     LblAct_ = GeneralQV::CrearEtiqueta(this, "LblAct");
+    // The check's line keeps its place while hidden: the window is as tall
+    // from the start as the check needs, and no text is squeezed when it shows.
+    QSizePolicy lugarFijo = LblAct_->sizePolicy();
+    lugarFijo.setRetainSizeWhenHidden(true);
+    LblAct_->setSizePolicy(lugarFijo);
     LblAct_->setVisible(false);
     QLabel* lblDescrCas = GeneralQV::CrearEtiqueta(this, "lblDescrCas");
     QLabel* lblDescrEus = GeneralQV::CrearEtiqueta(this, "lblDescrEus");
