@@ -3,7 +3,7 @@
 #   scripts/instalar-dependencias.sh [extra package...]
 set -euo pipefail
 
-paquetes=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev "$@")
+paquetes=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev fonts-liberation2 poppler-utils "$@")
 
 faltan=()
 for p in "${paquetes[@]}"; do
