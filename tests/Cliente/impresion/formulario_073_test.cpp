@@ -203,7 +203,7 @@ TEST_F(Formulario073, FechaDePresentacionEnLosDosIdiomas) {
     }
 }
 
-TEST_F(Formulario073, UnaFechaDePermisoCeroImprimeLaMascara) {
+TEST_F(Formulario073, UnaFechaDePermisoCeroImprimeLaFechaVaciaDelIdioma) {
     gImprimir().FECPER = 0;
     const QList<Primitiva> pagina = Dibujar(ImprimirQV::kBorrador, Formulario::F073);
     EXPECT_NE(Unica(pagina, "TextoCentrado", gFecha().fecVacia()), nullptr);
