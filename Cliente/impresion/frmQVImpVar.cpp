@@ -105,7 +105,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     negrita.setBold(true);
     QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
     lblDecExis->setFont(negrita);
-    Colocar(lblDecExis, 900, 435, 2460, 255);
+    // As wide as its rule: the bold heading does not fit the narrower place.
+    Colocar(lblDecExis, 780, 435, 2655, 255);
     Raya(this, 780, 3435, 690);
     QLabel* lblDecACrear = GeneralQV::CrearEtiqueta(this, "lblDecACrear");
     lblDecACrear->setFont(negrita);

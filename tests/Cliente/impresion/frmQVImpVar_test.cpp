@@ -114,6 +114,21 @@ TEST_F(SeleccionImpresion, AlAbrirElUltimoPeriodoConLaPrimeraFilaElegida) {
     EXPECT_EQ(ejercicios, (QStringList{"2003", "2004", "2005", "2006"}));
 }
 
+TEST_F(SeleccionImpresion, LosTextosCabenEnAmbosIdiomas) {
+    for (const char* idioma : {"E", "C"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        QWidget* ventana = Abrir();
+        ASSERT_NE(ventana, nullptr);
+        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
+            if (!etiqueta->text().isEmpty())
+                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
+        for (QPushButton* boton : ventana->findChildren<QPushButton*>())
+            EXPECT_LE(boton->sizeHint().width(), boton->width()) << boton->objectName().toStdString();
+        Pulsar("cmdCancelar");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SeleccionImpresion, LasCajasSoloTomanEntradasDeSuLista) {
     Abrir();
     EXPECT_FALSE(De<QComboBox>("cboEjerDec")->isEditable());
