@@ -11,11 +11,12 @@ namespace {
 constexpr int kErrorImpresora = 482;
 
 [[noreturn]] void FalloImpresora(const QPrinter& impresora) {
-    Comun::LanzarError(kErrorImpresora, "No se pudo imprimir en " +
-                                            (impresora.outputFileName().isEmpty()
-                                                 ? impresora.printerName()
-                                                 : impresora.outputFileName())
-                                                .toStdString());
+    const QString destino =
+        impresora.outputFileName().isEmpty() ? impresora.printerName() : impresora.outputFileName();
+    if (destino.isEmpty())
+        Comun::LanzarError(kErrorImpresora,
+                           "No hay ninguna impresora: elija en las opciones de impresión una impresora o un archivo PDF");
+    Comun::LanzarError(kErrorImpresora, "No se pudo imprimir en " + destino.toStdString());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ constexpr double kGrosorLineaMm = 0.15;
 PaginaQt::PaginaQt(QPainter& pintor)
     : pintor_(pintor), pixelesPorMm_(pintor.device()->logicalDpiX() / kMmPorPulgada) {
     pintor_.setRenderHint(QPainter::Antialiasing, false);
+    // The emblem and the bands are line art: kept without JPEG's blur.
+    pintor_.setRenderHint(QPainter::LosslessImageRendering);
 }
 
 const QFontMetricsF& PaginaQt::Metricas() {
