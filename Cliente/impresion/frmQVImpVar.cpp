@@ -165,7 +165,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     PresentaBotones();
 }
 
-void frmQVImpVar::Abrir(std::function<void()> despues) {
+bool frmQVImpVar::Abrir(std::function<void()> despues) {
+    bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
         Comun::Ganchos::PunteroOcupado ocupado;
         auto* ventana = new frmQVImpVar(std::move(despues));
@@ -178,7 +179,9 @@ void frmQVImpVar::Abrir(std::function<void()> despues) {
         marco->show();
         marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
         ventana->lsvDeclaraciones_->setFocus();
+        abierta = true;
     });
+    return abierta;
 }
 
 void frmQVImpVar::AnadirCaptions() {

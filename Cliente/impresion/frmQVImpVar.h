@@ -18,10 +18,11 @@ class QTreeWidget;
 class frmQVImpVar : public QWidget {
     Q_OBJECT
 public:
-    // Loads the window into the main window's frame and shows it; a failure
-    // to load leaves the user where they were. `despues` runs once the window
-    // has closed; none goes back to the main window's menus.
-    static void Abrir(std::function<void()> despues);
+    // Loads the window into the main window's frame and shows it; false when
+    // it could not load (the error dialog has told why) and the user stays
+    // where they were. `despues` runs once the window has closed by OK or
+    // Cancel; none goes back to the main window's menus.
+    static bool Abrir(std::function<void()> despues);
 
 protected:
     void closeEvent(QCloseEvent* evento) override;

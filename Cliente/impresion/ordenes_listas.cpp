@@ -1,6 +1,5 @@
 #include "Cliente/impresion/ordenes_listas.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 #include "Cliente/impresion/cQVImprimir.h"
@@ -29,10 +28,9 @@ void ImprimirDeclaracion073(QWidget* lista, const QString& clave, const QString&
     ImprimirUna(lista, clave, permiso, ejercicio, periodo);
 }
 
-void ImprimirVarias073(const QString& clave, const QString& permiso, std::function<void()> despues) {
+bool ImprimirVarias073(const QString& clave, const QString& permiso, std::function<void()> despues) {
     gImprimir().vBufferImprimir = SeleccionDeUna(clave, permiso);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    frmQVImpVar::Abrir(std::move(despues));
+    return frmQVImpVar::Abrir(std::move(despues));
 }
 
 void ImprimirDeclaracion73K(QWidget* lista, const QString& clave, std::int16_t ejercicio, const QString& periodo) {

@@ -19,9 +19,10 @@ void ImprimirDeclaracion073(QWidget* lista, const QString& clave, const QString&
                             const QString& periodo);
 
 // Print-several command of the form-073 list: the selected declaration as a
-// one-entry selection, then the batch selection window. The list has closed
-// itself before; `despues` is the step after the batch window (the form choice).
-void ImprimirVarias073(const QString& clave, const QString& permiso, std::function<void()> despues);
+// one-entry selection, then the batch selection window. True when the window
+// opened: the list unloads itself then, and stays when it did not.
+// `despues` is the step after the batch window's OK or Cancel (the form choice).
+bool ImprimirVarias073(const QString& clave, const QString& permiso, std::function<void()> despues);
 
 // Print command of the form-73K list: the declaration shown (its key) with
 // the row's exercise and period name; it prints from the current form-73K

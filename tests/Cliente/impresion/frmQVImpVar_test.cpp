@@ -58,7 +58,8 @@ protected:
 
     // Opens the window as the form-073 list's print-several command does.
     QWidget* Abrir() {
-        OrdenesImpresion::ImprimirVarias073(QStringLiteral("12"), QStringLiteral("B00001"), [this] { ++formaElegida; });
+        EXPECT_TRUE(OrdenesImpresion::ImprimirVarias073(QStringLiteral("12"), QStringLiteral("B00001"),
+                                                        [this] { ++formaElegida; }));
         return principal->findChild<QWidget*>(QStringLiteral("frmQVImpVar"));
     }
     template <typename T>
@@ -236,6 +237,17 @@ TEST_F(SeleccionImpresion, CerrarPorElMarcoSoloCierraYDevuelveLosMenus) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ventana);
     EXPECT_EQ(formaElegida, 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(SeleccionImpresion, UnDeclaranteSinDeclaracionesNoAbreLaVentana) {
+    Preparar(QStringLiteral("ShowError"), {});
+    gDeclarante().CSDE = 0;
+    BasesPrueba::Ejecutar(bases.Usuario(), "DELETE FROM T02_RelacionDeclaraciones");
+    EXPECT_FALSE(OrdenesImpresion::ImprimirVarias073(QStringLiteral("12"), QStringLiteral("B00001"), {}));
+    EXPECT_TRUE(principal->Marco()->subWindowList().isEmpty());
+    ASSERT_EQ(Preguntas(QStringLiteral("ShowError")).size(), 1);
+    EXPECT_EQ(Preguntas(QStringLiteral("ShowError"))[0].at(1), QStringLiteral("frmQVImpVar.Form_Load"));
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
 }
 
