@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Cliente/shell/version/actualizacion_online.h"
@@ -13,6 +12,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/nucleo/espera.h"
+#include "Cliente/shell/principal/imagenes_impresas.h"
 #include "Cliente/shell/principal/textos_programa.h"
 #include "Cliente/shell/version/version_programa.h"
 
@@ -25,7 +25,7 @@ frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmQVInicio"));
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
-    image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
+    image1->setPixmap(GeneralQV::ImagenImpresa(QStringLiteral("Logo")));
     QLabel* lblTitulo = GeneralQV::CrearTitulo(this, "lblTitulo", {}, 3);
     QLabel* lblTitulo1 = GeneralQV::CrearEtiqueta(this, "lblTitulo1");
     QLabel* lblVersion = GeneralQV::CrearEtiqueta(this, "lblVersion");
