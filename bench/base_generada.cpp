@@ -49,8 +49,8 @@ void Llenar(sqlite3* bd) {
     Insercion declarante(bd,
                          "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, "
                          "T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_NOMMUN, "
-                         "T01_TELEPRE, T01_TELENUM) VALUES (?, 'B', ?, ?, ?, 'CL', 'MAYOR', ?, 48, 20, 48001, "
-                         "'BILBAO', 944, ?)");
+                         "T01_TELEPRE, T01_TELENUM) VALUES (?, 'B', ?, ?, ?, 'CL', 'MAYOR', ?, 60, 15, 60015, "
+                         "'ISASBARREN', 944, ?)");
     Insercion relacion(bd,
                        "INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE, T02_EJERCICIO, T02_PERIODO, "
                        "T02_NUMPER) VALUES (?, ?, ?, ?, ?)");

@@ -104,8 +104,8 @@ void DirectoGuardarDeclarante(benchmark::State& state) {
         for (const char* t : textos) sqlite3_bind_text(stmt, ++i, t, -1, SQLITE_STATIC);
         sqlite3_bind_int(stmt, ++i, 7);
         for (const char* t : {"A", "2", "3", "IZDA"}) sqlite3_bind_text(stmt, ++i, t, -1, SQLITE_STATIC);
-        for (int n : {48, 48001, 20}) sqlite3_bind_int(stmt, ++i, n);
-        sqlite3_bind_text(stmt, ++i, "BILBAO", -1, SQLITE_STATIC);
+        for (int n : {60, 60015, 15}) sqlite3_bind_int(stmt, ++i, n);
+        sqlite3_bind_text(stmt, ++i, "ISASBARREN", -1, SQLITE_STATIC);
         for (int n : {944, 1234567, kClaveMedia}) sqlite3_bind_int(stmt, ++i, n);
         Comprobar(bd, sqlite3_step(stmt));
         sqlite3_finalize(stmt);
@@ -233,7 +233,7 @@ void ServidorGuardarDeclarante(benchmark::State& state) {
     Variant fila = Variant::Arreglo(0, 17);
     const Variant valores[] = {kClaveMedia, "00000001X", "OB00001", "B",  "EMPRESA CAMBIADA", "CL",
                                "MAYOR",     7,           "A",       "2",  "3",
-                               "IZDA",      48,          48001,     20,   "BILBAO",
+                               "IZDA",      60,          60015,     15,   "ISASBARREN",
                                944,         1234567};
     for (int k = 0; k <= 17; ++k) fila(k) = valores[k];
     for (auto _ : state)

@@ -1,20 +1,15 @@
-#include "cQVGenDec.h"
+#include "Cliente/declaraciones/cQVGenDec.h"
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
 
-cQVGenDec& gGenDec() {
-    static cQVGenDec contexto;
-    return contexto;
-}
-
 void cQVGenDec::InicializarDatos() {
     try {
         ObtenerEjerPerMax();
     } catch (...) {
-        Comun::RelanzarConEtiqueta("cGenDec.InicializarDatos\n");
+        Comun::RelanzarConEtiqueta("cQVGenDec.InicializarDatos\n");
     }
 }
 
@@ -23,7 +18,7 @@ void cQVGenDec::ObtenerEjerPerMax() {
         GeneralQV::ServidorUsuario<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral")
             ->EjerPerMax(gDeclarante().CSDE, EjerDec, PerDec);
     } catch (...) {
-        Comun::RelanzarConEtiqueta("cGenDec.ObtenerEjerPerMax\n");
+        Comun::RelanzarConEtiqueta("cQVGenDec.ObtenerEjerPerMax\n");
     }
 }
 
@@ -32,6 +27,11 @@ void cQVGenDec::CargarDecDesdeAntiguas() {
         vBufferDec = GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
                          ->CargarDec(gDeclarante().CSDE, EjerDec, PerDec);
     } catch (...) {
-        Comun::RelanzarConEtiqueta("cGenDec.CargarDecDesdeAntiguas\n");
+        Comun::RelanzarConEtiqueta("cQVGenDec.CargarDecDesdeAntiguas\n");
     }
+}
+
+cQVGenDec& gGenDec() {
+    static cQVGenDec contexto;
+    return contexto;
 }

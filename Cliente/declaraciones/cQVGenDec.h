@@ -4,8 +4,8 @@
 
 #include "Comun/variant.h"
 
-// The declaration context: the form in use, and the source and target of a
-// generation or a batch print.
+// The declaration context: which form the user works with, and the source
+// and target of a generation or a batch print.
 class cQVGenDec {
 public:
     // 0 form 073, 1 form 73K.
@@ -16,16 +16,17 @@ public:
     std::int16_t PerDec = 0;
     std::int16_t EjerDecACrear = 0;
     std::int16_t PerDecACrear = 0;
-    // The source rows (key, permit; rows from 1), or Null.
+    // The source rows, from 1: a ListaDecPeriodo (0 key, 1 permit number) or
+    // the census list; Null when there are none.
     Comun::Variant vBufferDec;
 
-    // The latest year and quarter with form-073 declarations of the current
-    // declarant, who must have some.
+    // EjerDec and PerDec become the latest exercise and quarter of the current
+    // declarant's form-073 declarations; the declarant must have some.
     void InicializarDatos();
     void ObtenerEjerPerMax();
-    // The current declarant's declarations of EjerDec and PerDec into vBufferDec.
+    // Loads the current declarant's declarations of EjerDec and PerDec.
     void CargarDecDesdeAntiguas();
 };
 
-// The program's one declaration context.
+// The program's one declaration context, created at first use.
 cQVGenDec& gGenDec();

@@ -1,8 +1,10 @@
--- The 52 Spanish provinces and autonomous cities by their INE codes, with
--- their names in Spanish and in Basque. Where Basque has no name of its own
--- the Spanish one is used. Gipuzkoa (20) is the home province of the program
--- (Datos/provincia_propia.h).
+-- The home province Valdora, by a code of its own that no other province
+-- uses (Datos/provincia_propia.h), then the 52 Spanish provinces and
+-- autonomous cities by their INE codes, for declarants elsewhere, with their
+-- names in Spanish and in Basque. Where Basque has no name of its own the
+-- Spanish one is used.
 INSERT INTO T01_PROVINCIAS (T01_PROID, T01_PROCAS, T01_PROEUS) VALUES
+    (60, 'Valdora',                'Valdora'),
     (1,  'Araba/Álava',            'Araba'),
     (2,  'Albacete',               'Albacete'),
     (3,  'Alicante/Alacant',       'Alacant'),

@@ -4,8 +4,8 @@
 -- there; the account checks refuse an account at any other entity. Entities
 -- absorbed since 2010 stay listed, as accounts of the earlier exercises
 -- still carry their codes, with the mark they had then. Which entities
--- collaborate is the program's own reading of the authority's list and is
--- to be kept up to date with it.
+-- collaborate is the delivery's assumption, to be set by the authority and
+-- kept up to date with its list.
 INSERT INTO TBANCOS (TBAN_CODI, TBAN_COLA) VALUES
     ('0019', 0),  -- Deutsche Bank
     ('0030', 1),  -- Banco Español de Crédito (absorbed by Banco Santander in 2013)
@@ -16,7 +16,7 @@ INSERT INTO TBANCOS (TBAN_CODI, TBAN_COLA) VALUES
     ('0081', 1),  -- Banco de Sabadell
     ('0128', 1),  -- Bankinter
     ('0138', 1),  -- Bankoa
-    ('0182', 1),  -- Banco Bilbao Vizcaya Argentaria
+    ('0182', 1),  -- BBVA
     ('0186', 0),  -- Banco Mediolanum
     ('0198', 0),  -- Banco Cooperativo Español
     ('0239', 0),  -- EVO Banco
@@ -30,7 +30,7 @@ INSERT INTO TBANCOS (TBAN_CODI, TBAN_COLA) VALUES
     ('2095', 1),  -- Kutxabank
     ('2097', 1),  -- Caja Vital Kutxa (merged into Kutxabank in 2012)
     ('2100', 1),  -- CaixaBank
-    ('2101', 1),  -- Kutxa, Caja de Gipuzkoa San Sebastián (merged into Kutxabank in 2012)
+    ('2101', 1),  -- Kutxa (merged into Kutxabank in 2012)
     ('2103', 0),  -- Unicaja Banco
     ('3008', 1),  -- Caja Rural de Navarra
     ('3025', 0),  -- Caixa de Crèdit dels Enginyers

@@ -1,10 +1,15 @@
 #include "base_usuario.h"
 
+#include <filesystem>
+
 #include "base_sqlite.h"
 
 namespace Koberdan {
 
 bool EsBaseDeUsuario(const std::string& ruta) {
+    // Only a regular file is opened: opening a FIFO, say, would wait for a writer forever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec)) return false;
     static const char* const kTablas[] = {"T00_GENERAL",     "T01_DECLARANTES",       "T02_RelacionDeclaraciones",
                                           "T03_DECLARACIONES", "T04_CENSO", "T05_DECLARACIONES_73K",
                                           "T06_MAQUINAS_73K"};

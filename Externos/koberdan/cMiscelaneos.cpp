@@ -8,7 +8,7 @@ namespace Koberdan {
 
 namespace {
 // The page of the tax authority that the online assistance opens.
-const char* const kDireccionAsistencia = "https://ogasuna.valdora.eus/joko-zerga";
+const char* const kDireccionAsistencia = "https://ogasuna.valdora.example/joko-zerga";
 }  // namespace
 
 bool cMiscelaneos::ValidaNifCif(const std::string& nifCif) { return NifCifValido(nifCif); }

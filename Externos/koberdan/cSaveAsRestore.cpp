@@ -1,5 +1,6 @@
 #include "cSaveAsRestore.h"
 
+#include "Comun/copia_completa.h"
 #include "base_usuario.h"
 #include "pantalla.h"
 
@@ -24,16 +25,16 @@ bool mismoArchivo(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, ec);
 }
 
-// Copies through a temporary file beside the target, so that a failed copy
-// leaves the target as it was.
-bool copiar(const fs::path& origen, const fs::path& destino) {
-    const fs::path temporal = conSufijo(destino, ".copiando");
+// The restored file gets the access of the database it replaces, not the
+// backup's; with none to replace, the owner can at least read and write it.
+bool tomarPermisos(const fs::path& restaurada, const fs::path& base) {
     std::error_code ec;
-    if (fs::copy_file(origen, temporal, fs::copy_options::overwrite_existing, ec) &&
-        (fs::rename(temporal, destino, ec), !ec))
-        return true;
-    fs::remove(temporal, ec);
-    return false;
+    const fs::file_status actual = fs::status(base, ec);
+    if (fs::exists(actual))
+        fs::permissions(restaurada, actual.permissions(), ec);
+    else
+        fs::permissions(restaurada, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    return !ec;
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ bool cSaveAsRestore::CrearBackup() {
                "Kopia ezin da %1 fitxategiaren gainean gorde.", origen, true);
         return false;
     }
-    if (!copiar(origen, destino)) {
+    if (!Comun::CopiarCompleto(origen, destino)) {
         avisar("No se ha podido crear la copia de seguridad %1.", "Ezin izan da %1 segurtasun kopia sortu.",
                destino, true);
         return false;
@@ -107,7 +108,7 @@ bool cSaveAsRestore::CrearRestore() {
     const fs::path anterior = anteriorDe(base);
     std::error_code ec;
     bool guardada = false;
-    bool hecho = copiar(copia, nueva);
+    bool hecho = Comun::CopiarCompleto(copia, nueva) && tomarPermisos(nueva, base);
     if (hecho && fs::exists(base, ec)) {
         fs::remove(diario(anterior), ec);
         fs::rename(base, anterior, ec);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "../../Comun/copia_completa.h"
 #include "../../Comun/ganchos.h"
 #include "../conexion/DefinicionTabla.h"
 #include "../registro.h"
@@ -21,21 +22,22 @@ constexpr const char* kMensajeCopiaFallida =
     "contrario podría perderse información";
 
 // Copies the user database once: a copy left by an earlier run is kept as
-// it is. Anything else in its place (a folder, a path that cannot be made)
-// makes the copy fail, and the user is told.
+// it is. It is written under a temporary name, so that a run killed midway
+// leaves no cut copy to be kept. Anything else in its place (a folder, a path
+// that cannot be made) makes the copy fail, and the user is told.
 bool HacerCopia(const std::string& origen, const fs::path& copia) {
     std::error_code error;
-    if (fs::is_regular_file(copia, error)) return true;
-    fs::copy_file(origen, copia, fs::copy_options::overwrite_existing, error);
-    if (!error) return true;
+    if (fs::is_regular_file(copia, error) || Comun::CopiarCompleto(origen, copia)) return true;
     Comun::Ganchos::MostrarMensaje(kMensajeCopiaFallida, Comun::Ganchos::EstiloCritico);
     return false;
 }
 
 // A copy that cannot be deleted just stays; the next complete run tries again.
+// A copy cut short by an earlier run goes too.
 void BorrarCopia(const fs::path& copia) {
     std::error_code error;
-    if (fs::is_regular_file(copia, error)) fs::remove(copia, error);
+    for (const fs::path& archivo : {copia, Comun::CopiaEnCurso(copia)})
+        if (fs::is_regular_file(archivo, error)) fs::remove(archivo, error);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/traduccion_qt.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/variant.h"
 
@@ -87,6 +88,7 @@ void cQVFecha::IDI(const QString& codigo) {
     ModificarIdioma(codigo);
     idi_ = codigo;
     GeneralQV::IdiomaOffset = codigo == QLatin1String("E") ? 1000 : 0;
+    GeneralQV::TraducirQt();
 }
 
 void cQVFecha::ModificarIdioma(const QString& codigo) { Almacen().Guardar(codigo.toStdString()); }

@@ -13,7 +13,7 @@
 class cQVFecha {
 public:
     // The current language code, "C" Spanish or "E" Basque; writing it stores
-    // it first and then sets GeneralQV::IdiomaOffset.
+    // it first and then sets GeneralQV::IdiomaOffset and Qt's own texts.
     QString IDI() const;
     void IDI(const QString& codigo);
 

@@ -21,7 +21,8 @@ void ComprobarActualizacion();
 int DescargarVersion();
 
 // Downloads the address into the file: 3 when a successful answer within
-// the time and size limits was written, otherwise 1 and no file is left.
+// the time and size limits was written, otherwise 1 and no file is left. Only
+// an http or https address with a host is requested; any other gives 1 at once.
 int DescargarFichero(const QString& direccion, const QString& destino);
 
 // The value of the key in the section of a private-profile (ini) file, at
@@ -36,8 +37,8 @@ int LeerVersion();
 // GeneralQV::VersionPrograma; a file without one is reported to the user.
 void ObtenerVersionPrograma();
 
-// How long and how large a download may be; an ini text is small and the
-// service answers at once.
+// How long and how large a download may be, the time counted over the whole
+// request; an ini text is small and the service answers at once.
 struct LimitesDescarga {
     int milisegundos = 15000;
     qint64 bytes = 64 * 1024;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Cliente/shell/version/actualizacion_online.h"
+#include "Cliente/shell/version/direccion_web.h"
 
 namespace {
 
@@ -24,8 +25,13 @@ std::optional<QByteArray> Descargar(const QUrl& direccion) {
     QNetworkAccessManager red;
     QByteArray cuerpo;
     bool excedida = false;
+    // The time limit runs from before the request, so that it covers all of it.
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    plazo.start(limites.milisegundos);
     // Gone before what its handlers write to.
     const std::unique_ptr<QNetworkReply> respuesta(red.get(QNetworkRequest(direccion)));
+    QObject::connect(&plazo, &QTimer::timeout, respuesta.get(), &QNetworkReply::abort);
     QObject::connect(respuesta.get(), &QNetworkReply::readyRead, [&] {
         cuerpo += respuesta->readAll();
         if (cuerpo.size() > limites.bytes) {
@@ -35,10 +41,6 @@ std::optional<QByteArray> Descargar(const QUrl& direccion) {
     });
     QEventLoop bucle;
     QObject::connect(respuesta.get(), &QNetworkReply::finished, &bucle, &QEventLoop::quit);
-    QTimer plazo;
-    plazo.setSingleShot(true);
-    QObject::connect(&plazo, &QTimer::timeout, respuesta.get(), &QNetworkReply::abort);
-    plazo.start(limites.milisegundos);
     if (!respuesta->isFinished())
         bucle.exec(QEventLoop::ExcludeUserInputEvents);
     if (excedida || respuesta->error() != QNetworkReply::NoError)
@@ -55,7 +57,11 @@ std::optional<QByteArray> Descargar(const QUrl& direccion) {
 namespace ActualizacionOnline {
 
 int DescargarFichero(const QString& direccion, const QString& destino) {
-    const std::optional<QByteArray> cuerpo = Descargar(QUrl(direccion));
+    const QUrl url(direccion);
+    // Any other address is refused before a request is made.
+    if (!GeneralQV::EsDireccionWeb(url))
+        return kFalloDescarga;
+    const std::optional<QByteArray> cuerpo = Descargar(url);
     if (!cuerpo)
         return kFalloDescarga;
     // Written whole or not at all.

@@ -14,6 +14,7 @@
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/principal/buscar_ventana.h"
 #include "Cliente/shell/version/cActOnline.h"
+#include "Cliente/shell/version/direccion_web.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -104,13 +105,8 @@ void frmQVVersionCheck::MostrarDatos() {
 }
 
 void frmQVVersionCheck::LanzarExplorador(QWidget* ventana, const QString& direccion) {
-    // Only a web address is handed to the desktop: the address comes from a
-    // download and must not open files or start other handlers.
     const QUrl url(direccion.trimmed(), QUrl::StrictMode);
-    const bool web = url.isValid() &&
-                     (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
-                     !url.host().isEmpty();
-    if (!web) {
+    if (!GeneralQV::EsDireccionWeb(url)) {
         const QString motivo = GeneralQV::IDI(
             QStringLiteral("La dirección de descarga no es una dirección web (http o https) y no se abrirá:"),
             QStringLiteral("Deskarga helbidea ez da web helbide bat (http edo https) eta ez da irekiko:"));

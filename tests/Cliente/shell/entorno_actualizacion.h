@@ -84,22 +84,27 @@ protected:
 };
 
 // An HTTP service on 127.0.0.1 that answers each request with the bytes it was
-// given, or never answers; it goes with the test.
+// given and closes, or answers and keeps the connection open, or never answers;
+// it goes with the test.
 class ServidorLocal {
 public:
-    explicit ServidorLocal(QByteArray respuesta, bool responder = true)
-        : respuesta_(std::move(respuesta)), responder_(responder) {
+    explicit ServidorLocal(QByteArray respuesta, bool responder = true, bool cerrar = true)
+        : respuesta_(std::move(respuesta)), responder_(responder), cerrar_(cerrar) {
         servidor_.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&servidor_, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* conexion = servidor_.nextPendingConnection())
+            while (QTcpSocket* conexion = servidor_.nextPendingConnection()) {
+                ++conexiones;
                 QObject::connect(conexion, &QTcpSocket::readyRead, [this, conexion] { Atender(conexion); });
+            }
         });
     }
 
-    QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/version").arg(servidor_.serverPort()); }
+    quint16 Puerto() const { return servidor_.serverPort(); }
+    QString Direccion() const { return QStringLiteral("http://127.0.0.1:%1/version").arg(Puerto()); }
 
     // The request line of the last request.
     QByteArray pedido;
+    int conexiones = 0;
 
 private:
     void Atender(QTcpSocket* conexion) {
@@ -108,16 +113,17 @@ private:
             return;
         pedido = entrada_.left(entrada_.indexOf("\r\n"));
         entrada_.clear();
-        if (responder_) {
+        if (responder_)
             conexion->write(respuesta_);
+        if (responder_ && cerrar_)
             conexion->disconnectFromHost();
-        }
     }
 
     QTcpServer servidor_;
     QByteArray respuesta_;
     QByteArray entrada_;
     bool responder_;
+    bool cerrar_;
 };
 
 // Test names from the cases' `nombre`, blanks as underscores.

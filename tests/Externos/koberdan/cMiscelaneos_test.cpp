@@ -5,6 +5,7 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cSaveAsRestore.h"
 #include "pantalla_prueba.h"
+#include "tests/apoyo/dominios_reservados.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST(cMiscelaneos, LaAsistenciaAbreUnaDireccionHttps) {
     miscelaneos()->AccesoAyuOnline();
     ASSERT_EQ(pantalla.direcciones.size(), 1u);
     EXPECT_EQ(pantalla.direcciones[0].scheme(), "https");
+    EXPECT_TRUE(Pruebas::DominioReservado(pantalla.direcciones[0].host().toStdString()));
     EXPECT_TRUE(pantalla.mensajes.empty());
 }
 

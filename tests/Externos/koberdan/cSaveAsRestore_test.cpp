@@ -1,6 +1,7 @@
 #include "Comun/interfaces/_cSaveAsRestore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,24 @@ TEST_F(CopiaSeguridad, LaBaseSustituidaPuedeVolver) {
     EXPECT_FALSE(o->RecuperarAnterior());
 }
 
+TEST_F(CopiaSeguridad, LaBaseRestauradaTieneElAccesoDeLaSustituida) {
+    const fs::path copia = copiaHecha();
+    fs::permissions(copia, fs::perms::none);
+    const fs::perms sustituida = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(bases.Usuario(), sustituida);
+    pantalla.archivoElegido = QString::fromStdString(copia.string());
+    auto o = objeto(true);
+    ASSERT_TRUE(o->CrearRestore());
+    EXPECT_EQ(fs::status(bases.Usuario()).permissions(), sustituida);
+    EXPECT_EQ(fs::status(copia).permissions(), fs::perms::none);
+
+    // With no database to replace, the owner can read and write the restored one.
+    o->DescartarAnterior();
+    fs::remove(bases.Usuario());
+    ASSERT_TRUE(objeto(true)->CrearRestore());
+    EXPECT_EQ(fs::status(bases.Usuario()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // A file that is no user database of this program, made in the folder given.
 struct CasoArchivoAjeno {
     const char* nombre;
@@ -167,6 +186,18 @@ INSTANTIATE_TEST_SUITE_P(
                              fs::path p = copiaDe(b, b.Usuario(), "rota.mdb");
                              fs::resize_file(p, fs::file_size(p) / 2);
                              return p;
+                         }},
+        CasoArchivoAjeno{"fifo",
+                         // Refused without opening it: that would wait for a writer forever.
+                         [](const BasesPrueba& b) {
+                             fs::create_directories(enCarpeta(b, ""));
+                             EXPECT_EQ(::mkfifo(enCarpeta(b, "fifo.mdb").c_str(), 0644), 0);
+                             return enCarpeta(b, "fifo.mdb");
+                         }},
+        CasoArchivoAjeno{"carpeta",
+                         [](const BasesPrueba& b) {
+                             fs::create_directories(enCarpeta(b, "carpeta.mdb"));
+                             return enCarpeta(b, "carpeta.mdb");
                          }},
         CasoArchivoAjeno{"inexistente", [](const BasesPrueba& b) { return enCarpeta(b, "no_existe.mdb"); }},
         CasoArchivoAjeno{"la_propia_base", [](const BasesPrueba& b) { return fs::path(b.Usuario()); }}),

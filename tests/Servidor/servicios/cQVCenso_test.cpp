@@ -23,7 +23,7 @@ protected:
     // FilaRegCenso of declarant 1; element 15 is the permit number as loaded.
     static Variant Fila(const std::string& numper, const std::string& numperOriginal = "") {
         return Pruebas::Registro({1, numper, 2, "  R123  ", " MODELO ", " S-9 ", 20140115, " 11111111H ",
-                                  "  Bar Pepe ", " C/ MAYOR ", 3, " BAR ", " BILBAO ", 48001, " BIZKAIA ",
+                                  "  Bar Pepe ", " C/ MAYOR ", 3, " BAR ", " ITZALBIDE ", 60016, " VALDORA ",
                                   numperOriginal});
     }
 };
@@ -43,7 +43,7 @@ TEST_F(CensoTest, AltaRecortaLosTextosSalvoPermisoYTitular) {
     ASSERT_FALSE(fila.EsNull());
     ASSERT_EQ(fila.UBound(1), 15);
     const Variant esperada[] = {1, " BS0001 ", 2,  "R123",   "MODELO", "S-9",   20140115, "11111111H",
-                                "  Bar Pepe ", "C/ MAYOR", 3, "BAR", "BILBAO", 48001, "BIZKAIA"};
+                                "  Bar Pepe ", "C/ MAYOR", 3, "BAR", "ITZALBIDE", 60016, "VALDORA"};
     for (int k = 0; k <= 14; ++k) EXPECT_EQ(fila(k), esperada[k]) << k;
     EXPECT_TRUE(fila(15).EsEmpty());
 

@@ -6,6 +6,7 @@
 
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
+#include "Datos/provincia_propia.h"
 #include "tests/apoyo/bases_prueba.h"
 #include "tests/apoyo/errores.h"
 
@@ -49,7 +50,7 @@ TEST_F(DatosGeneral, LaTasaEsLaUltimaFilaNoPosteriorAlPeriodoPedido) {
 
 TEST_F(DatosGeneral, LosNombresVanEnMayusculasYVaciosParaUnCodigoDesconocido) {
     BasesPrueba::Ejecutar(bases.Referencia(),
-                          "INSERT INTO T03_MUNICIPIOS VALUES (255, 'Añorga-Txiki');"
+                          "INSERT INTO T03_MUNICIPIOS VALUES (255, 'Ñabarreta-Txiki');"
                           "INSERT INTO T02_SIGLASVIA VALUES ('XY', 'Vía ñandú', 'Bidé ülü');");
     struct Caso {
         std::function<std::string()> consulta;
@@ -57,13 +58,14 @@ TEST_F(DatosGeneral, LosNombresVanEnMayusculasYVaciosParaUnCodigoDesconocido) {
     };
     const std::int16_t castellano = 0, euskera = 1000;
     const Caso casos[] = {
-        {[&] { return datos->ObtenerNombreProvincia(1, castellano); }, "ARABA/ÁLAVA"},
+        {[&] { return datos->ObtenerNombreProvincia(12, castellano); }, "CASTELLÓN/CASTELLÓ"},
+        {[&] { return datos->ObtenerNombreProvincia(kProvinciaPropia, euskera); }, "VALDORA"},
         {[&] { return datos->ObtenerNombreProvincia(14, euskera); }, "KORDOBA"},
         {[&] { return datos->ObtenerNombreProvincia(99, castellano); }, ""},
         {[&] { return datos->ObtenerNombreCalle("xy", castellano); }, "VÍA ÑANDÚ"},
         {[&] { return datos->ObtenerNombreCalle("XY", euskera); }, "BIDÉ ÜLÜ"},
         {[&] { return datos->ObtenerNombreCalle("ZZ", euskera); }, ""},
-        {[&] { return datos->ObtenerNombreMunicipio(255, euskera); }, "AÑORGA-TXIKI"},
+        {[&] { return datos->ObtenerNombreMunicipio(255, euskera); }, "ÑABARRETA-TXIKI"},
         {[&] { return datos->ObtenerNombreMunicipio(0, castellano); }, ""},
     };
     for (const Caso& c : casos) EXPECT_EQ(c.consulta(), c.esperado);
@@ -96,7 +98,7 @@ TEST_F(DatosGeneral, CargarResultadoRehusaLoQueNoEsUnaConsultaDeLectura) {
         EXPECT_NE(NumeroDeError([&] { datos->CargarResultado(sql, lista); }), 0) << sql;
         EXPECT_EQ(lista.CStr(), "sin tocar");
     }
-    EXPECT_EQ(BasesPrueba::Consultar(bases.Referencia(), "SELECT COUNT(*) FROM T01_PROVINCIAS")[0].CLng(), 52);
+    EXPECT_EQ(BasesPrueba::Consultar(bases.Referencia(), "SELECT COUNT(*) FROM T01_PROVINCIAS")[0].CLng(), 53);
     EXPECT_FALSE(std::filesystem::exists(adjunta));
 }
 

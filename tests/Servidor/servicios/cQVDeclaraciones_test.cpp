@@ -13,8 +13,8 @@ namespace {
 Variant Detalle(std::int32_t clave, const std::string& titular) {
     return Pruebas::Registro({Variant(clave), Variant(" R1 "), Variant("  MODELO X "), Variant(std::int16_t{2}),
                               Variant(" S-9"), Variant(20140105), Variant(" 12345678Z "), Variant(titular),
-                              Variant(" CALLE MAYOR "), Variant(15), Variant(" BAR "), Variant(" BILBAO "),
-                              Variant(48001), Variant(" BIZKAIA "), Variant(360000), Variant(7200), Variant(90000),
+                              Variant(" CALLE MAYOR "), Variant(15), Variant(" BAR "), Variant(" ITZALBIDE "),
+                              Variant(60016), Variant(" VALDORA "), Variant(360000), Variant(7200), Variant(90000),
                               Variant(1800), Variant(91800)});
 }
 
@@ -35,7 +35,7 @@ TEST_F(DetalleDeclaracion, IdaYVueltaRecortaTodoMenosElTitular) {
     const Variant esperado = Pruebas::Registro(
         {Variant(4), Variant("R1"), Variant("MODELO X"), Variant(std::int16_t{2}), Variant("S-9"), Variant(20140105),
          Variant("12345678Z"), Variant("  ANE  "), Variant("CALLE MAYOR"), Variant(15), Variant("BAR"),
-         Variant("BILBAO"), Variant(48001), Variant("BIZKAIA"), Variant(360000), Variant(7200), Variant(90000),
+         Variant("ITZALBIDE"), Variant(60016), Variant("VALDORA"), Variant(360000), Variant(7200), Variant(90000),
          Variant(1800), Variant(91800), Variant()});
     for (int i = 0; i <= 19; ++i) EXPECT_EQ(leido(i), esperado(i)) << i;
     EXPECT_TRUE(leido(19).EsEmpty());

@@ -21,8 +21,8 @@ protected:
     // FilaDeclaranteGuardada with element 0 left unset: NIF, EMPOPE and TIPEMP
     // in elements 1 to 3.
     static Variant Guardada(const std::string& nif, const std::string& nombre) {
-        return Pruebas::Registro({Variant(), nif, "OB12345", "B", nombre, "CL", "MAYOR", 7, "A", "2", "3", "IZDA", 20,
-                                  48001, 15, "BILBAO", 944, 1234567});
+        return Pruebas::Registro({Variant(), nif, "OB12345", "B", nombre, "CL", "MAYOR", 7, "A", "2", "3", "IZDA", 60,
+                                  60015, 15, "ISASBARREN", 944, 1234567});
     }
 
     // A declarant with two form-073 declarations (one with its detail row),
@@ -108,7 +108,7 @@ TEST_F(DeclaranteTest, CargarDevuelveLaFilaLeidaEnSuOrden) {
     ASSERT_EQ(leida.LBound(1), 0);
     ASSERT_EQ(leida.UBound(1), 17);
     const Variant esperada[] = {clave, "OB12345", "B",   "11111111H", "Acme sl  ", "CL",     "MAYOR", 7,   "A",
-                                "2",   "3",       "IZDA", 20,         48001,       15,       "BILBAO", 944, 1234567};
+                                "2",   "3",       "IZDA", 60,         60015,       15,       "ISASBARREN", 944, 1234567};
     for (int k = 0; k <= 17; ++k) EXPECT_EQ(leida(k), esperada[k]) << k;
     EXPECT_EQ(leida(12).Tipo(), Comun::TipoVariant::Byte);
     EXPECT_EQ(leida(14).Tipo(), Comun::TipoVariant::Byte);
@@ -168,7 +168,7 @@ TEST_F(DeclaranteTest, ImportarLeeLaPrimeraColumna) {
     Variant leida;
     servicio->CargarDeclarante(servicio->ImportarDte(importada), leida);
     EXPECT_EQ(leida(4), Variant("IMPORTADA  "));
-    EXPECT_EQ(leida(12), Variant(20));
+    EXPECT_EQ(leida(12), Variant(60));
 
     importada(0, 0) = leida(0);
     importada(4, 0) = "REEMPLAZADA";
@@ -217,8 +217,8 @@ TEST_F(DeclaranteTest, ListaCuentaYPreguntasDeDuplicados) {
     EXPECT_EQ(lista(1, 2), Variant("A1111111"));
     EXPECT_EQ(lista(0, 2), Variant(a));
     EXPECT_EQ(lista(0, 3), Variant(b));
-    EXPECT_EQ(lista(3, 3), Variant("BILBAO"));
-    EXPECT_EQ(lista(4, 3), Variant(20));
+    EXPECT_EQ(lista(3, 3), Variant("ISASBARREN"));
+    EXPECT_EQ(lista(4, 3), Variant(60));
     EXPECT_TRUE(lista(5, 3).EsEmpty());
     EXPECT_EQ(servicio->NumeroDeclarantes(), 3);
 

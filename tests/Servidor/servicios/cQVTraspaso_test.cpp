@@ -50,7 +50,7 @@ const char* const kDetalleYCensoAntiguos = R"(
         T03_INOMMUN TEXT, T03_ICODPOS INTEGER, T03_INOMPRO TEXT, T03_TANUAL INTEGER, T03_RANUAL INTEGER,
         T03_CUOTA INTEGER, T03_RECARGO INTEGER, T03_TOTALING INTEGER);
     INSERT INTO T03_DECLARACIONES VALUES
-        (1, 'ABC123', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'IRUN', 20300, 'GIPUZKOA',
+        (1, 'ABC123', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'LIZARBIDE', 60300, 'VALDORA',
          360000, 0, 90000, 0, 90000),
         (2, 'REG-12345', NULL, 'S2', 20150101, '', '', '', 0, '', '', 0, '', 0, 0, 0, 0, 0);
     DROP TABLE T04_CENSO;
@@ -60,7 +60,7 @@ const char* const kDetalleYCensoAntiguos = R"(
         T04_INOMMUN TEXT, T04_ICODPOS INTEGER, T04_INOMPRO TEXT, T04_NUMREG INTEGER,
         PRIMARY KEY (T04_CSDE, T04_NUMPER));
     INSERT INTO T04_CENSO VALUES
-        (1, 'BS1', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'IRUN', 20300, 'GIPUZKOA', 123456),
+        (1, 'BS1', 'MODELO', 'S1', 20140101, 'A1', 'TITULAR', 'KALEA', 1, 'BAR', 'LIZARBIDE', 60300, 'VALDORA', 123456),
         (1, 'BS2', 'MODELO', 'S2', 20140101, '', '', '', 0, '', '', 0, '', 'R1');
 )";
 
@@ -110,10 +110,12 @@ protected:
 
 TEST_F(Traspaso, ConLaEstructuraActualNoCambiaNadaYBorraUnaCopiaAnterior) {
     std::ofstream(Copia()) << "copia de otra vez";
+    std::ofstream(Copia().string() + ".copiando") << "copia cortada";
     const std::string antes = Esquema(bases.Usuario());
     EXPECT_FALSE(traspaso->Traspaso());
     EXPECT_EQ(Esquema(bases.Usuario()), antes);
     EXPECT_FALSE(fs::exists(Copia()));
+    EXPECT_FALSE(fs::exists(Copia().string() + ".copiando"));
     EXPECT_TRUE(ganchos.mensajes.empty());
 }
 
@@ -151,7 +153,7 @@ TEST_F(Traspaso, DetalleYCensoAntiguosTomanLaEstructuraActualConSusDatos) {
               (std::vector<Variant>{"ABC123/1/MODELO/90000", "REG-12345/1//0"}));
     EXPECT_EQ(Consultar(bases.Usuario(), "SELECT typeof(T04_NUMREG) || ' ' || T04_NUMREG || '/' || T04_NUMPUE || "
                                          "'/' || T04_INOMPRO FROM T04_CENSO ORDER BY T04_NUMPER"),
-              (std::vector<Variant>{"text 123456/1/GIPUZKOA", "text R1/1/"}));
+              (std::vector<Variant>{"text 123456/1/VALDORA", "text R1/1/"}));
     // Texts still compare without regard to case.
     EXPECT_EQ(Consultar(bases.Usuario(), "SELECT COUNT(*) FROM T03_DECLARACIONES WHERE T03_NUMREG = 'abc123'")[0].CLng(),
               1);
@@ -181,11 +183,22 @@ TEST_F(Traspaso, UnaCarpetaDondeNoSePuedeCopiarAvisaYNoTocaDetalleNiCenso) {
               "TEXT(24)");
 }
 
-class TraspasoInterrumpido : public Traspaso, public ::testing::WithParamInterface<bool> {};
+// What an earlier run left beside the database.
+enum class Dejado { Nada, Copia, CopiaCortada };
+
+std::string NombreDejado(const ::testing::TestParamInfo<Dejado>& info) {
+    static const char* const nombres[] = {"Nada", "Copia", "CopiaCortada"};
+    return nombres[static_cast<int>(info.param)];
+}
+
+class TraspasoInterrumpido : public Traspaso, public ::testing::WithParamInterface<Dejado> {};
 
 TEST_P(TraspasoInterrumpido, UnFalloEnMitadDelPasoDejaLaTablaComoEstabaYLaSiguienteVezSigue) {
-    const bool copiaAnterior = GetParam();
-    if (copiaAnterior) std::ofstream(Copia()) << "copia de otra vez";
+    const Dejado dejado = GetParam();
+    // A run killed while copying leaves the copy under its temporary name.
+    const fs::path cortada = Copia().string() + ".copiando";
+    if (dejado == Dejado::Copia) std::ofstream(Copia()) << "copia de otra vez";
+    if (dejado == Dejado::CopiaCortada) std::ofstream(cortada) << "copia cortada";
     BasesPrueba::Ejecutar(bases.Usuario(), std::string(kDetalleYCensoAntiguos) +
                                                "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NUMREG) VALUES (1, 'X');");
     const std::string esquema = Esquema(bases.Usuario());
@@ -195,8 +208,10 @@ TEST_P(TraspasoInterrumpido, UnFalloEnMitadDelPasoDejaLaTablaComoEstabaYLaSiguie
     EXPECT_EQ(Esquema(bases.Usuario()), esquema);
     EXPECT_EQ(Consultar(bases.Usuario(), "SELECT T03_NUMREG FROM T03_DECLARACIONES ORDER BY rowid"), filas);
     // The copy stays for the next run: the one found, untouched, or the one
-    // just made, equal to the file that the step left as it was.
-    EXPECT_EQ(Leer(Copia()), copiaAnterior ? "copia de otra vez" : Leer(bases.Usuario()));
+    // just made, equal to the file that the step left as it was; a cut copy
+    // is never taken for it.
+    EXPECT_EQ(Leer(Copia()), dejado == Dejado::Copia ? "copia de otra vez" : Leer(bases.Usuario()));
+    EXPECT_FALSE(fs::exists(cortada));
 
     BasesPrueba::Ejecutar(bases.Usuario(), "DELETE FROM T03_DECLARACIONES WHERE T03_NUMREG = 'X';");
     EXPECT_FALSE(traspaso->Traspaso());
@@ -207,7 +222,9 @@ TEST_P(TraspasoInterrumpido, UnFalloEnMitadDelPasoDejaLaTablaComoEstabaYLaSiguie
     EXPECT_TRUE(ganchos.mensajes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(CopiaAnterior, TraspasoInterrumpido, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Casos, TraspasoInterrumpido,
+                         ::testing::Values(Dejado::Nada, Dejado::Copia, Dejado::CopiaCortada),
+                         NombreDejado);
 
 TEST_F(Traspaso, UnArchivoQueNoExisteEsUnErrorYNoSeCrea) {
     traspaso->mdbmod((bases.Carpeta() / "NOESTA.mdb").string());

@@ -4,6 +4,7 @@
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Datos/provincia_propia.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/dominios_reservados.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
@@ -21,9 +22,13 @@ TEST(ReferenciaEntregada, ProvinciasSiglasYMunicipiosDeLaProvinciaPropia) {
     const std::string ref = bases.Referencia();
     EXPECT_EQ(Numero(ref, "SELECT COUNT(*) FROM T01_PROVINCIAS WHERE T01_PROID BETWEEN 1 AND 52"), 52);
     EXPECT_EQ(Numero(ref, "SELECT COUNT(*) FROM T02_SIGLASVIA WHERE T02_CODIGO = 'CL'"), 1);
-    EXPECT_EQ(Numero(ref, "SELECT COUNT(*) FROM T01_PROVINCIAS WHERE T01_PROID = " +
-                              std::to_string(kProvinciaPropia)),
-              1);
+    // Valdora's code is no Spanish province's, and has the two digits that the
+    // province box takes and that begin a postcode.
+    EXPECT_GT(kProvinciaPropia, 52);
+    EXPECT_LT(kProvinciaPropia, 100);
+    EXPECT_EQ(BasesPrueba::Consultar(ref, "SELECT T01_PROCAS || '/' || T01_PROEUS FROM T01_PROVINCIAS WHERE "
+                                          "T01_PROID = " + std::to_string(kProvinciaPropia)),
+              std::vector<Variant>{"Valdora/Valdora"});
     EXPECT_GT(Numero(ref, "SELECT COUNT(*) FROM T03_MUNICIPIOS"), 0);
     EXPECT_EQ(Numero(ref, "SELECT COUNT(*) FROM T03_MUNICIPIOS WHERE T03_CODMUN NOT BETWEEN 1 AND 255"), 0);
     EXPECT_EQ(Numero(ref, "SELECT COUNT(*) FROM TBANCOS WHERE length(TBAN_CODI) <> 4 OR TBAN_COLA NOT IN (0, 1)"), 0);
@@ -40,7 +45,9 @@ TEST(ReferenciaEntregada, HayTasaParaByCEnCadaPeriodoAceptado) {
     // Both account layouts must be reachable: up to 2014 and from 2015.
     EXPECT_LE(minimo, 2014);
     EXPECT_GE(maximo, 2015);
-    EXPECT_EQ(datos->URLAct().rfind("https://", 0), 0u);
+    const std::string direccion = datos->URLAct();
+    ASSERT_EQ(direccion.rfind("https://", 0), 0u);
+    EXPECT_TRUE(Pruebas::DominioReservado(direccion.substr(8, direccion.find('/', 8) - 8))) << direccion;
 
     for (int ejercicio = minimo; ejercicio <= maximo; ++ejercicio)
         for (int periodo = ejercicio == minimo ? permin : 1; periodo <= (ejercicio == maximo ? permax : 4); ++periodo)

@@ -33,14 +33,14 @@ QStringList claves(QTreeWidget& lista) {
 TEST(ListasReferencia, ClavesDeLosElementos) {
     QTreeWidget lista;
     Variant filas = Variant::Arreglo(0, 1, 0, 2);
-    filas(0, 0) = Variant(std::int16_t{1});
-    filas(1, 0) = Variant("ARABA");
+    filas(0, 0) = Variant(std::int16_t{2});
+    filas(1, 0) = Variant("ALBACETE");
     filas(0, 1) = Variant("CL");
     filas(1, 1) = Variant("CALLE");
     filas(0, 2) = Variant("07");
     filas(1, 2) = Variant("BALEARES");
     MostrarDatosLista(&lista, filas);
-    EXPECT_EQ(claves(lista), (QStringList{"c1", "CL", "c07"}));
+    EXPECT_EQ(claves(lista), (QStringList{"c2", "CL", "c07"}));
     EXPECT_EQ(ExisteValorLista(&lista, "CL"), "CALLE");
     EXPECT_EQ(ExisteValorLista(&lista, "c9"), "");
 
@@ -59,7 +59,7 @@ TEST(ListasReferencia, ListasYNombresDesdeLaBaseDeReferencia) {
         siglas.clear();
         provincias.clear();
         InicializarListas(&siglas, &provincias, nullptr);
-        EXPECT_EQ(provincias.topLevelItemCount(), 52);
+        EXPECT_EQ(provincias.topLevelItemCount(), 53);  // Valdora and the Spanish provinces
         EXPECT_FALSE(ExisteValorLista(&siglas, "CL").isEmpty());
         EXPECT_EQ(ExisteValorLista(&provincias, QStringLiteral("c%1").arg(kProvinciaPropia)).toUpper(),
                   NombreProvincia(kProvinciaPropia));
@@ -114,9 +114,9 @@ TEST(HabilitarMunicipio, CodigoDeListaSoloParaLaProvinciaPropia) {
         c->setObjectName(nombre);
         return c;
     };
-    auto* provincia = caja("txtProvin", "1");
+    auto* provincia = caja("txtProvin", "45");
     auto* codigo = caja("txtMuni", "12");
-    auto* nombre = caja("txtNombreMunicipio", "VITORIA");
+    auto* nombre = caja("txtNombreMunicipio", "TOLEDO");
     auto* boton = new QPushButton(&editor);
     boton->setObjectName("picMuni");
     gDeclarante().CMuni = 12;

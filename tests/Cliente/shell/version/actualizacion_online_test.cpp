@@ -1,12 +1,16 @@
 #include "Cliente/shell/version/actualizacion_online.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QPushButton>
 #include <QWidget>
 
 #include <ostream>
+#include <thread>
 
 #include "tests/Cliente/shell/entorno_actualizacion.h"
 
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoVersion{"otra revision", "[informacion]\ncurrentversion=1.36.2\n", 0, 1},
                       CasoVersion{"otra mayor", "[informacion]\ncurrentversion=2.36.1\n", 0, 1},
                       CasoVersion{"dos partes", "[informacion]\ncurrentversion=1.36\n", 4, 0},
-                      CasoVersion{"sin clave", "[informacion]\ndownloadurl=http://x.org/\n", 4, 0},
+                      CasoVersion{"sin clave", "[informacion]\ndownloadurl=http://x.example.org/\n", 4, 0},
                       CasoVersion{"sin archivo", "", 4, 0}),
     Pruebas::NombreDelCaso());
 
@@ -100,13 +104,13 @@ TEST_F(EntornoActualizacion, LeeLaDireccionYLaDescripcionDelArchivo) {
     VersionPropia("1", "36", "1");
     Escribir(
         "version.ini",
-        "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://ejemplo.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
+        "[informacion]\ncurrentversion=1.37.0\ndownloadurl=https://example.org/d?v=1&b=2\ndescripcion=Nueva, mejor\n");
     ASSERT_EQ(ActualizacionOnline::LeerVersion(), 0);
     const cActOnline& act = gActOnline();
     EXPECT_EQ(act.ActVer1(), "1");
     EXPECT_EQ(act.ActVer2(), "37");
     EXPECT_EQ(act.ActVer3(), "0");
-    EXPECT_EQ(act.ActDownloadURL(), "https://ejemplo.org/d?v=1&b=2");
+    EXPECT_EQ(act.ActDownloadURL(), "https://example.org/d?v=1&b=2");
     EXPECT_EQ(act.ActDescripcion(), "Nueva, mejor");
 }
 
@@ -119,12 +123,12 @@ TEST_F(EntornoActualizacion, SinDireccionNiDescripcionQuedanUnBlanco) {
 }
 
 TEST_F(EntornoActualizacion, UnaVersionIncompletaGuardaLasPartesQueHay) {
-    gActOnline().ActDownloadURL("https://antes.org/");
-    Escribir("version.ini", "[informacion]\ncurrentversion=1.36\ndownloadurl=https://nueva.org/\n");
+    gActOnline().ActDownloadURL("https://antes.example.org/");
+    Escribir("version.ini", "[informacion]\ncurrentversion=1.36\ndownloadurl=https://nueva.example.org/\n");
     EXPECT_EQ(ActualizacionOnline::LeerVersion(), 4);
     EXPECT_EQ(gActOnline().ActVer1(), "1");
     EXPECT_EQ(gActOnline().ActVer2(), "36");
-    EXPECT_EQ(gActOnline().ActDownloadURL(), "https://antes.org/");
+    EXPECT_EQ(gActOnline().ActDownloadURL(), "https://antes.example.org/");
 }
 
 // ---- the download ----
@@ -163,10 +167,101 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRespuesta{"cortada", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n[informacion]", 1}),
     Pruebas::NombreDelCaso());
 
-TEST_F(EntornoActualizacion, UnServicioQueNoContestaSeAbandonaAlPlazo) {
-    Pruebas::ServidorLocal servidor({}, false);
+struct CasoPlazo {
+    const char* nombre;
+    QByteArray respuesta;
+    bool responder;
+};
+
+void PrintTo(const CasoPlazo& c, std::ostream* os) { *os << c.nombre; }
+
+class PlazoDescarga : public EntornoActualizacion, public ::testing::WithParamInterface<CasoPlazo> {};
+
+// The limit covers the whole request, the answer included.
+TEST_P(PlazoDescarga, UnServicioQueNoTerminaSeAbandonaAlPlazo) {
+    const CasoPlazo caso = GetParam();
+    Pruebas::ServidorLocal servidor(caso.respuesta, caso.responder, false);
     ActualizacionOnline::PonerLimites({100, 64 * 1024});
     EXPECT_EQ(ActualizacionOnline::DescargarFichero(servidor.Direccion(), Ruta("version.ini")), 1);
+    EXPECT_FALSE(QFile::exists(Ruta("version.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PlazoDescarga,
+    ::testing::Values(
+        CasoPlazo{"no contesta", {}, false},
+        CasoPlazo{"se para a mitad", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n[informacion]", true}),
+    Pruebas::NombreDelCaso());
+
+// ---- addresses that are not requested ----
+
+struct CasoDireccion {
+    const char* nombre;
+    // {carpeta}: the test's folder, {puerto}: the port of a local service.
+    const char* direccion;
+};
+
+void PrintTo(const CasoDireccion& c, std::ostream* os) { *os << c.nombre; }
+
+class ServicioRechazado : public EntornoActualizacion, public ::testing::WithParamInterface<CasoDireccion> {};
+
+// The service address from the reference data is used only as a web address:
+// anything else fails as a download does, with no request and no file.
+TEST_P(ServicioRechazado, FallaSinPedirNada) {
+    Pruebas::ServidorLocal servidor(Pruebas::Http(200, "[informacion]\ncurrentversion=9.9.9\n"));
+    Escribir("local.ini", "[informacion]\ncurrentversion=9.9.9\n");
+    almacen->url = QString::fromLatin1(GetParam().direccion)
+                       .replace("{carpeta}", carpeta.path())
+                       .replace("{puerto}", QString::number(servidor.Puerto()))
+                       .toStdString();
+    gActOnline().ObtenerURLAct();
+    EXPECT_EQ(ActualizacionOnline::DescargarVersion(), 1);
+    EXPECT_FALSE(QFile::exists(Ruta("version.ini")));
+    EXPECT_EQ(servidor.conexiones, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ServicioRechazado,
+    ::testing::Values(CasoDireccion{"archivo local", "file://{carpeta}/local.ini"},
+                      CasoDireccion{"archivo local sin barras", "file:{carpeta}/local.ini"},
+                      CasoDireccion{"datos en la direccion", "data:,%5Binformacion%5D%0Acurrentversion=9.9.9"},
+                      CasoDireccion{"sin host", "http:///version"},
+                      CasoDireccion{"sin host con puerto", "http://:{puerto}/version"},
+                      CasoDireccion{"sin esquema", "//127.0.0.1:{puerto}/version"}),
+    Pruebas::NombreDelCaso());
+
+// A FIFO with a writer waiting for a reader: should the download open it,
+// it reads an ini text and its end instead of waiting forever.
+class FifoConEscritor {
+public:
+    FifoConEscritor(const QString& ruta, QByteArray texto) : ruta_(QFile::encodeName(ruta)) {
+        EXPECT_EQ(::mkfifo(ruta_.constData(), 0644), 0);
+        escritor_ = std::thread([this, texto] {
+            const int fd = ::open(ruta_.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            [[maybe_unused]] const ssize_t escritos = ::write(fd, texto.constData(), texto.size());
+            ::close(fd);
+        });
+    }
+    ~FifoConEscritor() {
+        // Lets the waiting writer through when nobody read.
+        const int fd = ::open(ruta_.constData(), O_RDONLY | O_NONBLOCK);
+        escritor_.join();
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+private:
+    QByteArray ruta_;
+    std::thread escritor_;
+};
+
+TEST_F(EntornoActualizacion, UnaDireccionDeArchivoQueNombraUnaFifoFallaEnElActo) {
+    const FifoConEscritor fifo(Ruta("fifo.ini"), "[informacion]\ncurrentversion=9.9.9\n");
+    almacen->url = QUrl::fromLocalFile(Ruta("fifo.ini")).toString().toStdString();
+    gActOnline().ObtenerURLAct();
+    EXPECT_EQ(ActualizacionOnline::DescargarVersion(), 1);
     EXPECT_FALSE(QFile::exists(Ruta("version.ini")));
 }
 

@@ -164,7 +164,7 @@ protected:
         act.ActVer2("37");
         act.ActVer3("0");
         act.ActFile("/opt/tarvelo/tarvelo");
-        act.ActDownloadURL("https://ejemplo.org/descarga?v=1.37.0");
+        act.ActDownloadURL("https://example.org/descarga?v=1.37.0");
         act.ActDescripcion("Nueva versión\ncon mejoras");
         act.ComVer(1);
     }
@@ -184,7 +184,7 @@ TEST_F(VentanaVersion, MuestraLosDatosDeLaComprobacion) {
     EXPECT_EQ(Texto(ventana, "LblActual"), "1.36.1");
     EXPECT_EQ(Texto(ventana, "LblDisponible"), "1.37.0");
     EXPECT_EQ(Texto(ventana, "TxtPath"), "/opt/tarvelo/tarvelo");
-    EXPECT_EQ(Texto(ventana, "TxtUrl"), "https://ejemplo.org/descarga?v=1.37.0");
+    EXPECT_EQ(Texto(ventana, "TxtUrl"), "https://example.org/descarga?v=1.37.0");
     EXPECT_EQ(Texto(ventana, "TxtInfo"), "Nueva versión\ncon mejoras");
     for (const char* campo : {"TxtPath", "TxtUrl"})
         EXPECT_TRUE(ventana.findChild<QLineEdit*>(campo)->isReadOnly()) << campo;
@@ -202,7 +202,7 @@ TEST_F(VentanaVersion, DescargarAbreLaDireccionYCierraLaVentana) {
     frmQVVersionCheck ventana;
     ventana.show();
     QTest::mouseClick(ventana.findChild<QPushButton*>("CmdActualizar"), Qt::LeftButton);
-    EXPECT_EQ(abiertas, std::vector<QUrl>{QUrl("https://ejemplo.org/descarga?v=1.37.0")});
+    EXPECT_EQ(abiertas, std::vector<QUrl>{QUrl("https://example.org/descarga?v=1.37.0")});
     EXPECT_FALSE(ventana.isVisible());
 }
 
@@ -216,7 +216,7 @@ TEST_F(VentanaVersion, ElClicEnLaDireccionLaAbreYCierraLaVentanaPrincipal) {
     frmQVVersionCheck ventana(&principal);
     ventana.show();
     QTest::mouseClick(ventana.findChild<QLineEdit*>("TxtUrl"), Qt::LeftButton);
-    EXPECT_EQ(abiertas, std::vector<QUrl>{QUrl("https://ejemplo.org/descarga?v=1.37.0")});
+    EXPECT_EQ(abiertas, std::vector<QUrl>{QUrl("https://example.org/descarga?v=1.37.0")});
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_FALSE(principal.isVisible());
 }
@@ -240,22 +240,22 @@ TEST_P(DireccionRechazada, NoSeAbreYSeAvisa) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DireccionRechazada,
-                         ::testing::Values("file:///etc/passwd", "javascript:alert(1)", "ftp://ejemplo.org/t.zip",
+                         ::testing::Values("file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/t.zip",
                                            "http://", "https:///sin-servidor", "tarvelo.zip", " ",
-                                           "http://ejemplo.org/a b"));
+                                           "http://example.org/a b"));
 
 TEST_F(EntornoActualizacion, UnaDireccionWebSeAbreConLosBlancosQuitados) {
-    frmQVVersionCheck::LanzarExplorador(nullptr, "  HTTP://Ejemplo.org/d?x=1&y='2'  ");
+    frmQVVersionCheck::LanzarExplorador(nullptr, "  HTTP://Example.org/d?x=1&y='2'  ");
     ASSERT_EQ(abiertas.size(), 1u);
     EXPECT_EQ(abiertas[0].scheme(), "http");
-    EXPECT_EQ(abiertas[0].host(), "ejemplo.org");
+    EXPECT_EQ(abiertas[0].host(), "example.org");
     EXPECT_TRUE(avisos().empty());
 }
 
 TEST_F(EntornoActualizacion, SinNavegadorSeAvisaEnElIdiomaActual) {
     hayNavegador = false;
     GeneralQV::IdiomaOffset = 1000;
-    frmQVVersionCheck::LanzarExplorador(nullptr, "https://ejemplo.org/");
+    frmQVVersionCheck::LanzarExplorador(nullptr, "https://example.org/");
     ASSERT_EQ(avisos().size(), 1u);
     EXPECT_EQ(avisos()[0].texto, "Ez da aurkitu nabigatzailea");
     EXPECT_EQ(avisos()[0].titulo, "Ez da nabigatzailea aurkitu");
@@ -279,8 +279,8 @@ TEST(AvisoPlataforma, MuestraElTextoTalCual) {
         formato = caja->textFormat();
         icono = caja->icon();
     });
-    GeneralQV::AvisoPlataforma(nullptr, "<b>http://x.org</b>", "Tarvelo", QMessageBox::Warning);
-    EXPECT_EQ(texto, "<b>http://x.org</b>");
+    GeneralQV::AvisoPlataforma(nullptr, "<b>http://x.example.org</b>", "Tarvelo", QMessageBox::Warning);
+    EXPECT_EQ(texto, "<b>http://x.example.org</b>");
     EXPECT_EQ(titulo, "Tarvelo");
     EXPECT_EQ(formato, Qt::PlainText);
     EXPECT_EQ(icono, QMessageBox::Warning);
