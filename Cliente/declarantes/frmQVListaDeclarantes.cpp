@@ -46,6 +46,34 @@ constexpr int kBarraVertical = 250 / 15;
 constexpr int kMarcoTwips = 180;
 constexpr int kTituloTwips = 450;
 
+// A declarant's row: it sorts by its NIF or name as made, compared as the
+// list compares texts, without asking the view for each one.
+class FilaDeclarante : public QTreeWidgetItem {
+public:
+    FilaDeclarante(const QString& clave, const QString& nif, const QString& nombre, const QString& municipio,
+                   const QString& provincia)
+        : nif_(nif), nombre_(nombre) {
+        // The last column first: the row makes room for all its columns at once.
+        setText(4, provincia);
+        setText(3, municipio);
+        setText(2, nombre);
+        setText(1, nif);
+        setText(0, clave);
+    }
+    bool operator<(const QTreeWidgetItem& otra) const override {
+        const auto& fila = static_cast<const FilaDeclarante&>(otra);
+        switch (treeWidget()->sortColumn()) {
+            case 1: return nif_ < fila.nif_;
+            case 2: return nombre_ < fila.nombre_;
+            default: return QTreeWidgetItem::operator<(otra);
+        }
+    }
+
+private:
+    QString nif_;
+    QString nombre_;
+};
+
 // The columns side by side, with the list's frame and room for its vertical
 // scroll bar, so that no row needs scrolling sideways.
 int AnchoLista() {
@@ -82,6 +110,8 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     lsvDeclarantes_->setAllColumnsShowFocus(true);
     lsvDeclarantes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows of one line each: the view need not measure every row of a long list.
+    lsvDeclarantes_->setUniformRowHeights(true);
     lsvDeclarantes_->setGeometry(kMargen, kArribaBanda + kAltoBanda, AnchoLista(), kAltoLista);
     lsvDeclarantes_->installEventFilter(this);
     connect(lsvDeclarantes_, &QTreeWidget::itemClicked, this, [this] {
@@ -167,17 +197,19 @@ void frmQVListaDeclarantes::RellenarLista() {
         const Comun::Variant& lista = gListaDeclarantes().vBufferDeclarantes;
         // Declarants share few provinces: each name is asked once per fill.
         QHash<std::int16_t, QString> provincias;
+        // The rows join the list at once: one by one, each would be announced to the view.
+        QList<QTreeWidgetItem*> filas;
+        filas.reserve(lista.UBound(2));
         for (int i = 1; i <= lista.UBound(2); ++i) {
             const std::int16_t provincia = lista(4, i).CInt();
             auto nombre = provincias.find(provincia);
             if (nombre == provincias.end())
                 nombre = provincias.insert(provincia, GeneralQV::NombreProvincia(provincia).toUpper().trimmed());
-            auto* fila = new QTreeWidgetItem(lsvDeclarantes_);
-            fila->setText(0, QStringLiteral("%1").arg(lista(0, i).CLng(), 4, 10, QLatin1Char('0')));
-            for (int columna = 1; columna <= 3; ++columna)
-                fila->setText(columna, QString::fromStdString(lista(columna, i).CStr()).trimmed());
-            fila->setText(4, *nombre);
+            auto texto = [&](int columna) { return QString::fromStdString(lista(columna, i).CStr()).trimmed(); };
+            filas << new FilaDeclarante(QString::number(lista(0, i).CLng()).rightJustified(4, QLatin1Char('0')),
+                                        texto(1), texto(2), texto(3), *nombre);
         }
+        lsvDeclarantes_->addTopLevelItems(filas);
         lsvDeclarantes_->header()->setSortIndicator(1, Qt::AscendingOrder);
         GeneralQV::MostrarOrdenColumna(lsvDeclarantes_, 1, this, picOrden_);
         GeneralQV::SeleccionarPrimerElemento(lsvDeclarantes_);

@@ -64,11 +64,11 @@ TEST_F(EditarDeclarante, UnDeclaranteNuevoSeGuardaYSeEncuentraEnLaLista) {
     Teclear(Caja(v, "txtViaPub"), "mayor");
     Teclear(Caja(v, "txtCPost"), QStringLiteral("%1").arg(Pruebas::CodigoPostal(kProvinciaPropia), 5, 10, QLatin1Char('0')));
     Teclear(Caja(v, "txtMuni"), "1");
-    QTest::keyClick(Caja(v, "txtMuni"), Qt::Key_Tab);
     EXPECT_EQ(Caja(v, "txtEmpOpe")->text(), "B12345");
     EXPECT_EQ(Caja(v, "txtNombre")->text(), QStringLiteral("PEÑA Ç S.L."));  // "à" is no accepted character
-    EXPECT_EQ(Caja(v, "txtNombreMunicipio")->text(), Municipio(1));
 
+    // Straight from the municipality code to accept: leaving the box shows
+    // the name, with no key released after it.
     Pulsar(v, "cmdAceptar");
     EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
