@@ -108,6 +108,12 @@ protected:
 // The declarant windows inside a main window of their own.
 class PruebaVentanasDeclarantes : public PruebaDeclarantes {
 protected:
+    void SetUp() override {
+        PruebaDeclarantes::SetUp();
+        // A data-entry error list that a test did not expect is recorded, not waited on.
+        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
+    }
+
     MDIQV* Principal() {
         auto* principal = new MDIQV;
         principal->show();

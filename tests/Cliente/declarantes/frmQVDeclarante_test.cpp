@@ -70,6 +70,7 @@ TEST_F(EditarDeclarante, UnDeclaranteNuevoSeGuardaYSeEncuentraEnLaLista) {
     // Straight from the municipality code to accept: leaving the box shows
     // the name, with no key released after it.
     Pulsar(v, "cmdAceptar");
+    EXPECT_TRUE(Preguntas("frmQVListaErrores").isEmpty());
     EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
     EXPECT_EQ(Consulta("SELECT T01_NOMBRE FROM T01_DECLARANTES")[0].CStr(), QStringLiteral("PEÑA Ç S.L.").toStdString());
@@ -181,7 +182,6 @@ TEST_F(EditarDeclarante, UnDeclaranteEditadoNoTomaElNumeroDeOtro) {
     numero->setFocus();
     numero->selectAll();
     Teclear(numero, "B11111");
-    GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
     Pulsar(v, "cmdAceptar");
     const auto listas = Preguntas("frmQVListaErrores");
     ASSERT_EQ(listas.size(), 1);
