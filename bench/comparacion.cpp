@@ -7,7 +7,9 @@ namespace Bench {
 void ReporteComparado::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+        // With repetitions the median comes after the single runs and stands.
+        const bool mediana = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((run.run_type != Run::RT_Iteration && !mediana) || run.error_occurred) continue;
         const std::string nombre = run.run_name.function_name;
         const auto barra = nombre.find('/');
         if (barra == std::string::npos) continue;

@@ -14,7 +14,8 @@ inline constexpr const char* kLadoServidor = "Veldat";
 inline constexpr const char* kLadoDirecto = "SQLite";
 
 // The console report, and at the end one line per operation with the time of
-// each side and the ratio server / direct.
+// each side (the median when the runs are repeated) and the ratio server /
+// direct.
 class ReporteComparado : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
