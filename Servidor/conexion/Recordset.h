@@ -32,6 +32,10 @@ public:
     const Comun::Variant& Fields(int columna) const;
     const Comun::Variant& Fields(std::string_view nombre) const;
 
+    // Every value, row after row, moved out: for a caller that turns the
+    // whole recordset into something else. It is left with no rows.
+    std::vector<Comun::Variant> TomarValores();
+
     void Close();
     bool Abierto() const { return *abierto_; }
     // Shared with the connection, which closes every recordset of a database
@@ -42,7 +46,9 @@ private:
     void comprobarAbierto() const;
 
     std::vector<std::string> nombres_;
-    std::vector<std::vector<Comun::Variant>> filas_;
+    // The rows one after another, nombres_.size() values each.
+    std::vector<Comun::Variant> valores_;
+    std::size_t filas_ = 0;
     std::size_t actual_ = 0;
     std::shared_ptr<bool> abierto_ = std::make_shared<bool>(true);
 };
