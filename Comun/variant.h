@@ -29,6 +29,9 @@ public:
     static Variant Arreglo(int lb, int ub);
     // v(lb0 To ub0, lb1 To ub1), indexed (column, row)
     static Variant Arreglo(int lb0, int ub0, int lb1, int ub1);
+    // The same made of `elementos`, row after row (the column runs fastest),
+    // taken without copying; error 9 when their number does not fill it.
+    static Variant Arreglo(int lb0, int ub0, int lb1, int ub1, std::vector<Variant> elementos);
 
     Variant(const Variant& otro);
     Variant(Variant&&) noexcept;

@@ -19,8 +19,11 @@ Recordset::Recordset(Sentencia& sentencia) {
     const int columnas = sentencia.Columnas();
     nombres_.reserve(static_cast<std::size_t>(columnas));
     for (int i = 0; i < columnas; ++i) nombres_.push_back(sentencia.NombreColumna(i));
-    for (; sentencia.Paso(); ++filas_)
+    valores_.resize(nombres_.size() + 1);
+    for (; sentencia.Paso(); ++filas_) {
         for (int i = 0; i < columnas; ++i) valores_.push_back(sentencia.Valor(i));
+        valores_.emplace_back();
+    }
 }
 
 void Recordset::comprobarAbierto() const {
@@ -64,7 +67,7 @@ const Comun::Variant& Recordset::Fields(int columna) const {
     if (EOF_()) Comun::LanzarError(kSinRegistroActivo, "No hay un registro activo.", "DAO.Field");
     if (columna < 0 || columna >= static_cast<int>(nombres_.size()))
         Comun::LanzarError(kElementoNoEncontrado, "No se encontró el elemento en esta colección.", "DAO.Fields");
-    return valores_[actual_ * nombres_.size() + static_cast<std::size_t>(columna)];
+    return valores_[(actual_ + 1) * (nombres_.size() + 1) + static_cast<std::size_t>(columna)];
 }
 
 const Comun::Variant& Recordset::Fields(std::string_view nombre) const {

@@ -32,8 +32,9 @@ public:
     const Comun::Variant& Fields(int columna) const;
     const Comun::Variant& Fields(std::string_view nombre) const;
 
-    // Every value, row after row, moved out: for a caller that turns the
-    // whole recordset into something else. It is left with no rows.
+    // Every value, moved out, in the layout of a table v(0 To K, 0 To N):
+    // row 0 and column K empty, then the rows one after another (the column
+    // runs fastest). The recordset is left with no rows.
     std::vector<Comun::Variant> TomarValores();
 
     void Close();
@@ -46,7 +47,8 @@ private:
     void comprobarAbierto() const;
 
     std::vector<std::string> nombres_;
-    // The rows one after another, nombres_.size() values each.
+    // Kept in the layout that TomarValores gives, so that a table is taken
+    // whole instead of copied value by value.
     std::vector<Comun::Variant> valores_;
     std::size_t filas_ = 0;
     std::size_t actual_ = 0;
