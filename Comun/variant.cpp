@@ -133,10 +133,6 @@ Variant& Variant::operator=(const Variant& otro) {
     return *this;
 }
 
-Variant::Variant(Variant&&) noexcept = default;
-Variant& Variant::operator=(Variant&&) noexcept = default;
-Variant::~Variant() = default;
-
 TipoVariant Variant::Tipo() const { return static_cast<TipoVariant>(valor_.index()); }
 
 bool Variant::EsNumero() const {

@@ -34,10 +34,12 @@ public:
     static Variant Arreglo(int lb0, int ub0, int lb1, int ub1, std::vector<Variant> elementos);
 
     Variant(const Variant& otro);
-    Variant(Variant&&) noexcept;
     Variant& operator=(const Variant& otro);
-    Variant& operator=(Variant&&) noexcept;
-    ~Variant();
+    // Moves and the destructor stay inline: lists of thousands of values are
+    // built and dropped through them.
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(Variant&&) noexcept = default;
+    ~Variant() = default;
 
     TipoVariant Tipo() const;
     bool EsEmpty() const { return Tipo() == TipoVariant::Empty; }
