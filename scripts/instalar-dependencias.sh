@@ -3,7 +3,7 @@
 #   scripts/instalar-dependencias.sh [extra package...]
 set -euo pipefail
 
-paquetes=(cmake ninja-build g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev "$@")
+paquetes=(cmake ninja-build g++ lld make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev "$@")
 
 faltan=()
 for p in "${paquetes[@]}"; do
