@@ -33,6 +33,9 @@ public:
     bool Modificado = false;
     // The window that the declarant editor reopens when it closes.
     std::int32_t Procedencia = 0;
+
+    // The key of the declarant with this NIF, 0 when there is none.
+    std::int32_t NifRepetido(const QString& nif);
 };
 
 // The program's one current declarant, created at first use.

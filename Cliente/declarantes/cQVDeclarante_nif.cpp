@@ -1,0 +1,14 @@
+// The NIF look-up of the current declarant, on its own until the declarant's
+// other members join it.
+
+#include "cQVDeclarante.h"
+
+#include "Cliente/shell/nucleo/rutas.h"
+#include "Comun/fabrica.h"
+#include "Comun/interfaces/_cQVDeclarante.h"
+
+std::int32_t cQVDeclarante::NifRepetido(const QString& nif) {
+    auto servidor = Comun::CrearObjeto<Comun::_cQVDeclarante>("Veldat.cQVDeclarante");
+    servidor->mdbmod(GeneralQV::RutaMdbMod.toStdString());
+    return servidor->NifRepetido(nif.toStdString());
+}
