@@ -34,6 +34,8 @@ public:
     // The window that the declarant editor reopens when it closes.
     std::int32_t Procedencia = 0;
 
+    // Prepares the declarant for the next window: clears `Modificado`.
+    void InicializaDatos();
     // The key of the declarant with this NIF, 0 when there is none.
     std::int32_t NifRepetido(const QString& nif);
 };

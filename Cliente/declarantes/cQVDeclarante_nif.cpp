@@ -1,5 +1,5 @@
-// The NIF look-up of the current declarant, on its own until the declarant's
-// other members join it.
+// The members of the current declarant that the transfer file needs, on
+// their own until the declarant's other members join them.
 
 #include "cQVDeclarante.h"
 
@@ -12,3 +12,5 @@ std::int32_t cQVDeclarante::NifRepetido(const QString& nif) {
     servidor->mdbmod(GeneralQV::RutaMdbMod.toStdString());
     return servidor->NifRepetido(nif.toStdString());
 }
+
+void cQVDeclarante::InicializaDatos() { Modificado = false; }

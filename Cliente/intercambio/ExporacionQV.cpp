@@ -8,6 +8,7 @@
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/intercambio/registro_declarante.h"
+#include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
@@ -17,11 +18,6 @@ namespace ExporacionQV {
 namespace {
 
 constexpr int kTextoSobreescribir = 108;
-
-void Mostrar(QWidget* ventana, std::initializer_list<const char*> nombres, bool visible) {
-    for (const char* nombre : nombres)
-        if (auto* control = ventana->findChild<QWidget*>(QLatin1String(nombre))) control->setVisible(visible);
-}
 
 QProgressBar* Barra(QWidget* ventana) { return ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); }
 
@@ -117,13 +113,13 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
         if (!salida.open(QIODevice::WriteOnly))
             FalloFichero(QStringLiteral("No se puede escribir el fichero %1: %2"), salida);
 
-        Mostrar(ventana, {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"}, false);
+        GeneralQV::MostrarControles(ventana, {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"}, false);
         if (QProgressBar* barra = Barra(ventana)) {
             barra->setValue(barra->minimum());
             barra->setVisible(true);
         }
         const bool escrito = ExportarDeclarantesSolo(salida, ventana);
-        Mostrar(ventana, {"CmdContinuar", "picContinuar"}, true);
+        GeneralQV::MostrarControles(ventana, {"CmdContinuar", "picContinuar"}, true);
         if (!escrito) {
             salida.cancelWriting();
             return ResultadoExportacion::Interrumpida;

@@ -1,6 +1,9 @@
 #include "Cliente/shell/principal/comandos_tareas.h"
 
+#include "Cliente/intercambio/frmQVExpDeclarantes.h"
+#include "Cliente/intercambio/frmQVImpDeclarantes.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
+#include "Comun/ganchos.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/idioma.h"
 
@@ -42,10 +45,11 @@ void AbrirDeclaranteReciente(const QString& clave) {
     NoDisponible();
 }
 
-// Leads to the export window frmQVExpDeclarantes.
-void ExportarDeclarantes() { NoDisponible(); }
+void ExportarDeclarantes() { frmQVExpDeclarantes::Mostrar(); }
 
-// Leads to the import window frmQVImpDeclarantes.
-void ImportarDeclarantes() { NoDisponible(); }
+void ImportarDeclarantes() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    frmQVImpDeclarantes::Mostrar();
+}
 
 }  // namespace ComandosTareas
