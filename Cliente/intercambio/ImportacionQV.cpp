@@ -121,14 +121,16 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
                 const Variant guardado = ParaGuardar(registro);
                 const std::int32_t clave =
                     gDeclarante().NifRepetido(QString::fromStdString(guardado(1, 0).CStr()));
+                // A line counts once it is stored: the counters of a run that
+                // a failure stopped tell what is in the database.
                 if (clave == 0) {
-                    ++contadores.importados;
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(0);
+                    ++contadores.importados;
                 } else if (Reemplazar(nif, ventana)) {
-                    ++contadores.sustituidos;
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(clave);
+                    ++contadores.sustituidos;
                 } else {
                     ++contadores.ignorados;
                 }

@@ -231,7 +231,8 @@ TEST_F(Importacion, UnFalloDelServidorTerminaLaEjecucionConLosContadoresDeEsta) 
     EXPECT_EQ(Errores()[0].at(0), "Importacion");
     EXPECT_EQ(Errores()[0].at(1), "Importacion.ImportarDeclarantes");
     EXPECT_TRUE(Errores()[0].at(2).startsWith("cQVImportaciones.ImportarDeclarante\r\n"));
-    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 1, 0, 0, 3}));
+    // The line that failed is not counted: the counters say what was stored.
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 1, 0, 0, 2}));
     EXPECT_EQ(Declarantes(), 1);
     EXPECT_EQ(Registro().size(), 1);
 }
