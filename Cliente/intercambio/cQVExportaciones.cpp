@@ -1,7 +1,6 @@
 #include "cQVExportaciones.h"
 
-#include "Cliente/shell/nucleo/rutas.h"
-#include "Comun/fabrica.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 
 cQVExportaciones& gExportaciones() {
@@ -11,9 +10,8 @@ cQVExportaciones& gExportaciones() {
 
 void cQVExportaciones::DeclaranteAExportar(std::int32_t clave) {
     try {
-        auto servidor = Comun::CrearObjeto<Comun::_cQVDeclarante>("Veldat.cQVDeclarante");
-        servidor->mdbmod(GeneralQV::RutaMdbMod.toStdString());
-        servidor->CargarDeclarante(clave, vBufferDeclarante);
+        GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")
+            ->CargarDeclarante(clave, vBufferDeclarante);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVExportaciones.DeclaranteAExportar\r\n");
     }

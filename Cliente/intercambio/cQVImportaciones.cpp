@@ -1,7 +1,6 @@
 #include "cQVImportaciones.h"
 
-#include "Cliente/shell/nucleo/rutas.h"
-#include "Comun/fabrica.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 
 cQVImportaciones& gImportaciones() {
@@ -12,9 +11,7 @@ cQVImportaciones& gImportaciones() {
 void cQVImportaciones::ImportarDeclarante(std::int32_t clave) {
     try {
         if (clave != 0) vBufferImportados(0, 0) = clave;
-        auto servidor = Comun::CrearObjeto<Comun::_cQVDeclarante>("Veldat.cQVDeclarante");
-        servidor->mdbmod(GeneralQV::RutaMdbMod.toStdString());
-        servidor->ImportarDte(vBufferImportados);
+        GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->ImportarDte(vBufferImportados);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVImportaciones.ImportarDeclarante\r\n");
     }
