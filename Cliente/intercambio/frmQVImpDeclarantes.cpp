@@ -109,7 +109,6 @@ void frmQVImpDeclarantes::Mostrar() {
         cargada->setFocus();
         return;
     }
-    Comun::Ganchos::PunteroOcupado ocupado;
     auto* ventana = new frmQVImpDeclarantes;
     ventana->Form_Load();
     ventana->MostrarEnPrincipal(kAnchoVentana, kAltoVentana);
