@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/intercambio/registro_declarante.h"
@@ -18,6 +20,9 @@ namespace ExporacionQV {
 namespace {
 
 constexpr int kTextoSobreescribir = 108;
+// Declarants loaded in one call of the data server, which opens the database
+// once for each call.
+constexpr int kBloque = 100;
 
 QProgressBar* Barra(QWidget* ventana) { return ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); }
 
@@ -87,11 +92,17 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         const int cuantas = claves.UBound() + 1;
         QProgressBar* barra = Barra(ventana);
         if (barra) barra->setRange(0, cuantas);
-        for (int i = 0; i < cuantas; ++i) {
-            gExportaciones().DeclaranteAExportar(claves(i).CLng());
-            // The bar paints itself at once when it grows visibly.
-            if (barra) barra->setValue(i + 1);
-            Escribir(salida, RegistroDeclarante(gExportaciones().vBufferDeclarante));
+        for (int desde = 0; desde < cuantas; desde += kBloque) {
+            const int hasta = std::min(desde + kBloque, cuantas) - 1;
+            gExportaciones().DeclarantesAExportar(desde, hasta);
+            for (int i = desde; i <= hasta; ++i) {
+                Comun::Variant& fila = gExportaciones().vBufferDeclarante;
+                fila = Comun::Variant::Arreglo(0, 17);
+                for (int k = 0; k <= 17; ++k) fila(k) = gExportaciones().vBufferBloque(k, i - desde);
+                // The bar paints itself at once when it grows visibly.
+                if (barra) barra->setValue(i + 1);
+                Escribir(salida, RegistroDeclarante(fila));
+            }
         }
         return true;
     } catch (...) {

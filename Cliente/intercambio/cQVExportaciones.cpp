@@ -8,11 +8,13 @@ cQVExportaciones& gExportaciones() {
     return exportaciones;
 }
 
-void cQVExportaciones::DeclaranteAExportar(std::int32_t clave) {
+void cQVExportaciones::DeclarantesAExportar(int desde, int hasta) {
     try {
-        GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")
-            ->CargarDeclarante(clave, vBufferDeclarante);
+        Comun::Variant claves = Comun::Variant::Arreglo(0, hasta - desde);
+        for (int i = desde; i <= hasta; ++i) claves(i - desde) = vBufferDtes(i);
+        vBufferBloque =
+            GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->CargarDeclarantes(claves);
     } catch (...) {
-        Comun::RelanzarConEtiqueta("cQVExportaciones.DeclaranteAExportar\r\n");
+        Comun::RelanzarConEtiqueta("cQVExportaciones.DeclarantesAExportar\r\n");
     }
 }

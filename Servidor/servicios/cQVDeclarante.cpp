@@ -61,21 +61,43 @@ std::int32_t Guardar(const Elemento& e) {
     return clave;
 }
 
+// The 18 elements of FilaDeclaranteLeida of one key, handed to `poner` by
+// index, on the open database: a key without a declarant gives that key,
+// empty texts and zeros.
+void LeerDeclarante(std::int32_t clave, const std::function<void(int, Variant)>& poner) {
+    cQVT01 fila;
+    fila.datT01_CSDE = clave;
+    fila.Seleccionar();
+    Variant valores[] = {fila.datT01_CSDE,    fila.datT01_EMPOPE, fila.datT01_TIPEMP, fila.datT01_NIF,
+                         fila.datT01_NOMBRE,  fila.datT01_SIGLAS, fila.datT01_VIAPUB, fila.datT01_NUMERO,
+                         fila.datT01_LETRA,   fila.datT01_ESCALE, fila.datT01_PISO,   fila.datT01_MANO,
+                         fila.datT01_CODPRO,  fila.datT01_CODPOS, fila.datT01_CODMUN, fila.datT01_NOMMUN,
+                         fila.datT01_TELEPRE, fila.datT01_TELENUM};
+    for (int k = 0; k <= 17; ++k) poner(k, std::move(valores[k]));
+}
+
 }  // namespace
 
 void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) {
     OperacionBD operacion(BaseDatos::Usuario);
-    cQVT01 fila;
-    fila.datT01_CSDE = lngCSDE;
-    fila.Seleccionar();
-    const Variant valores[] = {fila.datT01_CSDE,   fila.datT01_EMPOPE, fila.datT01_TIPEMP,  fila.datT01_NIF,
-                               fila.datT01_NOMBRE, fila.datT01_SIGLAS, fila.datT01_VIAPUB,  fila.datT01_NUMERO,
-                               fila.datT01_LETRA,  fila.datT01_ESCALE, fila.datT01_PISO,    fila.datT01_MANO,
-                               fila.datT01_CODPRO, fila.datT01_CODPOS, fila.datT01_CODMUN,  fila.datT01_NOMMUN,
-                               fila.datT01_TELEPRE, fila.datT01_TELENUM};
     Variant leida = Variant::Arreglo(0, 17);
-    for (int k = 0; k <= 17; ++k) leida(k) = valores[k];
+    LeerDeclarante(lngCSDE, [&](int k, Variant valor) { leida(k) = std::move(valor); });
     vBufferResultado = std::move(leida);
+}
+
+Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        const int primera = vClaves.LBound();
+        const int cuantas = vClaves.UBound() - primera + 1;
+        if (cuantas <= 0) return Variant::Null();
+        Variant leidas = Variant::Arreglo(0, 17, 0, cuantas - 1);
+        for (int i = 0; i < cuantas; ++i)
+            LeerDeclarante(vClaves(primera + i).CLng(), [&](int k, Variant valor) { leidas(k, i) = std::move(valor); });
+        return leidas;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.CargarDeclarantes ");
+    }
 }
 
 std::int32_t cQVDeclarante::GuardarDeclarante(const Variant& vBufferResultado) {

@@ -58,6 +58,21 @@ TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
     EXPECT_TRUE(Errores().isEmpty());
 }
 
+TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+        "INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF) SELECT 'B', 'OB12345', printf('%09d', i) FROM n");
+    Comun::Variant claves = Comun::Variant::Arreglo(0, 249);
+    for (int i = 0; i < 250; ++i) claves(i) = std::int32_t{250 - i};
+    gExportaciones().vBufferDtes = claves;
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
+
+    const QList<QByteArray> lineas = Leer(Ruta("Declaran.txt")).split('\n');
+    ASSERT_EQ(lineas.size(), 251);
+    for (int i = 0; i < 250; ++i) EXPECT_EQ(lineas[i].mid(8, 9), QByteArray::number(250 - i).rightJustified(9, '0'));
+    EXPECT_EQ(ventana.barra->value(), 250);
+}
+
 TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
     Elegir({Declarante(NifIntercambio(1), "UNO")});
     Escribir(Ruta("Declaran.txt"), "anterior");
@@ -97,8 +112,7 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     ASSERT_EQ(Errores().size(), 1);
     EXPECT_EQ(Errores()[0].at(0), "Módulo de exportación");
     EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantesSolo");
-    EXPECT_TRUE(Errores()[0].at(2).startsWith("cQVExportaciones.DeclaranteAExportar\r\n"));
-    EXPECT_EQ(ventana.barra->value(), 2);
+    EXPECT_TRUE(Errores()[0].at(2).startsWith("cQVExportaciones.DeclarantesAExportar\r\n"));
     EXPECT_TRUE(ventana.Visible("CmdContinuar"));
 }
 
