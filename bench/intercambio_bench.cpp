@@ -1,7 +1,7 @@
 // Export and import of the declarant transfer file as the program runs them,
 // beside the same work written directly on SQLite's C API: the export reads
-// the declarants by key and writes the file; the import looks each NIF up
-// and inserts or updates it, one commit per line.
+// the chosen declarants in one query and writes the file in their order; the
+// import looks each NIF up and inserts or updates it, one commit per line.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "Cliente/intercambio/ExporacionQV.h"
@@ -96,38 +97,42 @@ void ProgramaExportar(benchmark::State& state) {
 }
 
 void DirectoExportar(benchmark::State& state) {
+    static const int kAnchos[] = {1, 7, 9, 40, 2, 30, 5, 2, 2, 2, 3, 2, 5, 3, 25, 3, 7};
+    static const bool kNumeros[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1};
+    std::string claves = "[";
+    for (int clave = 1; clave <= Bench::kDeclarantes; ++clave) claves += (clave > 1 ? "," : "") + std::to_string(clave);
+    claves += "]";
     for (auto _ : state) {
         sqlite3* bd = nullptr;
         Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
         sqlite3_stmt* stmt = nullptr;
         Comprobar(bd, sqlite3_prepare_v2(bd,
-                                         "SELECT T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_SIGLAS, T01_VIAPUB, "
-                                         "T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, "
-                                         "T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
-                                         "FROM T01_DECLARANTES WHERE T01_CSDE = ?",
+                                         "SELECT T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_SIGLAS, "
+                                         "T01_VIAPUB, T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, T01_MANO, "
+                                         "T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
+                                         "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))",
                                          -1, &stmt, nullptr));
-        QSaveFile salida(EnCarpeta("Directo.txt"));
-        salida.open(QIODevice::WriteOnly);
-        static const int kAnchos[] = {1, 7, 9, 40, 2, 30, 5, 2, 2, 2, 3, 2, 5, 3, 25, 3, 7};
-        static const bool kNumeros[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1};
-        for (int clave = 1; clave <= Bench::kDeclarantes; ++clave) {
-            sqlite3_bind_int(stmt, 1, clave);
-            Comprobar(bd, sqlite3_step(stmt));
+        sqlite3_bind_text(stmt, 1, claves.c_str(), static_cast<int>(claves.size()), SQLITE_STATIC);
+        // The lines by key, written in the order of the keys.
+        std::map<int, QString> lineas;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
             QString linea;
             for (int c = 0; c < 17; ++c) {
                 if (kNumeros[c])
-                    linea += QString::number(sqlite3_column_int(stmt, c)).rightJustified(kAnchos[c], QLatin1Char('0'));
+                    linea += QString::number(sqlite3_column_int(stmt, c + 1)).rightJustified(kAnchos[c], QLatin1Char('0'));
                 else
-                    linea += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)))
+                    linea += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + 1)))
                                  .left(kAnchos[c])
                                  .leftJustified(kAnchos[c]);
             }
-            salida.write(Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n")));
-            sqlite3_reset(stmt);
+            lineas.emplace(sqlite3_column_int(stmt, 0), linea);
         }
-        salida.commit();
         sqlite3_finalize(stmt);
         sqlite3_close(bd);
+        QSaveFile salida(EnCarpeta("Directo.txt"));
+        salida.open(QIODevice::WriteOnly);
+        for (const auto& [clave, linea] : lineas) salida.write(Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n")));
+        salida.commit();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "cQVDeclarante.h"
 
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/OperacionBD.h"
@@ -61,6 +64,12 @@ std::int32_t Guardar(const Elemento& e) {
     return clave;
 }
 
+// FilaDeclaranteLeida of the declarants of a JSON array of keys.
+constexpr const char* kLeidas =
+    "SELECT T01_CSDE, T01_EMPOPE, T01_TIPEMP, T01_NIF, T01_NOMBRE, T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_LETRA, "
+    "T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
+    "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
+
 // The 18 elements of FilaDeclaranteLeida of one key, handed to `poner` by
 // index, on the open database: a key without a declarant gives that key,
 // empty texts and zeros.
@@ -87,13 +96,33 @@ void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBuff
 
 Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
     try {
-        OperacionBD operacion(BaseDatos::Usuario);
         const int primera = vClaves.LBound();
         const int cuantas = vClaves.UBound() - primera + 1;
         if (cuantas <= 0) return Variant::Null();
+        // The keys travel as one parameter, a JSON array of numbers; the rows
+        // come back in any order and are placed by their key.
+        std::string lista = "[";
+        for (int i = 0; i < cuantas; ++i) lista += (i > 0 ? "," : "") + std::to_string(vClaves(primera + i).CLng());
+        lista += "]";
+
+        OperacionBD operacion(BaseDatos::Usuario);
+        Recordset rs = operacion.Conexion().openRecordset(kLeidas, {lista});
+        std::unordered_map<std::int32_t, std::vector<Variant>> filas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            std::vector<Variant>& fila = filas[rs.Fields(0).CLng()];
+            for (int k = 0; k <= 17; ++k) fila.push_back(rs.Fields(k));
+        }
+        rs.Close();
+
         Variant leidas = Variant::Arreglo(0, 17, 0, cuantas - 1);
-        for (int i = 0; i < cuantas; ++i)
-            LeerDeclarante(vClaves(primera + i).CLng(), [&](int k, Variant valor) { leidas(k, i) = std::move(valor); });
+        for (int i = 0; i < cuantas; ++i) {
+            const std::int32_t clave = vClaves(primera + i).CLng();
+            const auto fila = filas.find(clave);
+            if (fila == filas.end())
+                LeerDeclarante(clave, [&](int k, Variant valor) { leidas(k, i) = std::move(valor); });
+            else
+                for (int k = 0; k <= 17; ++k) leidas(k, i) = fila->second[k];
+        }
         return leidas;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVDeclarante.CargarDeclarantes ");

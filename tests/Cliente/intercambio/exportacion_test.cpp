@@ -97,9 +97,9 @@ TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
 TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     const auto uno = Declarante(NifIntercambio(1), "UNO");
     const auto dos = Declarante(NifIntercambio(2), "DOS");
-    // The server cannot read a province code beyond a byte.
+    // A negative house number has no place in the file.
     const auto malo = Declarante(NifIntercambio(3), "MALO");
-    Sql("UPDATE T01_DECLARANTES SET T01_CODPRO = 300 WHERE T01_CSDE = " + std::to_string(malo));
+    Sql("UPDATE T01_DECLARANTES SET T01_NUMERO = -5 WHERE T01_CSDE = " + std::to_string(malo));
     const auto cuatro = Declarante(NifIntercambio(4), "CUATRO");
     Elegir({uno, dos, malo, cuatro});
     Escribir(Ruta("Declaran.txt"), "anterior");
@@ -112,8 +112,17 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     ASSERT_EQ(Errores().size(), 1);
     EXPECT_EQ(Errores()[0].at(0), "Módulo de exportación");
     EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantesSolo");
-    EXPECT_TRUE(Errores()[0].at(2).startsWith("cQVExportaciones.DeclarantesAExportar\r\n"));
+    EXPECT_TRUE(Errores()[0].at(2).contains(NifIntercambio(3))) << Errores()[0].at(2).toStdString();
+    EXPECT_EQ(ventana.barra->value(), 3);
     EXPECT_TRUE(ventana.Visible("CmdContinuar"));
+
+    // The data server fails: the same.
+    GeneralQV::RutaMdbMod = Ruta("no-existe.mdb");
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Interrumpida);
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    ASSERT_EQ(Errores().size(), 2);
+    EXPECT_TRUE(Errores()[1].at(2).startsWith("cQVExportaciones.DeclarantesAExportar\r\n"));
 }
 
 TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {
