@@ -29,9 +29,9 @@ protected:
 };
 
 TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
-    const auto a = Declarante(NifIntercambio(1), "AÑORANZA ÁLAVA SL", "OÑATI");
-    const auto b = Declarante(NifIntercambio(2), "BEGOÑA ÇÜ");
-    const auto c = Declarante(NifIntercambio(3), "CEREZO");
+    const auto a = DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA SL", "OÑATI");
+    const auto b = DeclaranteCompleto(NifConLetra(2), "BEGOÑA ÇÜ");
+    const auto c = DeclaranteCompleto(NifConLetra(3), "CEREZO");
     Elegir({c, a, b});
 
     EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
@@ -42,7 +42,7 @@ TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
     ASSERT_EQ(lineas.size(), 4);
     EXPECT_TRUE(lineas[3].isEmpty());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(lineas[i].endsWith('\r')) << i;
-    EXPECT_EQ(lineas[0].mid(8, 9), NifIntercambio(3).toLatin1());
+    EXPECT_EQ(lineas[0].mid(8, 9), NifConLetra(3).toLatin1());
     EXPECT_EQ(lineas[1].mid(17, 40), QByteArray("A\xD1ORANZA \xC1LAVA SL").leftJustified(40));
     EXPECT_EQ(lineas[1].mid(113, 25), QByteArray("O\xD1" "ATI").leftJustified(25));
     EXPECT_EQ(lineas[2].mid(17, 10), QByteArray("BEGO\xD1" "A \xC7\xDC "));
@@ -74,7 +74,7 @@ TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
 }
 
 TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
-    Elegir({Declarante(NifIntercambio(1), "UNO")});
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
     Escribir(Ruta("Declaran.txt"), "anterior");
     GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 2);
 
@@ -95,12 +95,12 @@ TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
 }
 
 TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
-    const auto uno = Declarante(NifIntercambio(1), "UNO");
-    const auto dos = Declarante(NifIntercambio(2), "DOS");
+    const auto uno = DeclaranteCompleto(NifConLetra(1), "UNO");
+    const auto dos = DeclaranteCompleto(NifConLetra(2), "DOS");
     // A negative house number has no place in the file.
-    const auto malo = Declarante(NifIntercambio(3), "MALO");
+    const auto malo = DeclaranteCompleto(NifConLetra(3), "MALO");
     Sql("UPDATE T01_DECLARANTES SET T01_NUMERO = -5 WHERE T01_CSDE = " + std::to_string(malo));
-    const auto cuatro = Declarante(NifIntercambio(4), "CUATRO");
+    const auto cuatro = DeclaranteCompleto(NifConLetra(4), "CUATRO");
     Elegir({uno, dos, malo, cuatro});
     Escribir(Ruta("Declaran.txt"), "anterior");
     GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
@@ -112,7 +112,7 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     ASSERT_EQ(Errores().size(), 1);
     EXPECT_EQ(Errores()[0].at(0), "Módulo de exportación");
     EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantesSolo");
-    EXPECT_TRUE(Errores()[0].at(2).contains(NifIntercambio(3))) << Errores()[0].at(2).toStdString();
+    EXPECT_TRUE(Errores()[0].at(2).contains(NifConLetra(3))) << Errores()[0].at(2).toStdString();
     EXPECT_EQ(ventana.barra->value(), 3);
     EXPECT_TRUE(ventana.Visible("CmdContinuar"));
 
@@ -126,7 +126,7 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
 }
 
 TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {
-    Elegir({Declarante(NifIntercambio(1), "UNO")});
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
 
     EXPECT_EQ(Exportar(Ruta("no-existe/Declaran.txt")), ResultadoExportacion::Fallida);
 

@@ -58,8 +58,8 @@ protected:
 };
 
 TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
-    Declarante(NifIntercambio(1), "AÑORANZA ÁLAVA ÇÜ SL", "OÑATI", 7);
-    Declarante(NifIntercambio(2), "  BEGOÑA", "ÉIBAR", 255);
+    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA ÇÜ SL", "OÑATI", 7);
+    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉIBAR", 255);
     Sql("UPDATE T01_DECLARANTES SET T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 WHERE T01_CSDE = 2");
     Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
     claves(0) = std::int32_t{2};
@@ -94,25 +94,25 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
     };
     const std::vector<Caso> casos = {
         {Linea("12345678A"), {1}},
-        {Linea(NifIntercambio(11), {{18, QString(40, ' ')}}), {2}},
-        {Linea(NifIntercambio(12), {{104, "  "}}), {10, 4}},
-        {Linea(NifIntercambio(13), {{114, QString(25, ' ')}}), {7}},
-        {Linea(NifIntercambio(14), {{58, "  "}, {60, QString(30, ' ')}}), {8, 8}},
-        {Linea(NifIntercambio(15), {{90, "12a45"}}), {9}},
-        {Linea(NifIntercambio(16), {{104, "6x"}}), {10}},
-        {Linea(NifIntercambio(17), {{106, "6000x"}}), {11}},
-        {Linea(NifIntercambio(18), {{139, "ABC"}}), {12}},
-        {Linea(NifIntercambio(19), {{142, "12345-7"}}), {13}},
-        {Linea(NifIntercambio(20)) + "X", {14}},
-        {Linea(NifIntercambio(21), {{111, "999"}}), {15}},
-        {Linea(NifIntercambio(22), {{111, "+07"}}), {15}},
-        {Linea(NifIntercambio(23), {{1, " "}}), {16, 17}},
-        {Linea(NifIntercambio(24), {{1, "b"}, {2, "Ob12345"}}), {17, 17}},
-        {Linea(NifIntercambio(25), {{2, QString(7, ' ')}}), {18, 17}},
+        {Linea(NifConLetra(11), {{18, QString(40, ' ')}}), {2}},
+        {Linea(NifConLetra(12), {{104, "  "}}), {10, 4}},
+        {Linea(NifConLetra(13), {{114, QString(25, ' ')}}), {7}},
+        {Linea(NifConLetra(14), {{58, "  "}, {60, QString(30, ' ')}}), {8, 8}},
+        {Linea(NifConLetra(15), {{90, "12a45"}}), {9}},
+        {Linea(NifConLetra(16), {{104, "6x"}}), {10}},
+        {Linea(NifConLetra(17), {{106, "6000x"}}), {11}},
+        {Linea(NifConLetra(18), {{139, "ABC"}}), {12}},
+        {Linea(NifConLetra(19), {{142, "12345-7"}}), {13}},
+        {Linea(NifConLetra(20)) + "X", {14}},
+        {Linea(NifConLetra(21), {{111, "999"}}), {15}},
+        {Linea(NifConLetra(22), {{111, "+07"}}), {15}},
+        {Linea(NifConLetra(23), {{1, " "}}), {16, 17}},
+        {Linea(NifConLetra(24), {{1, "b"}, {2, "Ob12345"}}), {17, 17}},
+        {Linea(NifConLetra(25), {{2, QString(7, ' ')}}), {18, 17}},
     };
-    QStringList lineas{Linea(NifIntercambio(1))};
+    QStringList lineas{Linea(NifConLetra(1))};
     for (const Caso& caso : casos) lineas << caso.linea;
-    lineas << Linea(NifIntercambio(2), {{90, "  7  "}});
+    lineas << Linea(NifConLetra(2), {{90, "  7  "}});
 
     for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
         SCOPED_TRACE(idioma);
@@ -125,7 +125,7 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
         EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, malas, 0, 0, malas + 2}));
         EXPECT_EQ(Declarantes(), 2);
         EXPECT_EQ(Consulta("SELECT T01_NUMERO FROM T01_DECLARANTES WHERE T01_NIF = '" +
-                           NifIntercambio(2).toStdString() + "'")[0]
+                           NifConLetra(2).toStdString() + "'")[0]
                       .CLng(),
                   7);
         QStringList esperado;
@@ -143,29 +143,29 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
 }
 
 TEST_F(Importacion, LineaCortaSeLeeRellenaYLineaLargaEsElCodigo14) {
-    const QString corta = Linea(NifIntercambio(1)).left(138);
-    const QString larga = Linea(NifIntercambio(2)) + "  ";
-    EXPECT_TRUE(Importar(Fichero({corta, larga, Linea(NifIntercambio(3))})));
+    const QString corta = Linea(NifConLetra(1)).left(138);
+    const QString larga = Linea(NifConLetra(2)) + "  ";
+    EXPECT_TRUE(Importar(Fichero({corta, larga, Linea(NifConLetra(3))})));
 
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 2, 0, 0, 3}));
     EXPECT_EQ(Registro(),
-              QStringList({"Linea 1 - NIF " + NifIntercambio(1) + ": El Prefijo debe ser numérico",
-                           "Linea 1 - NIF " + NifIntercambio(1) + ": El Número de Teléfono debe ser numérico",
-                           "Linea 2 - NIF " + NifIntercambio(2) +
+              QStringList({"Linea 1 - NIF " + NifConLetra(1) + ": El Prefijo debe ser numérico",
+                           "Linea 1 - NIF " + NifConLetra(1) + ": El Número de Teléfono debe ser numérico",
+                           "Linea 2 - NIF " + NifConLetra(2) +
                                ": El registro que se desea importar carece de la longitud requerida."}));
 }
 
 TEST_F(Importacion, FinDeLineaSoloLfYUltimaLineaSinFin) {
-    QByteArray bytes = Fichero({Linea(NifIntercambio(1))}, "\n") + Intercambio::CodificarAnsi(Linea(NifIntercambio(2)));
+    QByteArray bytes = Fichero({Linea(NifConLetra(1))}, "\n") + Intercambio::CodificarAnsi(Linea(NifConLetra(2)));
     EXPECT_TRUE(Importar(bytes));
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
-    EXPECT_EQ(Nombre(NifIntercambio(1)), "EMPRESA ÑANDÚ");
+    EXPECT_EQ(Nombre(NifConLetra(1)), "EMPRESA ÑANDÚ");
 }
 
 TEST_F(Importacion, SustitucionAutomaticaYPreguntada) {
-    const QString nif = NifIntercambio(1);
+    const QString nif = NifConLetra(1);
     const QString nuevo = Linea(nif, {{18, QString("NUEVO NOMBRE").leftJustified(40)}});
-    const auto clave = Declarante(nif, "VIEJO");
+    const auto clave = DeclaranteCompleto(nif, "VIEJO");
 
     // Asked: no, then yes; automatic: never asked.
     GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 2);
@@ -183,7 +183,7 @@ TEST_F(Importacion, SustitucionAutomaticaYPreguntada) {
     EXPECT_EQ(Nombre(nif), "NUEVO NOMBRE");
 
     Sql("UPDATE T01_DECLARANTES SET T01_NOMBRE = 'VIEJO'");
-    EXPECT_TRUE(Importar(Fichero({nuevo, Linea(NifIntercambio(2)), Linea(NifIntercambio(2))}), true));
+    EXPECT_TRUE(Importar(Fichero({nuevo, Linea(NifConLetra(2)), Linea(NifConLetra(2))}), true));
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 0, 2, 0, 3}));
     EXPECT_EQ(Mensajes().size(), 2);
     EXPECT_EQ(Nombre(nif), "NUEVO NOMBRE");
@@ -208,6 +208,7 @@ TEST_F(Importacion, SinFicheroNormalSeAvisaYLosContadoresEmpiezanDeCero) {
                               "El fichero indicado no es un fichero normal."};
     for (int i = 0; i < 3; ++i) {
         GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
         GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
         Comun::Variant anterior = Comun::Variant::Arreglo(0, 8);
         for (int j = 0; j <= 8; ++j) anterior(j) = std::int32_t{5};
@@ -223,9 +224,9 @@ TEST_F(Importacion, SinFicheroNormalSeAvisaYLosContadoresEmpiezanDeCero) {
 
 TEST_F(Importacion, UnFalloDelServidorTerminaLaEjecucionConLosContadoresDeEsta) {
     Sql("CREATE TRIGGER falla BEFORE INSERT ON T01_DECLARANTES WHEN NEW.T01_NIF = '" +
-        NifIntercambio(3).toStdString() + "' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
-    EXPECT_FALSE(Importar(Fichero({Linea(NifIntercambio(1)), Linea("12345678A"), Linea(NifIntercambio(3)),
-                                   Linea(NifIntercambio(4))})));
+        NifConLetra(3).toStdString() + "' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
+    EXPECT_FALSE(Importar(Fichero({Linea(NifConLetra(1)), Linea("12345678A"), Linea(NifConLetra(3)),
+                                   Linea(NifConLetra(4))})));
 
     ASSERT_EQ(Errores().size(), 1);
     EXPECT_EQ(Errores()[0].at(0), "Importacion");
@@ -253,7 +254,7 @@ TEST_F(Importacion, LaBarraSePintaMientrasCrece) {
     ventana.barra->installEventFilter(&contador);
 
     QStringList lineas;
-    for (int i = 1; i <= 10; ++i) lineas << Linea(NifIntercambio(i));
+    for (int i = 1; i <= 10; ++i) lineas << Linea(NifConLetra(i));
     EXPECT_TRUE(Importar(Fichero(lineas)));
 
     // No event was processed during the run: every paint came from the bar's growth.

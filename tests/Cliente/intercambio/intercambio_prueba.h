@@ -1,9 +1,9 @@
 #pragma once
 
-// The surroundings of the export and import tests: the program's test
-// surroundings with the paths set, answers ready for the program's message
-// box and error dialog, declarants written straight into the database, and
-// a bare window with the controls that the export and import reach by name.
+// The surroundings of the export and import tests: those of the declarant
+// windows, with the error dialog answered, complete declarants written
+// straight into the database, and a bare window with the controls that the
+// export and import reach by name.
 
 #include <QCheckBox>
 #include <QFile>
@@ -17,16 +17,9 @@
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/cQVImportaciones.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
-#include "Cliente/shell/nucleo/carpeta_programa.h"
-#include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/declarantes/declarantes_prueba.h"
 
 namespace Pruebas {
-
-// A NIF of eight digits with its right check letter.
-inline QString NifIntercambio(int numero) {
-    static const char kLetras[] = "TRWAGMYFPDXBNJZSQVHLCKE";
-    return QStringLiteral("%1%2").arg(numero, 8, 10, QLatin1Char('0')).arg(QLatin1Char(kLetras[numero % 23]));
-}
 
 // The controls of the export file and import windows that the runs reach.
 class VentanaIntercambioPrueba : public QWidget {
@@ -62,25 +55,19 @@ private:
     }
 };
 
-class PruebaIntercambio : public ProgramaPrueba {
+class PruebaIntercambio : public PruebaVentanasDeclarantes {
 protected:
     void SetUp() override {
-        ProgramaPrueba::SetUp();
+        PruebaVentanasDeclarantes::SetUp();
         if (HasFatalFailure()) return;
-        Rutas();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
         gExportaciones() = cQVExportaciones{};
         gImportaciones() = cQVImportaciones{};
     }
 
-    void Sql(const std::string& sql) const { BasesPrueba::Ejecutar(bases.Usuario(), sql); }
-    std::vector<Comun::Variant> Consulta(const std::string& sql) const {
-        return BasesPrueba::Consultar(bases.Usuario(), sql);
-    }
-    std::int32_t Declarantes() const { return Consulta("SELECT COUNT(*) FROM T01_DECLARANTES")[0].CLng(); }
+    std::int32_t Declarantes() const { return Filas("T01_DECLARANTES"); }
 
-    // A complete declarant; returns its key.
-    std::int32_t Declarante(const QString& nif, const QString& nombre, const QString& municipio = "MUNICIPIO",
+    // A declarant with every field filled; returns its key.
+    std::int32_t DeclaranteCompleto(const QString& nif, const QString& nombre, const QString& municipio = "MUNICIPIO",
                             int codigoMunicipio = 7) const {
         Sql(QStringLiteral("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_SIGLAS, "
                            "T01_VIAPUB, T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, "
@@ -106,14 +93,22 @@ protected:
         fichero.write(bytes);
     }
 
-    // What the error dialog and the program's message box were asked.
-    static QList<QStringList> Errores() { return GeneralQV::PuntosModales::Preguntas(QStringLiteral("ShowError")); }
-    static QStringList Mensajes() {
-        QStringList textos;
-        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje")))
-            textos << pregunta.at(0);
-        return textos;
+    // An error dialog that the test did not read is unexpected.
+    void TearDown() override {
+        const QList<QStringList> errores = GeneralQV::PuntosModales::Preguntas(QStringLiteral("ShowError"));
+        for (qsizetype i = erroresLeidos_; i < errores.size(); ++i) ADD_FAILURE() << errores[i].join(" | ").toStdString();
+        ProgramaPrueba::TearDown();
     }
+
+    // What the error dialog was asked, read by the test.
+    QList<QStringList> Errores() {
+        const QList<QStringList> errores = GeneralQV::PuntosModales::Preguntas(QStringLiteral("ShowError"));
+        erroresLeidos_ = errores.size();
+        return errores;
+    }
+
+private:
+    qsizetype erroresLeidos_ = 0;
 };
 
 }  // namespace Pruebas

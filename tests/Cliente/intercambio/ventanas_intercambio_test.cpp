@@ -23,35 +23,15 @@ using GeneralQV::PuntosModales::Preparar;
 
 class VentanasIntercambio : public PruebaIntercambio {
 protected:
-    void Abrir() {
-        auto* principal = new MDIQV;
-        principal->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
-    }
     static QAction* Entrada(const char* nombre) {
         return MDIQV::Instancia()->findChild<QAction*>(QLatin1String(nombre));
     }
-    // The loaded task window of that name, or none; windows on their way out are gone first.
-    static QWidget* Tarea(const char* nombre) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
-    }
-    template <typename T = QWidget>
-    static T* Hijo(QWidget* ventana, const char* nombre) {
-        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
-    static bool Activo(QWidget* ventana, const char* nombre) { return Hijo(ventana, nombre)->isEnabled(); }
-    static bool Visible(QWidget* ventana, const char* nombre) { return Hijo(ventana, nombre)->isVisible(); }
+    static bool Activo(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isEnabled(); }
+    static bool Visible(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isVisible(); }
     static QStringList Nifs(QTreeWidget* lista) {
         QStringList nifs;
         for (int i = 0; i < lista->topLevelItemCount(); ++i) nifs << lista->topLevelItem(i)->text(1);
         return nifs;
-    }
-    static int Tareas() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return MDIQV::Instancia()->Marco()->subWindowList().size();
     }
     // The main window's menus are those of a task window.
     static bool MenusApagados() {
@@ -76,17 +56,17 @@ protected:
 // --- Export selection --------------------------------------------------------
 
 TEST_F(VentanasIntercambio, SeleccionAlAbrirTodosEnOrdenDeNifYElPrimeroResaltado) {
-    Declarante(NifIntercambio(3), "TRES");
-    Declarante(NifIntercambio(1), "UNO");
-    Declarante(NifIntercambio(2), "DOS");
-    Abrir();
+    DeclaranteCompleto(NifConLetra(3), "TRES");
+    DeclaranteCompleto(NifConLetra(1), "UNO");
+    DeclaranteCompleto(NifConLetra(2), "DOS");
+    Principal();
     Entrada("mnuExport")->trigger();
 
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
     auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
     auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
-    EXPECT_EQ(Nifs(existentes), QStringList({NifIntercambio(1), NifIntercambio(2), NifIntercambio(3)}));
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3)}));
     EXPECT_EQ(existentes->topLevelItem(0)->text(2), "UNO");
     EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
     EXPECT_EQ(elegidos->topLevelItemCount(), 0);
@@ -106,8 +86,8 @@ TEST_F(VentanasIntercambio, SeleccionAlAbrirTodosEnOrdenDeNifYElPrimeroResaltado
 }
 
 TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
-    for (int i : {4, 2, 3, 1}) Declarante(NifIntercambio(i), QStringLiteral("D%1").arg(i));
-    Abrir();
+    for (int i : {4, 2, 3, 1}) DeclaranteCompleto(NifConLetra(i), QStringLiteral("D%1").arg(i));
+    Principal();
     Entrada("mnuExport")->trigger();
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
@@ -117,13 +97,13 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
     // The last row by Enter, then the first by double click: the export list keeps NIF order.
     existentes->setCurrentItem(existentes->topLevelItem(3));
     QTest::keyClick(existentes, Qt::Key_Return);
-    EXPECT_EQ(Nifs(elegidos), QStringList{NifIntercambio(4)});
+    EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(4)});
     EXPECT_TRUE(existentes->topLevelItem(2)->isSelected());  // the new last row
     const QRect primera = existentes->visualItemRect(existentes->topLevelItem(0));
     QTest::mouseClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
     QTest::mouseDClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
-    EXPECT_EQ(Nifs(elegidos), QStringList({NifIntercambio(1), NifIntercambio(4)}));
-    EXPECT_EQ(Nifs(existentes), QStringList({NifIntercambio(2), NifIntercambio(3)}));
+    EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(4)}));
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3)}));
     EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
     EXPECT_TRUE(Activo(ventana, "cmdAceptar"));
     EXPECT_TRUE(Activo(ventana, "picAceptar"));
@@ -139,12 +119,12 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
     QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {},
                       elegidos->visualItemRect(elegidos->topLevelItem(1)).center());
     Hijo<QAbstractButton>(ventana, "cmdUnoB")->click();
-    EXPECT_EQ(Nifs(elegidos), QStringList{NifIntercambio(1)});
-    EXPECT_EQ(Nifs(existentes), QStringList({NifIntercambio(2), NifIntercambio(3), NifIntercambio(4)}));
+    EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(1)});
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
     EXPECT_TRUE(elegidos->selectedItems().isEmpty());
 
     Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
-    EXPECT_EQ(Nifs(elegidos), QStringList({NifIntercambio(1), NifIntercambio(2), NifIntercambio(3), NifIntercambio(4)}));
+    EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
     EXPECT_EQ(existentes->topLevelItemCount(), 0);
     EXPECT_FALSE(Activo(ventana, "cmdUnoF"));
     EXPECT_FALSE(Activo(ventana, "cmdTodosF"));
@@ -156,10 +136,10 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
 }
 
 TEST_F(VentanasIntercambio, SeleccionAceptarPasaLasClavesYAbreElFichero) {
-    const auto b = Declarante(NifIntercambio(2), "B");
-    const auto a = Declarante(NifIntercambio(1), "A");
-    Declarante(NifIntercambio(3), "C");
-    Abrir();
+    const auto b = DeclaranteCompleto(NifConLetra(2), "B");
+    const auto a = DeclaranteCompleto(NifConLetra(1), "A");
+    DeclaranteCompleto(NifConLetra(3), "C");
+    Principal();
     Entrada("mnuExport")->trigger();
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
@@ -177,13 +157,13 @@ TEST_F(VentanasIntercambio, SeleccionAceptarPasaLasClavesYAbreElFichero) {
     EXPECT_EQ(claves(1).CLng(), b);
     EXPECT_EQ(Tarea("frmQVExpDeclarantes"), nullptr);
     EXPECT_NE(Tarea("frmQVFicheroAExportar"), nullptr);
-    EXPECT_EQ(Tareas(), 1);
+    EXPECT_EQ(TareasAbiertas(), 1);
     EXPECT_TRUE(MenusApagados());
 }
 
 TEST_F(VentanasIntercambio, SeleccionCancelarOCerrarDevuelveLosMenus) {
-    Declarante(NifIntercambio(1), "A");
-    Abrir();
+    DeclaranteCompleto(NifConLetra(1), "A");
+    Principal();
     for (bool porBoton : {true, false}) {
         Entrada("mnuExport")->trigger();
         QWidget* ventana = Tarea("frmQVExpDeclarantes");
@@ -193,7 +173,7 @@ TEST_F(VentanasIntercambio, SeleccionCancelarOCerrarDevuelveLosMenus) {
             Hijo<QAbstractButton>(ventana, "cmdCancelar")->click();
         else
             MDIQV::Instancia()->Marco()->activeSubWindow()->close();
-        EXPECT_EQ(Tareas(), 0);
+        EXPECT_EQ(TareasAbiertas(), 0);
         EXPECT_FALSE(MenusApagados());
     }
 }
@@ -203,8 +183,8 @@ TEST_F(VentanasIntercambio, SeleccionCancelarOCerrarDevuelveLosMenus) {
 class VentanaFichero : public VentanasIntercambio {
 protected:
     QWidget* AbrirFichero() {
-        Declarante(NifIntercambio(1), "AÑO");
-        Abrir();
+        DeclaranteCompleto(NifConLetra(1), "AÑO");
+        Principal();
         Entrada("mnuExport")->trigger();
         QWidget* seleccion = Tarea("frmQVExpDeclarantes");
         Hijo<QAbstractButton>(seleccion, "cmdTodosF")->click();
@@ -254,7 +234,7 @@ TEST_F(VentanaFichero, ExportarCompletoYContinuarVuelveAlPrincipal) {
     EXPECT_EQ(barra->value(), barra->maximum());
 
     Hijo<QAbstractButton>(ventana, "CmdContinuar")->click();
-    EXPECT_EQ(Tareas(), 0);
+    EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_FALSE(MenusApagados());
 }
 
@@ -279,7 +259,7 @@ TEST_F(VentanaFichero, UnaCarpetaQueNoExisteCierraLaVentanaTrasElError) {
 
     ASSERT_EQ(Errores().size(), 1);
     EXPECT_EQ(Errores()[0].at(0), "frmQVFicheroAExportar");
-    EXPECT_EQ(Tareas(), 0);
+    EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_FALSE(MenusApagados());
 }
 
@@ -288,7 +268,7 @@ TEST_F(VentanaFichero, UnaCarpetaQueNoExisteCierraLaVentanaTrasElError) {
 class VentanaImportacion : public VentanasIntercambio {
 protected:
     QWidget* AbrirImportacion() {
-        Abrir();
+        Principal();
         Entrada("mnuImportDec")->trigger();
         return Tarea("frmQVImpDeclarantes");
     }
@@ -329,7 +309,7 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     QWidget* ventana = AbrirImportacion();
     ASSERT_NE(ventana, nullptr);
     QByteArray bytes;
-    for (const QString& nif : {NifIntercambio(1), QStringLiteral("12345678A")})
+    for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A")})
         bytes += Intercambio::CodificarAnsi("B" "OB12345" + nif + QString("EMPRESA").leftJustified(40) + "CL" +
                                             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60"
                                             "60001" "007" + QString("OÑATI").leftJustified(25) + "945" "1234567\r\n");
@@ -347,7 +327,7 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     EXPECT_EQ(Declarantes(), 1);
 
     Hijo<QAbstractButton>(ventana, "picContinuar")->click();
-    EXPECT_EQ(Tareas(), 0);
+    EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_FALSE(MenusApagados());
 }
 
@@ -368,9 +348,9 @@ TEST_F(VentanaImportacion, SinFicheroDiceQueLaEjecucionFallo) {
 }
 
 TEST_F(VentanasIntercambio, LasVentanasDeExportacionEnEuskeraCaben) {
-    Declarante(NifIntercambio(1), "A");
+    DeclaranteCompleto(NifConLetra(1), "A");
     GeneralQV::IdiomaOffset = 1000;
-    Abrir();
+    Principal();
     Entrada("mnuExport")->trigger();
     QWidget* seleccion = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(seleccion, nullptr);
