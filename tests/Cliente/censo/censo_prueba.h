@@ -12,6 +12,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/apoyo/almacen_idioma_memoria.h"
 
 namespace Pruebas {
 
@@ -92,5 +93,107 @@ inline std::vector<std::pair<int, int>> Pares(const Comun::Variant& errores) {
     for (int i = 0; i <= errores.UBound(2); ++i) pares.emplace_back(errores(0, i).CLng(), errores(1, i).CLng());
     return pares;
 }
+
+}  // namespace Pruebas
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Cliente/shell/formularios/ventana_tarea.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
+
+namespace Pruebas {
+
+// The census windows inside a main window of their own.
+class PruebaVentanasCenso : public PruebaCenso {
+protected:
+    void SetUp() override {
+        PruebaCenso::SetUp();
+        if (HasFatalFailure()) return;
+        // No window test waits on a box: messages accept, the error list closes.
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("frmQVListaErrores"), {});
+        auto* principal = new MDIQV;
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+    }
+
+    // The loaded task window of that name, or none; windows on their way
+    // out are gone first.
+    static QWidget* Tarea(const char* nombre) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
+    }
+    static int TareasAbiertas() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return static_cast<int>(MDIQV::Instancia()->Marco()->subWindowList().size());
+    }
+    // The visible top-level window of that name (the modal dialogs), or none.
+    static QWidget* Dialogo(const char* nombre) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (ventana->objectName() == QLatin1String(nombre) && ventana->isVisible()) return ventana;
+        return nullptr;
+    }
+
+    template <typename T = QWidget>
+    static T* Hijo(QWidget* ventana, const char* nombre) {
+        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+    static void Pulsar(QWidget* ventana, const char* control) {
+        QTest::mouseClick(Hijo(ventana, control), Qt::LeftButton);
+    }
+    // Types into a box as a user does, after selecting what it holds.
+    static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
+        auto* destino = Hijo<QLineEdit>(ventana, caja);
+        destino->setFocus();
+        destino->selectAll();
+        QTest::keyClick(destino, Qt::Key_Backspace);
+        Teclear(destino, texto);
+    }
+    // Each character as a key with its text, accented letters included.
+    static void Teclear(QWidget* destino, const QString& texto) {
+        for (const QChar caracter : texto) {
+            QKeyEvent pulsar(QEvent::KeyPress, 0, Qt::NoModifier, QString(caracter));
+            QKeyEvent soltar(QEvent::KeyRelease, 0, Qt::NoModifier, QString(caracter));
+            QApplication::sendEvent(destino, &pulsar);
+            QApplication::sendEvent(destino, &soltar);
+        }
+    }
+    static QStringList Columna(QWidget* ventana, int columna) {
+        auto* lista = Hijo<QTreeWidget>(ventana, "lsvCenso");
+        QStringList textos;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(columna);
+        return textos;
+    }
+    static QString Elegida(QWidget* ventana) {
+        auto* lista = Hijo<QTreeWidget>(ventana, "lsvCenso");
+        QTreeWidgetItem* fila = lista->currentItem();
+        return fila && fila->isSelected() ? fila->text(0) : QString();
+    }
+    // The texts of the program's messages asked so far.
+    static QStringList Mensajes() {
+        QStringList textos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje")))
+            textos << pregunta.at(0);
+        return textos;
+    }
+    // The program in Basque from here on; the fixture restores Spanish.
+    static void Euskera() {
+        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
+        gFecha().IDI(QStringLiteral("E"));
+    }
+    static const QString& NoDisponible() {
+        static const QString texto = QStringLiteral("Esta función todavía no está disponible en esta versión.");
+        return texto;
+    }
+};
 
 }  // namespace Pruebas
