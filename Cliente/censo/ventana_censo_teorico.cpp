@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -17,6 +16,7 @@
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/regreso_censo.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -141,9 +141,7 @@ VentanaCensoTeorico::~VentanaCensoTeorico() { delete cabecera_; }
 
 void VentanaCensoTeorico::MostrarCentrada() {
     adjustSize();
-    QWidget* encima = parentWidget();
-    const QRect zona = encima ? encima->frameGeometry() : screen()->availableGeometry();
-    move(zona.center() - rect().center());
+    GeneralQV::CentrarSobre(this, parentWidget());
     show();
     raise();
     activateWindow();

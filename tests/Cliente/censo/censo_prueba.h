@@ -22,6 +22,9 @@ protected:
         ProgramaPrueba::SetUp();
         if (HasFatalFailure()) return;
         Rutas();
+        // Spanish, whatever an earlier test left.
+        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
+        gFecha().IDI(QStringLiteral("C"));
         gCenso() = cQVCenso{};
         gDeclarante() = cQVDeclarante{};
         frmQVListaErrores::vBufferErrores = Comun::Variant();
@@ -187,7 +190,6 @@ protected:
     }
     // The program in Basque from here on; the fixture restores Spanish.
     static void Euskera() {
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
         gFecha().IDI(QStringLiteral("E"));
     }
     static const QString& NoDisponible() {
