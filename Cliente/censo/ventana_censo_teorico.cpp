@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/regreso_censo.h"
@@ -49,6 +51,8 @@ constexpr int kArribaBanda = 146;
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 260;
 constexpr int kAnchoEtiqueta = 80;
+// Room for the declarant block and the widest list with its scroll bar.
+constexpr int kAnchoSuperior = 560;
 
 }  // namespace
 
@@ -85,7 +89,8 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     txtPeriodo_->setGeometry(2 * kAnchoEtiqueta + 80, arribaCajas, 120, 24);
     picPeriodo_ = GeneralQV::CrearControl<QToolButton>(superior, "picPeriodo");
     picPeriodo_->setArrowType(Qt::DownArrow);
-    picPeriodo_->setGeometry(txtPeriodo_->geometry().right() + 1, arribaCajas, 22, 24);
+    picPeriodo_->setGeometry(txtPeriodo_->geometry().right() + 1, arribaCajas,
+                             std::max(22, picPeriodo_->sizeHint().width()), 24);
     picPeriodo_->installEventFilter(this);
     connect(picPeriodo_, &QToolButton::clicked, this, [this] {
         Protegido("picPeriodo_Click", [this] { AbrirListaPeriodos(); });
@@ -120,7 +125,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
         Protegido("lsvPeriodos_Click", [this] { ElegirPeriodo(); });
     });
-    superior->setMinimumSize(cmdBuscar_->geometry().right() + 1, kArribaBanda + kAltoBanda + kAltoLista);
+    superior->setMinimumSize(kAnchoSuperior, kArribaBanda + kAltoBanda + kAltoLista);
 
     zonaInferior_ = new QVBoxLayout;
     columna->addLayout(zonaInferior_);
