@@ -128,6 +128,21 @@ TEST_F(ListaCenso, EditarYRenombrarVuelvenConElRegistroElegido) {
     EXPECT_EQ(Elegida(Tarea("frmQVListaCenso")), "BS0009");
 }
 
+TEST_F(ListaCenso, CancelarTrasCambiarElPermisoNoGuardaYEligeLaPrimeraFila) {
+    Censo(1, "BS0001");
+    Censo(1, "BS0002");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDatCenso");
+    QWidget* editor = Tarea("frmQVCenso");
+    Escribir(editor, "txtNumPer", "BS0099");
+    Pulsar(editor, "cmdCancelar");
+    v = Tarea("frmQVListaCenso");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Permisos(1), (std::vector<std::string>{"BS0001", "BS0002"}));
+    EXPECT_EQ(Elegida(v), "BS0001");
+    EXPECT_TRUE(Hijo<QPushButton>(v, "cmdDatCenso")->isEnabled());
+}
+
 TEST_F(ListaCenso, UnPermisoRepetidoEsCodigo20YNadaSeEscribe) {
     Censo(1, "BS0001");
     Censo(1, "BS0002");
