@@ -1,6 +1,7 @@
 #include "frmQVListaCenso.h"
 
 #include <QHeaderView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +11,9 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/frmQVCenso.h"
-#include "Cliente/censo/regreso_censo.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -18,7 +21,6 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/comandos_tareas.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
@@ -265,14 +267,23 @@ void frmQVListaCenso::cmdEliminar_Click() {
     PresentaBotones();
 }
 
-// The declarant editor is not part of this version yet.
-void frmQVListaCenso::cmdDte_Click() { ComandosTareas::NoDisponible(); }
+// The declarant editor comes back here when it closes.
+void frmQVListaCenso::cmdDte_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    cQVDeclarante& d = gDeclarante();
+    d.Procedencia = 4;
+    d.Modo = 0;
+    d.InicializaDatos();
+    frmQVDeclarante::Mostrar();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Descargar();
+}
 
 void frmQVListaCenso::Regresar() {
     if (gCenso().Procedencia == 3)
-        RegresoCenso::MostrarListaDeclaraciones();
+        Destinos::MostrarListaDeclaraciones();
     else
-        RegresoCenso::MostrarListaDeclaraciones_73K();
+        Destinos::MostrarListaDeclaraciones_73K();
 }
 
 void frmQVListaCenso::cmdCerrarDec_Click() {

@@ -16,7 +16,7 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
-#include "Cliente/censo/regreso_censo.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -301,7 +301,7 @@ bool VentanaCensoTeorico::eventFilter(QObject* objeto, QEvent* evento) {
 
 void VentanaCensoTeorico::cmdAceptar_Click() {
     close();
-    RegresoCenso::MostrarListaDeclaraciones_73K();
+    Destinos::MostrarListaDeclaraciones_73K();
 }
 
 // Escape leaves as Aceptar does: back to the form-73K list.

@@ -208,6 +208,29 @@ TEST_F(ListaCenso, SalirAvisaDeLaListaQueFaltaYVuelveALaVentanaPrincipal) {
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
 }
 
+TEST_F(ListaCenso, ElEditorDeDeclaranteVuelveALaListaConLaUltimaFila) {
+    Censo(1, "BS0001");
+    Censo(1, "BS0002");
+    QWidget* v = Abrir();
+    ElegirFila(v, 0);
+    Pulsar(v, "cmdDatCenso");
+    Pulsar(Tarea("frmQVCenso"), "cmdCancelar");
+    v = Tarea("frmQVListaCenso");
+    EXPECT_EQ(Elegida(v), "BS0001");
+
+    Pulsar(v, "cmdDte");
+    QWidget* editor = Tarea("frmQVDeclarante");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Tarea("frmQVListaCenso"), nullptr);
+    EXPECT_EQ(gDeclarante().Procedencia, 4);
+    Pulsar(editor, "cmdCancelar");
+    EXPECT_EQ(Tarea("frmQVDeclarante"), nullptr);
+    v = Tarea("frmQVListaCenso");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Elegida(v), "BS0002");
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
 TEST_F(ListaCenso, CerrarElEditorPorSuMarcoVuelveALaLista) {
     Censo(1, "BS0001");
     QWidget* v = Abrir();
