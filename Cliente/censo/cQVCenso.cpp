@@ -3,8 +3,7 @@
 #include <memory>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/shell/nucleo/rutas.h"
-#include "Comun/fabrica.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVCenso.h"
 
 namespace {
@@ -12,11 +11,7 @@ namespace {
 using Comun::Variant;
 
 // The data server's census, pointed at the user database, for one call.
-std::shared_ptr<Comun::_cQVCenso> servidor() {
-    auto censo = Comun::CrearObjeto<Comun::_cQVCenso>("Veldat.cQVCenso");
-    censo->mdbmod(GeneralQV::RutaMdbMod.toStdString());
-    return censo;
-}
+std::shared_ptr<Comun::_cQVCenso> servidor() { return GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso"); }
 
 QString texto(const Variant& valor) { return QString::fromStdString(valor.CStr()); }
 
