@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     }
 
     // Turn about, so that both sides meet the same state of the caches.
-    std::vector<double> servidor, relleno;
+    std::vector<double> servidor, relleno, registro;
     for (int vuelta = 0; vuelta < kVueltas; ++vuelta) {
         // The server call as the census record makes it: object, path, call, release.
         servidor.push_back(Ms([&] {
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
             censo->ObtenerListaCensoTeorico(base.DeclaranteGrande(), kEjercicio, kPeriodo, incidencias, teorico);
         }));
         relleno.push_back(Ms([&] { ventana->RellenarCenso(); }));
+        // The same computation through the census record, without the list.
+        registro.push_back(Ms([&] { gCenso().RellenarCensoTeorico(); }));
     }
     const auto* lista = ventana->findChild<QTreeWidget*>(QStringLiteral("lsvCenso"));
 
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
     const double r = Mediana(relleno);
     std::printf("  ObtenerListaCensoTeorico solo:      %8.2f ms\n", s);
     std::printf("  relleno de la ventana (%3d filas):  %8.2f ms\n", lista->topLevelItemCount(), r);
+    std::printf("  la llamada del registro del censo:  %8.2f ms\n", Mediana(registro));
     std::printf("  ventana / servidor:                 %8.2f  (objetivo <= 1.30)\n", r / s);
     delete ventana;
     return 0;

@@ -67,16 +67,19 @@ void frmQVCensoTeorico::RellenarCenso() {
         const int filas = buffer.UBound(2) - buffer.LBound(2) + 1;
         InicializarLista({{"lblEjercicio", 37, 1700}, {"lblPeriodo", 38, 1700}, {"lblPermiso", 158, 1700}},
                          kConBarra, filas);
+        // Rows made apart and added at once.
+        QList<QTreeWidgetItem*> visibles;
         for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i) {
             const Comun::Variant& estado = buffer(4, i);
             if (estado.EsNull()) continue;
             const QString marca = QString::fromStdString(estado.CStr());
             if (!marca.trimmed().isEmpty() && marca != QLatin1String("A")) continue;
-            lsvCenso_->addTopLevelItem(new QTreeWidgetItem(
+            visibles << new QTreeWidgetItem(
                 QStringList{QString::fromStdString(buffer(0, i).CStr()), QString::fromStdString(buffer(1, i).CStr()),
                             GeneralQV::DameStringPeriodo(buffer(2, i).CInt()),
-                            QString::fromStdString(buffer(3, i).CStr())}));
+                            QString::fromStdString(buffer(3, i).CStr())});
         }
+        lsvCenso_->addTopLevelItems(visibles);
     });
 }
 
