@@ -1,0 +1,93 @@
+#pragma once
+
+// The surroundings of the form-073 declaration tests: the program's test
+// surroundings with the paths set, the accepted years of the delivery, one
+// type-B declarant open, and declarations and rates written straight into
+// the test's databases.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
+#include "tests/Cliente/shell/programa_prueba.h"
+
+namespace Pruebas {
+
+class PruebaDeclaraciones : public ProgramaPrueba {
+protected:
+    void SetUp() override {
+        ProgramaPrueba::SetUp();
+        if (HasFatalFailure()) return;
+        Rutas();
+        GeneralQV::EjercicioMinimo = 2010;
+        GeneralQV::EjercicioMaximo = 2026;
+        GeneralQV::PeriodoMaximo = 2;
+        gDeclarante() = cQVDeclarante{};
+        gNuevaDec() = cQVNuevaDec{};
+        LiberarDeclaraciones();
+        Sql("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE) "
+            "VALUES ('B', 'OB12345', '00000001R', 'OPERADORA UNO')");
+        gDeclarante().CSDE = Consulta("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES")[0].CLng();
+        gDeclarante().TipEmp = QStringLiteral("B");
+        gDeclarante().EmpOpe = QStringLiteral("B12345");
+        gDeclarante().NIF = QStringLiteral("00000001R");
+        gDeclarante().Nombre = QStringLiteral("OPERADORA UNO");
+    }
+
+    void TearDown() override {
+        LiberarDeclaraciones();
+        gNuevaDec() = cQVNuevaDec{};
+        gDeclarante() = cQVDeclarante{};
+        GeneralQV::EjercicioMinimo = GeneralQV::EjercicioMaximo = GeneralQV::PeriodoMaximo = 0;
+        ProgramaPrueba::TearDown();
+    }
+
+    void Sql(const std::string& sql) const { BasesPrueba::Ejecutar(bases.Usuario(), sql); }
+    std::vector<Comun::Variant> Consulta(const std::string& sql) const {
+        return BasesPrueba::Consultar(bases.Usuario(), sql);
+    }
+    std::int32_t Filas(const std::string& tabla) const { return Consulta("SELECT COUNT(*) FROM " + tabla)[0].CLng(); }
+
+    // A relation row of the open declarant; returns its key.
+    std::int32_t Relacion(int ejercicio, int periodo, const std::string& permiso) const {
+        Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" +
+            std::to_string(gDeclarante().CSDE) + ", " + std::to_string(ejercicio) + ", " + std::to_string(periodo) +
+            ", '" + permiso + "')");
+        return Consulta("SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones")[0].CLng();
+    }
+
+    // A declaration with its detail row: places, permit date and amounts as given.
+    std::int32_t Declaracion(int ejercicio, int periodo, const std::string& permiso, int puestos = 1,
+                             std::int32_t cuota = 90000, std::int32_t recargo = 0, std::int32_t fecha = 20200115) const {
+        const std::int32_t clave = Relacion(ejercicio, periodo, permiso);
+        Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NOMMOD, T03_NUMPUE, T03_FECPER, T03_TANUAL, T03_RANUAL, "
+            "T03_CUOTA, T03_RECARGO, T03_TOTALING) VALUES (" +
+            std::to_string(clave) + ", 'MODELO', " + std::to_string(puestos) + ", " + std::to_string(fecha) +
+            ", 360000, 0, " + std::to_string(cuota) + ", " + std::to_string(recargo) + ", " +
+            std::to_string(cuota + recargo) + ")");
+        return clave;
+    }
+
+    // A rate row of the reference data, in force from its year and quarter.
+    void Tasa(const char* tipo, int ejercicio, int periodo, std::int32_t cuotaTri, std::int32_t recargoTri) const {
+        BasesPrueba::Ejecutar(bases.Referencia(),
+                              std::string("INSERT INTO T04_TASAS VALUES ('") + tipo + "', " +
+                                  std::to_string(ejercicio) + ", " + std::to_string(periodo) + ", " +
+                                  std::to_string(cuotaTri * 4) + ", " + std::to_string(recargoTri * 4) + ", " +
+                                  std::to_string(cuotaTri) + ", " + std::to_string(recargoTri) + ")");
+    }
+};
+
+// The (group, code) pairs of an error buffer, in buffer order.
+inline std::vector<std::pair<int, int>> ParesErrores(const Comun::Variant& errores) {
+    std::vector<std::pair<int, int>> pares;
+    if (errores(0, 0).EsEmpty()) return pares;
+    for (int i = 0; i <= errores.UBound(2); ++i) pares.emplace_back(errores(0, i).CLng(), errores(1, i).CLng());
+    return pares;
+}
+
+}  // namespace Pruebas
