@@ -168,10 +168,10 @@ bool cQVDeclaraciones::ValidarDatos(bool mostrarLista) {
     return false;
 }
 
-void cQVDeclaraciones::AplicarPuestos() {
+void cQVDeclaraciones::AplicarPuestos(std::int16_t puestos) {
     try {
-        const std::int32_t cuota = ReglaPuestos::Importe(PUESTOS, CuotaTASAS);
-        const std::int32_t recargo = ReglaPuestos::Importe(PUESTOS, RecargoTASAS);
+        const std::int32_t cuota = ReglaPuestos::Importe(puestos, CuotaTASAS);
+        const std::int32_t recargo = ReglaPuestos::Importe(puestos, RecargoTASAS);
         const std::int32_t total = ReglaPuestos::Total(cuota, recargo);
         Cuota = cuota;
         Recargo = recargo;

@@ -61,8 +61,9 @@ public:
     // The permit date is required; the faults go to the data-entry error
     // list, shown when asked.
     bool ValidarDatos(bool mostrarLista);
-    // Quota, surcharge and total for PUESTOS places of the rates.
-    void AplicarPuestos();
+    // Quota, surcharge and total of that number of places at the rates;
+    // nothing changes when one overflows.
+    void AplicarPuestos(std::int16_t puestos);
 
 private:
     void PrepararNueva(std::int16_t ejercicio, std::int16_t periodo);

@@ -112,7 +112,7 @@ TEST_F(Declaraciones, GuardarNuevaInsertaYLaSiguienteActualizaLaMismaFila) {
     d.NUMREG = "R1";
     d.FECPER = 20240110;
     d.PUESTOS = 3;
-    d.AplicarPuestos();
+    d.AplicarPuestos(d.PUESTOS);
     d.GuardarDeclaracion();
     EXPECT_EQ(d.Modo, 0);
     d.NOMMOD = "OTRO";

@@ -5,13 +5,20 @@
 // type-B declarant open, and declarations and rates written straight into
 // the test's databases.
 
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 
@@ -28,6 +35,7 @@ protected:
         GeneralQV::PeriodoMaximo = 2;
         gDeclarante() = cQVDeclarante{};
         gNuevaDec() = cQVNuevaDec{};
+        gListaDeclaraciones() = cQVListaDeclaraciones{};
         LiberarDeclaraciones();
         Sql("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE) "
             "VALUES ('B', 'OB12345', '00000001R', 'OPERADORA UNO')");
@@ -80,6 +88,67 @@ protected:
                                   std::to_string(cuotaTri * 4) + ", " + std::to_string(recargoTri * 4) + ", " +
                                   std::to_string(cuotaTri) + ", " + std::to_string(recargoTri) + ")");
     }
+};
+
+// The declaration windows inside a main window of their own.
+class PruebaVentanasDeclaraciones : public PruebaDeclaraciones {
+protected:
+    void SetUp() override {
+        PruebaDeclaraciones::SetUp();
+        if (HasFatalFailure()) return;
+        // No modal point may block: errors and lists are recorded.
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
+        principal = new MDIQV;
+        principal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    }
+
+    // The loaded task window of that name, or none; windows on their way
+    // out are gone first.
+    static QWidget* Tarea(const char* nombre) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
+    }
+    static int TareasAbiertas() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return MDIQV::Instancia()->Marco()->subWindowList().size();
+    }
+    template <typename T>
+    static T* Hijo(QWidget* ventana, const char* nombre) {
+        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+    static QString Texto(QWidget* ventana, const char* caja) { return Hijo<QLineEdit>(ventana, caja)->text(); }
+    static void Pulsar(QWidget* ventana, const char* control) {
+        QTest::mouseClick(Hijo<QWidget>(ventana, control), Qt::LeftButton);
+    }
+    // Types into a box that takes the focus first, as a click would give it.
+    static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
+        QLineEdit* control = Hijo<QLineEdit>(ventana, caja);
+        control->setFocus();
+        QTest::keyClicks(control, texto);
+    }
+
+    // The texts of the program's messages asked so far.
+    static QStringList Mensajes() {
+        QStringList textos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas("Mensaje")) textos << pregunta.at(0);
+        return textos;
+    }
+    static QStringList Errores() {
+        QStringList textos;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas("ShowError")) textos << pregunta.join(" | ");
+        return textos;
+    }
+    static QStringList ListaErrores() {
+        QStringList filas;
+        for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas("frmQVListaErrores")) filas << pregunta;
+        return filas;
+    }
+
+    MDIQV* principal = nullptr;
 };
 
 // The (group, code) pairs of an error buffer, in buffer order.

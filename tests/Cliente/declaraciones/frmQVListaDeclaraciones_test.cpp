@@ -1,0 +1,149 @@
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "Cliente/shell/formularios/twips.h"
+#include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::Preparar;
+using GeneralQV::PuntosModales::PrepararSiempre;
+
+class ListaDeclaraciones : public Pruebas::PruebaVentanasDeclaraciones {
+protected:
+    QWidget* Abrir() {
+        frmQVListaDeclaraciones::Mostrar();
+        return Tarea("frmQVListaDeclaraciones");
+    }
+    static QTreeWidget* Lista(QWidget* v) { return Hijo<QTreeWidget>(v, "lsvDeclaraciones"); }
+    static QStringList Fila(QWidget* v, int fila) {
+        QStringList textos;
+        for (int c = 0; c < 7; ++c) textos << Lista(v)->topLevelItem(fila)->text(c);
+        return textos;
+    }
+    static int Elegida(QWidget* v) {
+        QTreeWidgetItem* actual = Lista(v)->currentItem();
+        return actual && actual->isSelected() ? Lista(v)->indexOfTopLevelItem(actual) : -1;
+    }
+    static bool Activo(QWidget* v, const char* boton) { return Hijo<QPushButton>(v, boton)->isEnabled(); }
+    void ClicFila(QWidget* v, int fila) {
+        QTreeWidget* lista = Lista(v);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
+    }
+    // Closes the list by its own command.
+    static void Descargar(QWidget* v) { Pulsar(v, "cmdCerrarDec"); }
+};
+
+TEST_F(ListaDeclaraciones, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
+    Declaracion(2024, 2, "BS0002", 1, 123456, 100);
+    Relacion(2024, 1, "C12345");  // without detail row
+    QWidget* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Lista de declaraciones");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblDec")->text(), "OPERADORA UNO");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblEmpOpe")->text(), "OB12345");
+    ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
+    EXPECT_EQ(Fila(v, 0).mid(1), (QStringList{"2024", "1º Trimestre", "C12345", "", "", ""}));
+    EXPECT_EQ(Fila(v, 1).mid(1), (QStringList{"2024", "2º Trimestre", "BS0002", "1,234.56", "1.00", "1,235.56"}));
+    EXPECT_EQ(Elegida(v), 1);
+    EXPECT_TRUE(Activo(v, "cmdImpOfi"));
+    EXPECT_TRUE(Activo(v, "cmdeli"));
+    ClicFila(v, 0);  // a permit with a digit after its type does not print
+    EXPECT_FALSE(Activo(v, "cmdImpOfi"));
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(ListaDeclaraciones, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
+    QWidget* v = Abrir();
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    for (const char* activo : {"cmdnuedecla", "cmdCerrarDec", "cmdDte", "cmdCenso"}) EXPECT_TRUE(Activo(v, activo));
+    for (const char* apagado : {"cmddatdecla", "cmdeli", "cmdImpOfi", "cmdImpVarias", "cmdGenerarDec"})
+        EXPECT_FALSE(Activo(v, apagado)) << apagado;
+    Descargar(v);
+    Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
+    v = Abrir();
+    EXPECT_TRUE(Activo(v, "cmdGenerarDec"));
+}
+
+TEST_F(ListaDeclaraciones, LaUltimaColumnaSeEstrechaDesde17Filas) {
+    for (int i = 1; i <= 17; ++i) Relacion(2020 + i / 4, 1 + i % 4, "BS00" + std::to_string(10 + i));
+    QWidget* v = Abrir();
+    EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1445));
+    EXPECT_EQ(Lista(v)->width(), GeneralQV::TwipsAPixeles(7500));
+    Sql("DELETE FROM T02_RelacionDeclaraciones WHERE T02_CSCI = (SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones)");
+    Descargar(v);
+    v = Abrir();
+    EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1695));
+    EXPECT_EQ(Hijo<QLabel>(v, "lblImpAIng")->width(), GeneralQV::TwipsAPixeles(1695));
+}
+
+TEST_F(ListaDeclaraciones, EligeLaDeSelCSCIYLoOlvida) {
+    const std::int32_t primera = Relacion(2024, 1, "BS0001");
+    Relacion(2024, 2, "BS0001");
+    gListaDeclaraciones().SelCSCI = primera;
+    QWidget* v = Abrir();
+    EXPECT_EQ(Elegida(v), 0);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, 0);
+    Descargar(v);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, primera);  // the list's own close remembers its row
+    gListaDeclaraciones().SelCSCI = 999;
+    v = Abrir();
+    EXPECT_EQ(Elegida(v), 0);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, 999);
+}
+
+TEST_F(ListaDeclaraciones, BorrarPideConfirmacion) {
+    Relacion(2024, 1, "BS0001");
+    Declaracion(2024, 2, "BS0002");
+    QWidget* v = Abrir();
+    Preparar("Mensaje", 2);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 2);
+    EXPECT_EQ(Mensajes(), QStringList{"¿Desea eliminar la declaración seleccionada?"});
+    EXPECT_EQ(Preguntas("Mensaje").at(0).at(1), "Lista de declaraciones");
+    Preparar("Mensaje", 1);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);
+    ASSERT_EQ(Lista(v)->topLevelItemCount(), 1);
+    Preparar("Mensaje", 1);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    EXPECT_FALSE(Activo(v, "cmdeli"));
+    EXPECT_TRUE(Activo(v, "cmdnuedecla"));
+}
+
+TEST_F(ListaDeclaraciones, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
+    Declaracion(2024, 2, "BS0002");
+    Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
+    QWidget* v = Abrir();
+    PrepararSiempre("Mensaje", 1);
+    for (const char* orden : {"cmdDte", "cmdCenso", "cmdGenerarDec", "cmdImpOfi", "cmdImpVarias"}) {
+        Pulsar(v, orden);
+        EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v) << orden;
+    }
+    EXPECT_EQ(Mensajes().size(), 5);
+    EXPECT_EQ(Mensajes().at(0), "Esta función todavía no está disponible en esta versión.");
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(ListaDeclaraciones, SalirYElCierreDelMarcoDevuelvenLosMenus) {
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdCerrarDec");
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    v = Abrir();
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    v->parentWidget()->close();
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+}
+
+}  // namespace
