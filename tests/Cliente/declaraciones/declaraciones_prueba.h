@@ -5,6 +5,7 @@
 // type-B declarant open, and declarations and rates written straight into
 // the test's databases.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +20,7 @@
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 
@@ -30,6 +32,9 @@ protected:
         ProgramaPrueba::SetUp();
         if (HasFatalFailure()) return;
         Rutas();
+        // Spanish, without touching any database.
+        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
+        gFecha().IDI(QStringLiteral("C"));
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;
         GeneralQV::PeriodoMaximo = 2;
@@ -124,11 +129,18 @@ protected:
     static void Pulsar(QWidget* ventana, const char* control) {
         QTest::mouseClick(Hijo<QWidget>(ventana, control), Qt::LeftButton);
     }
-    // Types into a box that takes the focus first, as a click would give it.
+    // Types into a box as a user does, once it has the focus: a key press
+    // and release with its text for each character, accented letters included.
     static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
         QLineEdit* control = Hijo<QLineEdit>(ventana, caja);
         control->setFocus();
-        QTest::keyClicks(control, texto);
+        for (const QChar c : texto) {
+            const int tecla = c.unicode() < 0x80 ? c.toUpper().unicode() : 0;
+            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(control, &pulsada);
+            QCoreApplication::sendEvent(control, &soltada);
+        }
     }
 
     // The texts of the program's messages asked so far.
