@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     // Spanish, as the program's own texts, until the stored language is read.
     GeneralQV::TraducirQt();
-    GeneralQV::InstalarGanchosServidor();
+    // After the application, so that it ends first, whichever way main is left.
+    const GeneralQV::GanchosServidor ganchos;
     GeneralQV::Main();
     if (!MDIQV::Instancia()) return 1;
     return QApplication::exec();

@@ -19,6 +19,23 @@ const std::map<std::string, std::string> kBibliotecas = {
 };
 
 using FuncionCrear = IObjeto* (*)(const char*);
+using FuncionLiberar = void (*)();
+
+struct Biblioteca {
+    FuncionCrear crear;
+    // Null when the library keeps nothing per thread.
+    FuncionLiberar liberar;
+};
+
+std::mutex& cerrojo() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, Biblioteca>& cargadas() {
+    static std::map<std::string, Biblioteca> bibliotecas;
+    return bibliotecas;
+}
 
 [[noreturn]] void noSePuedeCrear(const std::string& progId, const std::string& motivo) {
     LanzarError(Errores::NoSePuedeCrearObjeto,
@@ -26,10 +43,8 @@ using FuncionCrear = IObjeto* (*)(const char*);
 }
 
 FuncionCrear cargar(const std::string& progId, const std::string& archivo) {
-    static std::mutex cerrojo;
-    static std::map<std::string, FuncionCrear> cargadas;
-    std::lock_guard<std::mutex> bloqueo(cerrojo);
-    if (auto it = cargadas.find(archivo); it != cargadas.end()) return it->second;
+    std::lock_guard<std::mutex> bloqueo(cerrojo());
+    if (auto it = cargadas().find(archivo); it != cargadas().end()) return it->second.crear;
     // An absolute path keeps the loader from searching anywhere else. The
     // library stays loaded to the end of the run, as its objects may.
     std::string ruta = CarpetaPrograma() + "/" + archivo;
@@ -37,7 +52,8 @@ FuncionCrear cargar(const std::string& progId, const std::string& archivo) {
     if (!biblioteca) noSePuedeCrear(progId, dlerror());
     auto crear = reinterpret_cast<FuncionCrear>(dlsym(biblioteca, "TarveloCrearClase"));
     if (!crear) noSePuedeCrear(progId, ruta + " no crea clases");
-    cargadas[archivo] = crear;
+    auto liberar = reinterpret_cast<FuncionLiberar>(dlsym(biblioteca, "TarveloLiberarHilo"));
+    cargadas()[archivo] = {crear, liberar};
     return crear;
 }
 
@@ -47,6 +63,12 @@ std::string CarpetaPrograma() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
+}
+
+void LiberarHilo() {
+    std::lock_guard<std::mutex> bloqueo(cerrojo());
+    for (const auto& cargada : cargadas())
+        if (cargada.second.liberar) cargada.second.liberar();
 }
 
 std::shared_ptr<IObjeto> CrearObjeto(const std::string& progId) {

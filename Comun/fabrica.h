@@ -16,6 +16,11 @@ std::string CarpetaPrograma();
 // An unknown library or class is error 429.
 std::shared_ptr<IObjeto> CrearObjeto(const std::string& progId);
 
+// Lets every loaded library release what it keeps for the calling thread
+// (the data server's connection) now, while whatever its clean-up reaches
+// through the hooks still exists, rather than after `main` has returned.
+void LiberarHilo();
+
 // The same, seen through the class's interface.
 template <typename Interfaz>
 std::shared_ptr<Interfaz> CrearObjeto(const std::string& progId) {

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "conexion/QVGeneral.h"
+
 namespace Veldat {
 
 namespace {
@@ -24,3 +26,5 @@ extern "C" Comun::IObjeto* TarveloCrearClase(const char* clase) {
     auto it = registro.find(clase);
     return it == registro.end() ? nullptr : it->second();
 }
+
+extern "C" void TarveloLiberarHilo() { Veldat::QVGeneral::LiberarHilo(); }

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 paquetes=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev
-          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n "$@")
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+          fonts-liberation2 poppler-utils "$@")
 
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -13,10 +13,22 @@ EstadoHilo& Estado() {
     return estado;
 }
 
-cQVConexionDAO& gConexion() {
+namespace {
+std::unique_ptr<cQVConexionDAO>& ConexionHilo() {
     thread_local std::unique_ptr<cQVConexionDAO> conexion;
+    return conexion;
+}
+}  // namespace
+
+cQVConexionDAO& gConexion() {
+    auto& conexion = ConexionHilo();
     if (!conexion) conexion = std::make_unique<cQVConexionDAO>();
     return *conexion;
+}
+
+void LiberarHilo() {
+    ConexionHilo().reset();
+    Estado() = EstadoHilo{};
 }
 
 Variant ObtenerArray(Recordset& rs, std::int32_t modo) {

@@ -16,6 +16,9 @@ struct EstadoHilo {
 };
 EstadoHilo& Estado();
 cQVConexionDAO& gConexion();
+// Closes the thread's connection and forgets its paths now, rather than at
+// the thread's end; the next use starts afresh.
+void LiberarHilo();
 
 // Result shapes of ObtenerArray.
 constexpr std::int32_t kUnRegistro = 0;

@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "Comun/error_ejecucion.h"
 #include "Cliente/shell/principal/buscar_ventana.h"
@@ -25,6 +28,20 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
+}
+
+void CentrarSobre(QWidget* ventana, const QWidget* sobre) {
+    if (!sobre) return;
+    if (!ventana->testAttribute(Qt::WA_Resized)) ventana->adjustSize();
+    QRect destino(QPoint(), ventana->size());
+    destino.moveCenter(sobre->window()->geometry().center());
+    if (const QScreen* pantalla = sobre->screen()) {
+        // Its top left corner stays on screen when it is larger than the screen.
+        const QRect area = pantalla->availableGeometry();
+        destino.moveLeft(std::max(area.left(), std::min(destino.left(), area.right() + 1 - destino.width())));
+        destino.moveTop(std::max(area.top(), std::min(destino.top(), area.bottom() + 1 - destino.height())));
+    }
+    ventana->setGeometry(destino);
 }
 
 }  // namespace GeneralQV

@@ -18,6 +18,7 @@
 #include "Cliente/shell/principal/frmQVAbout.h"
 #include "Cliente/shell/principal/frmQVIdioma.h"
 #include "Cliente/shell/principal/frmQVPreferencias.h"
+#include "Cliente/shell/principal/imagenes_impresas.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/error_ejecucion.h"
@@ -98,6 +99,7 @@ MDIQV::MDIQV(QWidget* padre) : QMainWindow(padre), mdiArea_(new QMdiArea(this)) 
     CrearEntrada(ayuda, "mnuacerca", &MDIQV::mnuacerca_Click)->setProperty(kPropiedadTexto, 22);
 
     CrearBarra();
+    GeneralQV::CrearCajasImagenes(this);
 
     Cargada() = this;
     AnadirCaptions();

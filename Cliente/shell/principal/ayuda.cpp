@@ -1,10 +1,12 @@
 #include "Cliente/shell/principal/ayuda.h"
 
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
@@ -31,6 +33,8 @@ QTextBrowser* Visor(QWidget* propietaria) {
     auto* disposicion = new QVBoxLayout(ventana);
     disposicion->setContentsMargins(0, 0, 0, 0);
     disposicion->addWidget(visor);
+    QObject::connect(new QShortcut(QKeySequence::Cancel, ventana), &QShortcut::activated, ventana, &QWidget::close);
+    CentrarSobre(ventana, propietaria);
     return visor;
 }
 

@@ -9,6 +9,7 @@
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
+#include "Cliente/shell/principal/imagenes_impresas.h"
 #include "Cliente/shell/principal/textos_programa.h"
 #include "Cliente/shell/version/version_programa.h"
 #include "Comun/ganchos.h"
@@ -19,7 +20,7 @@ frmQVAbout::frmQVAbout(QWidget* padre) : QDialog(padre) {
     setWindowTitle(GeneralQV::TituloAcercaDe());
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
-    image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    image1->setPixmap(GeneralQV::ImagenImpresa(QStringLiteral("Logo")));
     lblTitle_ = GeneralQV::CrearTitulo(
         this, "lblTitle", IDI(QStringLiteral("Declaraciones modelo 073"), QStringLiteral("073 ereduko aitorpenak")), 2);
     lblVersion_ = GeneralQV::CrearEtiqueta(this, "lblVersion",

@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "Cliente/shell/version/actualizacion_online.h"
@@ -13,6 +12,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/nucleo/espera.h"
+#include "Cliente/shell/principal/imagenes_impresas.h"
 #include "Cliente/shell/principal/textos_programa.h"
 #include "Cliente/shell/version/version_programa.h"
 
@@ -25,11 +25,16 @@ frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
     setObjectName(QStringLiteral("frmQVInicio"));
 
     QLabel* image1 = GeneralQV::CrearEtiqueta(this, "Image1");
-    image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(64, 64));
+    image1->setPixmap(GeneralQV::ImagenImpresa(QStringLiteral("Logo")));
     QLabel* lblTitulo = GeneralQV::CrearTitulo(this, "lblTitulo", {}, 3);
     QLabel* lblTitulo1 = GeneralQV::CrearEtiqueta(this, "lblTitulo1");
     QLabel* lblVersion = GeneralQV::CrearEtiqueta(this, "lblVersion");
     LblAct_ = GeneralQV::CrearEtiqueta(this, "LblAct");
+    // The check's line keeps its place while hidden: the window is as tall
+    // from the start as the check needs, and no text is squeezed when it shows.
+    QSizePolicy lugarFijo = LblAct_->sizePolicy();
+    lugarFijo.setRetainSizeWhenHidden(true);
+    LblAct_->setSizePolicy(lugarFijo);
     LblAct_->setVisible(false);
     QLabel* lblDescrCas = GeneralQV::CrearEtiqueta(this, "lblDescrCas");
     QLabel* lblDescrEus = GeneralQV::CrearEtiqueta(this, "lblDescrEus");

@@ -13,6 +13,7 @@
 #include "Cliente/shell/version/cActOnline.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -81,7 +82,10 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
 void frmQVPreferencias::Mostrar() {
     // A closed window is on its way out: only a visible one is reused.
     auto* ventana = qobject_cast<frmQVPreferencias*>(GeneralQV::BuscarVentana(QLatin1StringView(kVentana), true));
-    if (!ventana) ventana = new frmQVPreferencias;
+    if (!ventana) {
+        ventana = new frmQVPreferencias;
+        GeneralQV::CentrarSobre(ventana, MDIQV::Instancia());
+    }
     ventana->show();
     ventana->raise();
     ventana->activateWindow();

@@ -25,7 +25,8 @@ bool PreferenciasVisibles() {
 }
 
 void MostrarSinConexion() {
-    frmQVSinConexion ventana;
+    // Centred over the window the check runs from: the splash at start-up.
+    frmQVSinConexion ventana(QApplication::activeWindow());
     ventana.exec();
 }
 

@@ -1,14 +1,15 @@
 #include "Cliente/shell/version/frmQVSinConexion.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/version/cActOnline.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Comun/error_ejecucion.h"
@@ -36,13 +37,18 @@ frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog |
     columna->addWidget(lblTituloC);
     columna->addWidget(lblTituloE);
     columna->addWidget(ChkNoPreg);
+    columna->addStretch();
     columna->addLayout(abajo);
-    setFixedWidth(GeneralQV::TwipsAPixeles(6000));
+    // Wide enough for its title in both languages on a window frame.
+    const int ancho = GeneralQV::TwipsAPixeles(7200);
+    setFixedWidth(ancho);
 
     AnadirCaptions();
     adjustSize();
-    if (const QScreen* pantalla = QGuiApplication::primaryScreen())
-        move(pantalla->availableGeometry().center() - rect().center());
+    // A window no wider than it (the splash, the preferences) it hides whole,
+    // so that no line of that window shows cut at its edges.
+    if (padre && padre->width() <= ancho) resize(ancho, std::max(height(), padre->height()));
+    GeneralQV::CentrarSobre(this, padre);
 
     // Ticking the box here stores the 0 that was already there, as a click would.
     connect(ChkNoPreg, &QCheckBox::toggled, this, &frmQVSinConexion::CambiarNoPreguntar);

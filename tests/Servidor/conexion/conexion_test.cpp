@@ -6,6 +6,7 @@
 
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
+#include "Comun/objeto.h"
 #include "Servidor/conexion/OperacionBD.h"
 #include "Servidor/conexion/QVGeneral.h"
 #include "tests/apoyo/bases_prueba.h"
@@ -186,4 +187,19 @@ TEST_F(Conexion, UnaInstruccionRechazadaNoDejaSentenciasSinCerrar) {
         EXPECT_EQ(sqlite3_next_stmt(cx.BaseAbierta(), nullptr), nullptr) << caso.sql;
     }
     cx.Cerrar();
+}
+
+TEST_F(Conexion, LiberarElHiloCierraSuConexionYOlvidaSusRutas) {
+    QVGeneral::gConexion().InicializaBD(bases.Usuario());
+    QVGeneral::gConexion().InicializaBD(bases.Referencia());
+    TarveloLiberarHilo();
+    EXPECT_EQ(QVGeneral::Estado().mdbmod, "");
+    EXPECT_EQ(QVGeneral::Estado().mdblec, "");
+    // A fresh connection of the thread, with nothing open in either slot.
+    for (const std::string& ruta : {bases.Usuario(), bases.Referencia()}) {
+        QVGeneral::gConexion().Dbname(ruta);
+        EXPECT_THROW(QVGeneral::gConexion().execute("SELECT 1"), Comun::ErrorEjecucion) << ruta;
+    }
+    QVGeneral::gConexion().InicializaBD(bases.Usuario());
+    EXPECT_EQ(QVGeneral::gConexion().openRecordset("SELECT COUNT(*) FROM T9").Fields(0).CLng(), 3);
 }

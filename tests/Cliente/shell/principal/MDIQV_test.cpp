@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTest>
 
@@ -222,6 +224,29 @@ TEST_F(VentanaPrincipal, LaAyudaAbreLaPaginaDelIdiomaYCallaSiFalta) {
     ASSERT_NE(visor, nullptr);
     EXPECT_EQ(visor->source(), QUrl::fromLocalFile(carpeta.filePath("Ayuda/Laguntza/kap.htm")));
     EXPECT_TRUE(visor->toPlainText().contains("Edukia"));
+}
+
+TEST_F(VentanaPrincipal, LaAyudaSeAbreCentradaSobreLaPrincipalYEscLaCierra) {
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath("Ayuda/Ayuda"));
+    QFile pagina(carpeta.filePath("Ayuda/Ayuda/cap.htm"));
+    ASSERT_TRUE(pagina.open(QIODevice::WriteOnly));
+    pagina.write("<html><body>Contenido</body></html>");
+    pagina.close();
+    MDIQV* principal = Abrir();
+
+    Entrada("mnucontind")->trigger();
+    auto* visor = principal->findChild<QTextBrowser*>();
+    ASSERT_NE(visor, nullptr);
+    QPointer<QWidget> ayuda = visor->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ayuda));
+    EXPECT_LE((ayuda->geometry().center() - principal->geometry().center()).manhattanLength(), 1);
+    EXPECT_TRUE(principal->screen()->availableGeometry().contains(ayuda->geometry()));
+
+    QTest::keyClick(visor, Qt::Key_Escape);
+    EXPECT_FALSE(ayuda && ayuda->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ayuda.isNull());
+    EXPECT_TRUE(principal->isVisible());
 }
 
 TEST_F(VentanaPrincipal, LaAsistenciaOnlineSeDescribeEnElIdiomaYAbreElNavegador) {

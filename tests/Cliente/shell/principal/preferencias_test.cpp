@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <ostream>
+
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/principal/frmQVIdioma.h"
+#include "tests/Cliente/shell/entorno_actualizacion.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -119,6 +124,25 @@ TEST_F(Preferencias, ActualizarAhoraVuelveAMostrarLoGuardado) {
     EXPECT_EQ(Ajuste("T00_Idioma"), "C");
 }
 
+TEST_F(Preferencias, ActualizarAhoraSinServicioAvisaSobreLasPreferenciasTapandolas) {
+    BasesPrueba::Ejecutar(bases.Referencia(),
+                          "UPDATE T00_GENERAL SET T00_URLAct = '" + Pruebas::DireccionSinServicio().toStdString() + "'");
+    gActOnline().ObtenerURLAct();
+    frmQVPreferencias* preferencias = Abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencias));
+    QRect aviso;
+    QStringList cortados;
+    Pruebas::CerradorModales cerrador([&](QDialog* ventana) {
+        aviso = ventana->geometry();
+        cortados = Pruebas::TextosCortados(*ventana);
+    });
+    QTest::mouseClick(De<QLabel>(preferencias, "lblActAhora"), Qt::LeftButton);
+    ASSERT_EQ(cerrador.vistas, std::vector<QString>{"frmQVSinConexion"});
+    EXPECT_LE((aviso.center() - preferencias->geometry().center()).manhattanLength(), 1);
+    EXPECT_TRUE(aviso.contains(preferencias->geometry()));
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u' ').toStdString();
+}
+
 TEST_F(Preferencias, UnFalloAlGuardarSeInformaYLaVentanaSigue) {
     frmQVPreferencias* preferencias = Abrir();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(bases.Usuario())));
@@ -135,6 +159,39 @@ TEST_F(Preferencias, UnaSolaVentanaDePreferencias) {
     frmQVPreferencias* primera = Abrir();
     EXPECT_EQ(Abrir(), primera);
 }
+
+struct CasoColocacion {
+    const char* nombre;
+    const char* idioma;
+    // The main window nearly off the screen's lower right corner.
+    bool enEsquina;
+};
+void PrintTo(const CasoColocacion& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ColocacionPreferencias : public Preferencias, public ::testing::WithParamInterface<CasoColocacion> {};
+
+// The window opens over the main window, on screen, with every text whole.
+TEST_P(ColocacionPreferencias, SeAbreCentradaSobreLaPrincipalYDentroDeLaPantalla) {
+    const CasoColocacion caso = GetParam();
+    gFecha().IDI(caso.idioma);
+    const QRect pantalla = principal->screen()->availableGeometry();
+    if (caso.enEsquina) principal->move(pantalla.bottomRight() - QPoint(100, 100));
+    frmQVPreferencias* preferencias = Abrir();
+    ASSERT_NE(preferencias, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preferencias));
+    EXPECT_TRUE(pantalla.contains(preferencias->geometry()));
+    if (!caso.enEsquina) {
+        EXPECT_LE((preferencias->geometry().center() - principal->geometry().center()).manhattanLength(), 1);
+    }
+    const QStringList cortados = Pruebas::TextosCortados(*preferencias);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ColocacionPreferencias,
+                         ::testing::Values(CasoColocacion{"Castellano", "C", false},
+                                           CasoColocacion{"Euskera", "E", false},
+                                           CasoColocacion{"En la esquina", "C", true}),
+                         [](const auto& caso) { return QString::fromLatin1(caso.param.nombre).replace(u' ', u'_').toStdString(); });
 
 class DialogoIdioma : public Preferencias {};
 

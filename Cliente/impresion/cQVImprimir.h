@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "Comun/variant.h"
+
+// The print job: which copies to print, the exercise and quarter of the page
+// header, the presentation date, the print selection and the printable
+// fields of the form-073 declaration last loaded.
+class cQVImprimir {
+public:
+    bool Interesado = false;
+    bool Administracion = false;
+    bool Borrador = false;
+    std::int16_t Ejercicio = 0;
+    std::int16_t Periodo = 0;
+    // As typed in the print options dialog, in that moment's language order.
+    QString FechaPresentacion;
+    std::int32_t CSCI = 0;
+    QString NUMREG;
+    QString NOMMOD;
+    QString SERIE;
+    std::int32_t FECPER = 0;
+    QString INIF;
+    QString INOMBRE;
+    QString IDIRLOC;
+    std::int32_t INUMLOC = 0;
+    QString INOMLOC;
+    QString INOMMUN;
+    std::int32_t ICODPOS = 0;
+    QString INOMPRO;
+    // Amounts in hundredths.
+    std::int32_t Tanual = 0;
+    std::int32_t Ranual = 0;
+    std::int32_t Cuota = 0;
+    std::int32_t Recargo = 0;
+    std::int32_t TotalIng = 0;
+    // The print selection, (0 To 1, 0 To n - 1): (0, i) the key of the i-th
+    // declaration, (1, i) its permit number (form 73K: its key again).
+    Comun::Variant vBufferImprimir;
+    QString NUMPER;
+
+    // Loads the printable fields of the form-073 declaration with key CSCI.
+    void CargarDeclaracion();
+};
+
+// The program's one print job, created at first use.
+cQVImprimir& gImprimir();
+
+// A print selection of one entry, as a declaration list's print command
+// builds it.
+Comun::Variant SeleccionDeUna(const QString& clave, const QString& numero);

@@ -1,0 +1,183 @@
+#include <QStringList>
+
+#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/impresion/ImprimirQV.h"
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/destino_impresion.h"
+#include "Cliente/impresion/dibujo.h"
+#include "Cliente/impresion/pagina_grabada.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Comun/error_ejecucion.h"
+
+namespace ImprimirQV {
+
+namespace {
+
+constexpr int kTituloPrograma = 12;
+
+std::function<bool()>& Comprobacion73K() {
+    static std::function<bool()> comprobar;
+    return comprobar;
+}
+
+std::function<std::unique_ptr<DestinoImpresion>()>& CreadorDestino() {
+    static std::function<std::unique_ptr<DestinoImpresion>()> crear;
+    return crear;
+}
+
+std::unique_ptr<DestinoImpresion> NuevoDestino() {
+    if (CreadorDestino()) return CreadorDestino()();
+    return std::make_unique<DestinoImpresora>(ImpresoraActual());
+}
+
+QString EtiquetaCopia(int tipo, Formulario formulario) {
+    switch (tipo) {
+        case kBorrador: return QStringLiteral("ZIRRIBORROA / BORRADOR");
+        case kAdministracion:
+            return formulario == Formulario::F73KIban
+                       ? QStringLiteral("ADMINISTRAZIOAREN ALEA / EJEMPLAR PARA LA ADMINISTRACION")
+                       : QStringLiteral("ADMINISTRAZIOARENTZAKO ALEA / EJEMPLAR PARA LA ADMINISTRACION");
+        case kInteresado: return QStringLiteral("AITORTZAILEAREN ALEA / EJEMPLAR PARA EL INTERESADO");
+        default: return {};
+    }
+}
+
+QString NombreCopia(int tipo) {
+    using GeneralQV::IDI;
+    switch (tipo) {
+        case kAdministracion: return IDI(QStringLiteral("administración"), QStringLiteral("administrazioa"));
+        case kInteresado: return IDI(QStringLiteral("interesado"), QStringLiteral("interesatua"));
+        default: return IDI(QStringLiteral("borrador"), QStringLiteral("zirriborroa"));
+    }
+}
+
+// One printing run: its copies go to one destination, and the copies that
+// reached it are known when a later one fails.
+class Tirada {
+public:
+    Tirada() : destino_(NuevoDestino()) {}
+
+    // The chosen copies of the current declaration, in the order
+    // administration, declarant, draft; `cual` names the declaration.
+    void ImprimirCopias(Formulario formulario, const QString& cual) {
+        const cQVImprimir& imprimir = gImprimir();
+        if (imprimir.Administracion) ImprimirEjemplar(kAdministracion, formulario, cual);
+        if (imprimir.Interesado) ImprimirEjemplar(kInteresado, formulario, cual);
+        if (imprimir.Borrador) ImprimirEjemplar(kBorrador, formulario, cual);
+    }
+
+    // Ends the run; on an error, says first which copies were printed.
+    template <typename Trabajo>
+    void Ejecutar(Trabajo&& trabajo) {
+        try {
+            trabajo();
+            destino_->Terminar();
+        } catch (...) {
+            const Comun::ErrorEjecucion error = Comun::ErrorActual();
+            destino_.reset();
+            AvisarCopiasImpresas();
+            throw error;
+        }
+    }
+
+private:
+    // The copy is drawn in full before it goes to the destination: a failure
+    // while drawing leaves no half page and opens no print job.
+    void ImprimirEjemplar(int tipo, Formulario formulario, const QString& cual) {
+        PaginaGrabada copia;
+        DibujarEjemplar(copia, tipo, formulario);
+        destino_->ImprimirCopia(copia);
+        impresas_.append(cual.isEmpty() ? NombreCopia(tipo) : cual + QStringLiteral(": ") + NombreCopia(tipo));
+    }
+
+    void AvisarCopiasImpresas() const {
+        using GeneralQV::IDI;
+        const QString texto =
+            impresas_.isEmpty()
+                ? IDI(QStringLiteral("La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."),
+                      QStringLiteral("Inprimaketa errore batek eten du. Ez da kopiarik inprimatu."))
+                : IDI(QStringLiteral("La impresión se ha interrumpido por un error. Copias impresas:"),
+                      QStringLiteral("Inprimaketa errore batek eten du. Inprimatutako kopiak:")) +
+                      QStringLiteral("\n") + impresas_.join(QStringLiteral("\n"));
+        GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
+    }
+
+    std::unique_ptr<DestinoImpresion> destino_;
+    QStringList impresas_;
+};
+
+void ImprimirDeclaracion73K(Formulario formulario) {
+    if (Comprobacion73K() && !Comprobacion73K()()) return;
+    const cQVImprimir& imprimir = gImprimir();
+    if (!imprimir.Administracion && !imprimir.Interesado && !imprimir.Borrador) return;
+    Tirada tirada;
+    tirada.Ejecutar([&] { tirada.ImprimirCopias(formulario, {}); });
+}
+
+}  // namespace
+
+void DibujarEjemplar(Pagina& pagina, int tipo, Formulario formulario) {
+    // The label's face is set here: every copy looks the same, the first one
+    // of the program's run included.
+    pagina.PonerFuente({QStringLiteral("Arial"), 9, false, false});
+    pagina.TextoCentrado(12, formulario == Formulario::F073 ? 235 : 282, 180, EtiquetaCopia(tipo, formulario));
+    ImprimirCabecera(pagina, formulario);
+    if (formulario == Formulario::F073) {
+        ImprimirDeclarante(pagina);
+        ImprimirMaquina(pagina);
+        ImprimirLugar(pagina);
+        ImprimirLiquidacion(pagina);
+        ImprimirFechaFirma(pagina);
+        ImprimirJustificante(pagina);
+    } else {
+        ImprimirMovimiento(pagina);
+        ImprimirObligado(pagina);
+        if (formulario == Formulario::F73KIban)
+            ImprimirCuentaIban(pagina);
+        else
+            ImprimirCuenta(pagina);
+        ImprimirPermisos(pagina);
+        ImprimirLugarFecha(pagina);
+    }
+}
+
+void ImprimirSeleccion() {
+    cQVImprimir& imprimir = gImprimir();
+    if (!imprimir.Administracion && !imprimir.Interesado && !imprimir.Borrador) return;
+    const Comun::Variant seleccion = imprimir.vBufferImprimir;
+    const int ultima = seleccion.UBound(2);
+    Tirada tirada;
+    tirada.Ejecutar([&] {
+        for (int i = 0; i <= ultima; ++i) {
+            imprimir.CSCI = seleccion(0, i).CLng();
+            imprimir.NUMPER = QString::fromStdString(seleccion(1, i).CStr());
+            imprimir.CargarDeclaracion();
+            tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER);
+        }
+    });
+}
+
+void ImprimirDeclaracion() {
+    if (gGenDec().Declaracion != 0) {
+        ImprimirDeclaracion73K(Formulario::F73K);
+        return;
+    }
+    const cQVImprimir& imprimir = gImprimir();
+    if (!imprimir.Administracion && !imprimir.Interesado && !imprimir.Borrador) return;
+    Tirada tirada;
+    tirada.Ejecutar([&] { tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER); });
+}
+
+void PonerComprobacion73K(std::function<bool()> comprobar) { Comprobacion73K() = std::move(comprobar); }
+
+void PonerDestino(std::function<std::unique_ptr<DestinoImpresion>()> crear) { CreadorDestino() = std::move(crear); }
+
+}  // namespace ImprimirQV
+
+namespace ImprimirQV2015 {
+
+void ImprimirDeclaracion() { ImprimirQV::ImprimirDeclaracion73K(ImprimirQV::Formulario::F73KIban); }
+
+}  // namespace ImprimirQV2015

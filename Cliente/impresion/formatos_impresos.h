@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// How the printed forms write their values.
+namespace FormatosImpresos {
+
+// An amount in hundredths with the pattern "###,###,##0.00" and the decimal
+// and grouping symbols of the regional settings; zero prints nothing.
+QString Importe(std::int32_t centesimas);
+
+// Decimal digits; zero prints nothing.
+QString NumeroOBlanco(std::int32_t numero);
+
+// Five digits with leading zeros.
+QString CodigoPostal(std::int32_t codigo);
+
+// The presentation date (as typed, in the current language's order) in both
+// languages: "2005/01/15ean /// 15/01/2005".
+QString FechaEnDosIdiomas(const QString& fechaPresentacion);
+
+}  // namespace FormatosImpresos

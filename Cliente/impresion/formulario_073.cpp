@@ -1,0 +1,258 @@
+// The sections of form 073, each drawn in the same steps: waiting messages
+// run, frame boxes and side picture, rules and labels in the label style,
+// values in the value style, bold off.
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/dibujo.h"
+#include "Cliente/impresion/formatos_impresos.h"
+#include "Cliente/impresion/fuentes.h"
+#include "Cliente/impresion/pagina.h"
+#include "Cliente/shell/formularios/listas_referencia.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
+
+namespace ImprimirQV {
+
+using namespace FormatosImpresos;
+
+namespace {
+
+void LineasDeclarante(Pagina& p) {
+    p.Linea(19, 45, 19, 68);
+    p.Linea(46, 45, 46, 53);
+    p.Linea(150, 45, 150, 53);
+    p.Linea(19, 53, 192, 53);
+    p.Linea(100, 53, 100, 60);
+    p.Linea(120, 53, 120, 60);
+    p.Linea(140, 53, 140, 60);
+    p.Linea(160, 53, 160, 60);
+    p.Linea(19, 60, 192, 60);
+    p.Linea(100, 60, 100, 68);
+    p.Linea(140, 60, 140, 68);
+}
+
+void TextosDeclarante(Pagina& p) {
+    p.FontSize(8);
+    p.TextoIzquierda(21, 46, QStringLiteral("IFZ/NA / N.I.F/D.N.I."));
+    p.TextoIzquierda(47, 46, QStringLiteral("Izen-abizenak edo Enpresaren izena / Apellidos y Nombre o Razón Social"));
+    p.TextoIzquierda(151, 46, QStringLiteral("Operatzile zk. / Nº Emp. Oper."));
+    p.TextoIzquierda(21, 54, QStringLiteral("Helbidea / Domicilio"));
+    p.TextoIzquierda(101, 54, QStringLiteral("Zk./Nº"));
+    p.TextoIzquierda(121, 54, QStringLiteral("Oina/Piso"));
+    p.TextoIzquierda(141, 54, QStringLiteral("Aldea/Mano"));
+    p.TextoIzquierda(161, 54, QStringLiteral("Telefonoa/Teléfono"));
+    p.TextoIzquierda(21, 61, QStringLiteral("Udalerria / Municipio"));
+    p.TextoIzquierda(101, 61, QStringLiteral("Probintzia / Provincia"));
+    p.TextoIzquierda(141, 61, QStringLiteral("Posta kodea / Cód. Postal"));
+}
+
+void LineasMaquina(Pagina& p) {
+    p.Linea(30, 71, 30, 113);
+    p.Linea(140, 71, 140, 113);
+    for (double y : {78, 85, 92, 99, 106}) p.Linea(30, y, 192, y);
+}
+
+void TextosMaquina(Pagina& p) {
+    p.TextoIzquierda(31, 74, QStringLiteral("Makina mota / Tipo máquina"));
+    p.TextoIzquierda(90, 74, QStringLiteral("B"));
+    p.Recuadro(93, 73, 96, 76);
+    p.TextoIzquierda(105, 74, QStringLiteral("C"));
+    p.Recuadro(108, 73, 111, 76);
+    p.TextoCentrado(141, 73, 52, QStringLiteral("Datuak / Datos"));
+    p.TextoIzquierda(31, 80, QStringLiteral("Ustiatzeko baimenaren zenbakia"));
+    p.TextoIzquierda(31, 83, QStringLiteral("Número de permiso de explotación"));
+    p.TextoIzquierda(31, 87, QStringLiteral("Modeloaren erregistro zenbakia"));
+    p.TextoIzquierda(31, 90, QStringLiteral("Número del registro del modelo"));
+    p.TextoIzquierda(31, 94, QStringLiteral("Modeloaren izena"));
+    p.TextoIzquierda(31, 97, QStringLiteral("Nombre del modelo"));
+    p.TextoIzquierda(31, 101, QStringLiteral("Makinaren zenbakia eta seriea"));
+    p.TextoIzquierda(31, 104, QStringLiteral("Número y serie de la máquina"));
+    p.TextoIzquierda(31, 108, QStringLiteral("Ustiatzeko baimenaren data"));
+    p.TextoIzquierda(31, 111, QStringLiteral("Fecha de permiso de explotación"));
+}
+
+void DatosMaquina(Pagina& p) {
+    const cQVImprimir& imprimir = gImprimir();
+    p.FontBold(true);
+    p.TextoIzquierda(imprimir.NUMPER.startsWith(QLatin1Char('B')) ? 94 : 109, 74, QStringLiteral("X"));
+    p.TextoCentrado(141, 81, 52, imprimir.NUMPER);
+    p.TextoCentrado(141, 88, 52, imprimir.NUMREG);
+    p.TextoCentrado(141, 95, 52, imprimir.NOMMOD);
+    p.TextoCentrado(141, 102, 52, imprimir.SERIE);
+    p.TextoCentrado(141, 109, 52, gFecha().LongToString(imprimir.FECPER));
+}
+
+void LineasLugar(Pagina& p) {
+    p.Linea(30, 116, 30, 140);
+    p.Linea(100, 124, 100, 132);
+    p.Linea(100, 132, 100, 140);
+    p.Linea(113, 124, 113, 132);
+    p.Linea(140, 132, 140, 140);
+    p.Linea(30, 124, 192, 124);
+    p.Linea(30, 132, 192, 132);
+}
+
+void TextosLugar(Pagina& p) {
+    p.TextoIzquierda(31, 117, QStringLiteral("Titularraren IFZ / NIF del titular"));
+    p.TextoIzquierda(78, 117, QStringLiteral("Lokalaren titularra / Nombre del titular del local"));
+    p.TextoIzquierda(31, 125, QStringLiteral("Lokalaren helbidea / Dirección del local"));
+    p.TextoIzquierda(101, 125, QStringLiteral("Zk. / Nº"));
+    p.TextoIzquierda(114, 125, QStringLiteral("Lokalaren Izena / Nombre del local"));
+    p.TextoIzquierda(31, 133, QStringLiteral("Udalerria / Municipio"));
+    p.TextoIzquierda(101, 133, QStringLiteral("Posta kodea / Cód. postal"));
+    p.TextoIzquierda(141, 133, QStringLiteral("Probintzia / Provincia"));
+}
+
+void DatosLugar(Pagina& p) {
+    const cQVImprimir& imprimir = gImprimir();
+    p.TextoIzquierda(31, 121, imprimir.INIF);
+    p.TextoIzquierda(78, 121, imprimir.INOMBRE);
+    p.TextoIzquierda(31, 128, imprimir.IDIRLOC);
+    p.TextoIzquierda(101, 128, NumeroOBlanco(imprimir.INUMLOC));
+    p.TextoIzquierda(114, 128, imprimir.INOMLOC);
+    p.TextoIzquierda(31, 136, imprimir.INOMMUN);
+    p.TextoIzquierda(101, 136, NumeroOBlanco(imprimir.ICODPOS));
+    p.TextoIzquierda(141, 136, imprimir.INOMPRO);
+}
+
+void LineasLiquidacion(Pagina& p) {
+    p.Linea(90, 143, 90, 159);
+    p.Linea(95, 143, 95, 159);
+    p.Linea(135, 159, 135, 183);
+    p.Linea(140, 159, 140, 183);
+    p.Linea(30, 151, 140, 151);
+    p.Linea(30, 167, 192, 167);
+    p.Linea(30, 175, 192, 175);
+}
+
+void TextosLiquidacion(Pagina& p) {
+    p.TextoIzquierda(31, 146, QStringLiteral("Urteko tasa"));
+    p.TextoIzquierda(31, 149, QStringLiteral("Tasa anual"));
+    p.TextoIzquierda(92, 147, QStringLiteral("1"));
+    p.TextoIzquierda(31, 154, QStringLiteral("Erkidegoaren urteko errekargua "));
+    p.TextoIzquierda(31, 157, QStringLiteral("Recargo autonómico anual"));
+    p.TextoIzquierda(92, 155, QStringLiteral("2"));
+    p.TextoIzquierda(31, 162, QStringLiteral("Epealdiko Kuota"));
+    p.TextoIzquierda(31, 165, QStringLiteral("Cuota del período"));
+    p.TextoIzquierda(137, 163, QStringLiteral("3"));
+    p.TextoIzquierda(31, 170, QStringLiteral("Epealdiko errekargua"));
+    p.TextoIzquierda(31, 173, QStringLiteral("Recargo del período"));
+    p.TextoIzquierda(137, 171, QStringLiteral("4"));
+    p.FontBold(true);
+    p.TextoDerecha(130, 178, QStringLiteral("Ordaintzekoa, guztira"));
+    p.TextoDerecha(130, 181, QStringLiteral("Total a ingresar"));
+    p.FontBold(false);
+    p.TextoIzquierda(137, 179, QStringLiteral("5"));
+}
+
+void DatosLiquidacion(Pagina& p) {
+    const cQVImprimir& imprimir = gImprimir();
+    p.TextoDerecha(135, 147, Importe(imprimir.Tanual));
+    p.TextoDerecha(135, 155, Importe(imprimir.Ranual));
+    p.TextoDerecha(185, 163, Importe(imprimir.Cuota));
+    p.TextoDerecha(185, 171, Importe(imprimir.Recargo));
+    p.TextoDerecha(185, 179, Importe(imprimir.TotalIng));
+}
+
+}  // namespace
+
+void DatosDeclarante(Pagina& p, double y1, double y2, double y3) {
+    const cQVDeclarante& declarante = gDeclarante();
+    p.TextoIzquierda(22, y1, declarante.NIF);
+    p.TextoIzquierda(47, y1, declarante.Nombre);
+    p.TextoIzquierda(151, y1, QStringLiteral("O") + declarante.EmpOpe);
+    p.TextoIzquierda(21, y2, declarante.Siglas + QStringLiteral("/ ") + declarante.Domicilio);
+    p.TextoIzquierda(101, y2, NumeroOBlanco(declarante.Numero));
+    p.TextoIzquierda(121, y2, declarante.Piso);
+    p.TextoIzquierda(141, y2, declarante.Mano);
+    p.TextoIzquierda(161, y2, NumeroOBlanco(declarante.Telepre) + QLatin1Char(' ') + NumeroOBlanco(declarante.TelNum));
+    p.TextoIzquierda(21, y3, declarante.Munici);
+    p.TextoIzquierda(101, y3, GeneralQV::NombreProvincia(declarante.Provin));
+    p.TextoIzquierda(141, y3, CodigoPostal(declarante.CPost));
+}
+
+void ImprimirDeclarante(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(10, 45, 192, 68);
+    p.Imagen(10.5, 47, QStringLiteral("picDeclarante"));
+    EstiloEtiquetas(p);
+    LineasDeclarante(p);
+    TextosDeclarante(p);
+    EstiloValores(p);
+    DatosDeclarante(p, 50, 57, 64);
+    p.FontBold(false);
+}
+
+void ImprimirMaquina(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(20, 71, 192, 113);
+    p.Imagen(21, 73, QStringLiteral("picIdeMaq"));
+    EstiloEtiquetas(p);
+    LineasMaquina(p);
+    TextosMaquina(p);
+    EstiloValores(p);
+    DatosMaquina(p);
+    p.FontBold(false);
+}
+
+void ImprimirLugar(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(20, 116, 192, 140);
+    p.Imagen(22, 116, QStringLiteral("picInsLugar"), 5, 23);
+    EstiloEtiquetas(p);
+    LineasLugar(p);
+    TextosLugar(p);
+    EstiloValores(p);
+    DatosLugar(p);
+    p.FontBold(false);
+}
+
+void ImprimirLiquidacion(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(20, 143, 30, 183);
+    p.Recuadro(30, 143, 140, 159);
+    p.Recuadro(30, 159, 192, 183);
+    p.Imagen(21, 153, QStringLiteral("picLiquidacion"));
+    EstiloEtiquetas(p);
+    LineasLiquidacion(p);
+    TextosLiquidacion(p);
+    EstiloValores(p);
+    DatosLiquidacion(p);
+    p.FontBold(false);
+}
+
+void ImprimirFechaFirma(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(30, 186, 192, 210);
+    EstiloEtiquetas(p);
+    p.Linea(75, 200, 155, 200);
+    p.TextoIzquierda(87, 190, QStringLiteral("Data / Fecha: "));
+    p.TextoIzquierda(93, 202, QStringLiteral("Sinadura eta zigilua / Sello y firma"));
+    EstiloValores(p);
+    p.FontBold(true);
+    p.TextoIzquierda(105, 190, FechaEnDosIdiomas(gImprimir().FechaPresentacion));
+    p.FontBold(false);
+}
+
+void ImprimirJustificante(Pagina& p) {
+    DejarCorrerMensajes();
+    p.Recuadro(10, 213, 30, 233);
+    p.Recuadro(30, 213, 192, 233);
+    p.Imagen(11, 214, QStringLiteral("picJustificante"));
+    EstiloEtiquetas(p);
+    p.TextoCentrado(30, 214, 167,
+                    QStringLiteral("Ordainketa entitate laguntzaileetan egingo da(banku, aurrezki kutxa edo kreditu "
+                                   "kooperatibetan)"));
+    p.TextoCentrado(30, 217, 167,
+                    QStringLiteral("El ingreso se efectuará en Entidades Colaboradoras (bancos, cajas de ahorro o "
+                                   "cooperativas de crédito)"));
+    p.TextoIzquierda(32, 230, QStringLiteral("Zigilua eta sinadurua / Sello y firma"));
+    p.TextoIzquierda(82, 230, QStringLiteral("Entitatearen gakoa /Clave entidad"));
+    p.TextoIzquierda(132, 230, QStringLiteral("Data / Fecha"));
+    p.TextoIzquierda(165, 230, QStringLiteral("Zenbatekoa / Importe"));
+    // Only the face and the slant of the value style: nothing is printed bold.
+    p.FontName(Fuentes::kArial);
+    p.FontItalic(false);
+}
+
+}  // namespace ImprimirQV

@@ -1,0 +1,218 @@
+#include "Cliente/impresion/frmQVImp.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+
+#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/impresion/ImprimirQV.h"
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/destino_impresion.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/mensajes/aviso_plataforma.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/reloj.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+constexpr const char* kVentana = "frmQVImp";
+constexpr std::int32_t kFechaMinima = 20030101;
+
+using GeneralQV::TwipsAPixeles;
+
+void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
+    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
+}
+
+// A 16 × 16 icon over the left edge of a button; a click on it does nothing.
+QLabel* IconoDeBoton(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
+    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
+    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
+    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
+    icono->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return icono;
+}
+
+}  // namespace
+
+frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
+    setObjectName(QLatin1String(kVentana));
+    auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraOpciones");
+    marco->setFrameShape(QFrame::Box);
+    Colocar(marco, 210, 165, 6045, 1710);
+    chkBor_ = GeneralQV::CrearControl<QCheckBox>(this, "chkBor");
+    Colocar(chkBor_, 600, 330, 2865, 225);
+    chkint_ = GeneralQV::CrearControl<QCheckBox>(this, "chkint");
+    Colocar(chkint_, 600, 630, 4740, 225);
+    chkadm_ = GeneralQV::CrearControl<QCheckBox>(this, "chkadm");
+    Colocar(chkadm_, 600, 945, 4740, 225);
+    txtFechaPresentacion_ = GeneralQV::CrearControl<QLineEdit>(this, "txtFechaPresentacion");
+    Colocar(txtFechaPresentacion_, 585, 1275, 1200, 285);
+    lblFechaPresentacion_ = GeneralQV::CrearEtiqueta(this, "lblFechaPresentacion");
+    Colocar(lblFechaPresentacion_, 1845, 1335, 2250, 270);
+    cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
+    Colocar(cmdAceptar_, 195, 2175, 1755, 315);
+    cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
+    Colocar(cmdOpcImp_, 1950, 2175, 2610, 315);
+    cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
+    Colocar(cmdCancelar_, 4530, 2175, 1755, 315);
+    picAceptar_ = IconoDeBoton(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    IconoDeBoton(this, "picImprimir", cmdOpcImp_, QStyle::SP_FileDialogDetailedView);
+    IconoDeBoton(this, "picCerrar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    setTabOrder(chkBor_, chkint_);
+    setTabOrder(chkint_, chkadm_);
+    setTabOrder(chkadm_, txtFechaPresentacion_);
+    setTabOrder(txtFechaPresentacion_, cmdAceptar_);
+    setTabOrder(cmdAceptar_, cmdOpcImp_);
+    setTabOrder(cmdOpcImp_, cmdCancelar_);
+    setFixedSize(TwipsAPixeles(6615), TwipsAPixeles(2730));
+
+    for (QCheckBox* casilla : {chkadm_, chkint_, chkBor_})
+        connect(casilla, &QCheckBox::clicked, this, [this] {
+            GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.chk_Click", [this] { PresentaBotones(); });
+        });
+    connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImp::cmdAceptar_Click);
+    connect(cmdOpcImp_, &QPushButton::clicked, this, &frmQVImp::cmdOpcImp_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVImp::cmdCancelar_Click);
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.Form_Load", [this] {
+        AnadirCaptions();
+        PresentaBotones();
+    });
+}
+
+void frmQVImp::Mostrar(QWidget* padre) {
+    if (GeneralQV::PuntosModales::Responder(QLatin1String(kVentana), {})) return;
+    frmQVImp dialogo(padre);
+    dialogo.exec();
+}
+
+void frmQVImp::AnadirCaptions() {
+    using GeneralQV::CargarTexto;
+    setWindowTitle(CargarTexto(140));
+    chkBor_->setText(CargarTexto(147));
+    chkint_->setText(CargarTexto(146));
+    chkadm_->setText(CargarTexto(145));
+    lblFechaPresentacion_->setText(CargarTexto(78));
+    cmdAceptar_->setText(CargarTexto(28));
+    cmdOpcImp_->setText(CargarTexto(140));
+    cmdCancelar_->setText(CargarTexto(29));
+}
+
+bool frmQVImp::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate)
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.Form_Activate", [this] { PresentaBotones(); });
+    return QDialog::event(evento);
+}
+
+void frmQVImp::PresentaBotones() {
+    const bool hayCopia = chkadm_->isChecked() || chkint_->isChecked() || chkBor_->isChecked();
+    if (hayCopia) {
+        // Today's date only as the box becomes available: a date typed since
+        // stays while the copies change.
+        if (!txtFechaPresentacion_->isEnabled())
+            txtFechaPresentacion_->setText(LongToString(GeneralQV::Reloj::Ahora().date().toString(QStringLiteral("yyyyMMdd")).toInt()));
+    } else {
+        mascara_ = GeneralQV::IdiomaOffset == 0 ? QStringLiteral("__/__/____") : QStringLiteral("____/__/__");
+        txtFechaPresentacion_->setText(mascara_);
+    }
+    txtFechaPresentacion_->setEnabled(hayCopia);
+    lblFechaPresentacion_->setEnabled(hayCopia);
+    cmdAceptar_->setEnabled(hayCopia);
+    picAceptar_->setPixmap(
+        style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, hayCopia ? QIcon::Normal : QIcon::Disabled));
+}
+
+bool frmQVImp::EsFecha(const QString& texto) const {
+    if (texto == mascara_) return true;
+    // The shell's empty date is the empty text; here an emptied box is no date.
+    if (texto.isEmpty()) return false;
+    return gFecha().EsFecha(texto);
+}
+
+std::int32_t frmQVImp::StringToLong(const QString& texto) const {
+    if (texto == mascara_) return 0;
+    if (!EsFecha(texto)) return -1;
+    return gFecha().StringToLong(texto);
+}
+
+QString frmQVImp::LongToString(std::int32_t fecha) const {
+    const QString texto = gFecha().LongToString(fecha);
+    return texto.isEmpty() ? mascara_ : texto;
+}
+
+bool frmQVImp::ValidarFecha() {
+    using GeneralQV::CargarTexto;
+    const QString texto = txtFechaPresentacion_->text();
+    if (!EsFecha(texto)) {
+        GeneralQV::AvisoPlataforma(this, CargarTexto(168), CargarTexto(169), QMessageBox::Warning);
+        return true;
+    }
+    if (StringToLong(texto) < kFechaMinima) {
+        const QString limite = gFecha().LongToString(kFechaMinima);
+        GeneralQV::AvisoPlataforma(this,
+                                   GeneralQV::IDI(QStringLiteral("La Fecha de presentación no puede ser anterior al ") + limite,
+                                                  QStringLiteral("Aurkezpen data ezin da ") + limite +
+                                                      QStringLiteral("\n baino lehenagokoa izan")),
+                                   CargarTexto(169), QMessageBox::Warning);
+        return true;
+    }
+    return false;
+}
+
+void frmQVImp::GuardarOpciones() {
+    cQVImprimir& imprimir = gImprimir();
+    imprimir.Administracion = chkadm_->isChecked();
+    imprimir.Interesado = chkint_->isChecked();
+    imprimir.Borrador = chkBor_->isChecked();
+}
+
+void frmQVImp::cmdAceptar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdAceptar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        if (ValidarFecha()) {
+            Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+            txtFechaPresentacion_->setFocus();
+            return;
+        }
+        GuardarOpciones();
+        gImprimir().FechaPresentacion = txtFechaPresentacion_->text();
+        // The dialog is gone from the screen before the drawing starts.
+        accept();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (gGenDec().Declaracion == 0)
+            ImprimirQV::ImprimirSeleccion();
+        else if (gImprimir().Ejercicio > 2014)
+            ImprimirQV2015::ImprimirDeclaracion();
+        else
+            ImprimirQV::ImprimirDeclaracion();
+    });
+}
+
+void frmQVImp::cmdOpcImp_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdOpcImp_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        QPrinter& impresora = ImpresoraActual();
+        if (GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) return;
+        Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+        QPrintDialog dialogo(&impresora, this);
+        dialogo.exec();
+    });
+}
+
+void frmQVImp::cmdCancelar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdCancelar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        reject();
+    });
+}

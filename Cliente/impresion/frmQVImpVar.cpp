@@ -1,0 +1,390 @@
+#include "Cliente/impresion/frmQVImpVar.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/pulsable.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/error_ejecucion.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+constexpr const char* kVentana = "frmQVImpVar";
+
+using GeneralQV::TwipsAPixeles;
+
+void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
+    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
+}
+
+QFrame* Raya(QWidget* padre, int izquierda, int derecha, int arriba) {
+    auto* raya = new QFrame(padre);
+    raya->setFrameShape(QFrame::HLine);
+    raya->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(derecha - izquierda), 2);
+    return raya;
+}
+
+QPushButton* Flecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
+    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, {});
+    boton->setIcon(padre->style()->standardIcon(imagen));
+    Colocar(boton, 4485, arriba, 1410, 315);
+    return boton;
+}
+
+QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda, int ancho) {
+    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
+    lista->setColumnCount(1);
+    lista->setHeaderHidden(true);
+    lista->setRootIsDecorated(false);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Colocar(lista, izquierda, 1215, ancho, 3090);
+    return lista;
+}
+
+// The heading of a list, on a shaded band above it, as wide as its column.
+QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
+    QLabel* cabecera = GeneralQV::CrearEtiqueta(padre, nombre);
+    cabecera->setAutoFillBackground(true);
+    cabecera->setBackgroundRole(QPalette::Mid);
+    cabecera->setGeometry(lista->x(), TwipsAPixeles(990), lista->width(), lista->y() - TwipsAPixeles(990));
+    return cabecera;
+}
+
+bool FilaSeleccionada(const QTreeWidget* lista) {
+    const QTreeWidgetItem* actual = lista->currentItem();
+    return actual && actual->isSelected();
+}
+
+void Ordenar(QTreeWidget* lista) {
+    lista->sortItems(0, Qt::AscendingOrder);
+    lista->setFocus();
+    if (lista->currentItem()) lista->scrollToItem(lista->currentItem());
+}
+
+// A 16 × 16 icon over the left edge of a button that acts as the button
+// while the button is enabled.
+QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
+    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
+    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
+    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
+    GeneralQV::HacerPulsable(icono, [boton] {
+        if (boton->isEnabled()) boton->click();
+    });
+    return icono;
+}
+
+}  // namespace
+
+frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(despues)) {
+    setObjectName(QLatin1String(kVentana));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont negrita = font();
+    negrita.setBold(true);
+    QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
+    lblDecExis->setFont(negrita);
+    // As wide as its rule: the bold heading does not fit the narrower place.
+    Colocar(lblDecExis, 780, 435, 2655, 255);
+    Raya(this, 780, 3435, 690);
+    QLabel* lblDecACrear = GeneralQV::CrearEtiqueta(this, "lblDecACrear");
+    lblDecACrear->setFont(negrita);
+    Colocar(lblDecACrear, 6000, 435, 3990, 255);
+    Raya(this, 6060, 9915, 690);
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1350, 255);
+    cboEjerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDec");
+    cboEjerDec_->setGeometry(TwipsAPixeles(480), TwipsAPixeles(1620), TwipsAPixeles(1245), cboEjerDec_->sizeHint().height());
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2115, 1350, 255);
+    cboPerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDec");
+    cboPerDec_->setGeometry(TwipsAPixeles(480), TwipsAPixeles(2430), TwipsAPixeles(1650), cboPerDec_->sizeHint().height());
+    lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400, 1815);
+    lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015, 1800);
+    lblNumPerDec_ = Cabecera(this, "lblNumPerDec", lsvDeclaraciones_);
+    lblNumPerDecACrear_ = Cabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_);
+    cmdUnoF_ = Flecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
+    cmdTodosF_ = Flecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
+    cmdTodosB_ = Flecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
+    cmdUnoB_ = Flecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
+    cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
+    Colocar(cmdAceptar_, 3495, 4950, 1755, 315);
+    cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
+    Colocar(cmdCancelar_, 5355, 4950, 1755, 315);
+    picAceptar_ = IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    const QList<QWidget*> orden{lsvDeclaraciones_, cmdUnoF_,  cmdTodosF_,   cmdTodosB_,  cmdUnoB_,
+                                lsvDeclaracionesACrear_, cboEjerDec_, cboPerDec_, cmdAceptar_, cmdCancelar_};
+    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    setFixedSize(TwipsAPixeles(10200), TwipsAPixeles(5500));
+
+    auto protegido = [this](const char* evento, void (frmQVImpVar::*manejador)()) {
+        return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
+    };
+    connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
+    connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
+    connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
+    connect(cmdTodosF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosF_Click", &frmQVImpVar::cmdTodosF_Click));
+    connect(cmdUnoB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoB_Click", &frmQVImpVar::cmdUnoB_Click));
+    connect(cmdTodosB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosB_Click", &frmQVImpVar::cmdTodosB_Click));
+    connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpVar::cmdAceptar_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVImpVar::cmdCancelar_Click);
+    connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
+            protegido("frmQVImpVar.lsvDeclaraciones_DblClick", &frmQVImpVar::cmdUnoF_Click));
+    connect(lsvDeclaracionesACrear_, &QTreeWidget::itemDoubleClicked, this,
+            protegido("frmQVImpVar.lsvDeclaracionesACrear_DblClick", &frmQVImpVar::cmdUnoB_Click));
+    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
+        lista->installEventFilter(this);
+        lista->viewport()->installEventFilter(this);
+    }
+
+    AnadirCaptions();
+    gGenDec().InicializarDatos();
+    InicializarLista();
+    RellenarLista(lsvDeclaraciones_);
+    MostrarEjercicioPeriodo();
+    PresentaBotones();
+}
+
+bool frmQVImpVar::Abrir(std::function<void()> despues) {
+    bool abierta = false;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        auto* ventana = new frmQVImpVar(std::move(despues));
+        QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(ventana, Qt::SubWindow | Qt::WindowTitleHint |
+                                                                                     Qt::WindowSystemMenuHint |
+                                                                                     Qt::WindowCloseButtonHint);
+        marco->setAttribute(Qt::WA_DeleteOnClose);
+        marco->setObjectName(QStringLiteral("mdiImpVar"));
+        GeneralQV::Deshabilitar_menu();
+        marco->show();
+        marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
+        ventana->lsvDeclaraciones_->setFocus();
+        abierta = true;
+    });
+    return abierta;
+}
+
+void frmQVImpVar::AnadirCaptions() {
+    using GeneralQV::CargarTexto;
+    setWindowTitle(CargarTexto(141));
+    findChild<QLabel*>(QStringLiteral("lblDecExis"))->setText(CargarTexto(76));
+    findChild<QLabel*>(QStringLiteral("lblDecACrear"))->setText(CargarTexto(94));
+    findChild<QLabel*>(QStringLiteral("lblEjerDec"))->setText(CargarTexto(37));
+    findChild<QLabel*>(QStringLiteral("lblPerDec"))->setText(CargarTexto(38));
+    cmdAceptar_->setText(CargarTexto(28));
+    cmdCancelar_->setText(CargarTexto(29));
+}
+
+void frmQVImpVar::InicializarLista() {
+    try {
+        lsvDeclaraciones_->clear();
+        lsvDeclaracionesACrear_->clear();
+        const QString cabecera = QLatin1Char(' ') + GeneralQV::CargarTexto(158);
+        lblNumPerDec_->setText(cabecera);
+        lblNumPerDecACrear_->setText(cabecera);
+        cboEjerDec_->clear();
+        for (int ejercicio = GeneralQV::EjercicioMinimo; ejercicio <= GeneralQV::EjercicioMaximo; ++ejercicio)
+            cboEjerDec_->addItem(QString::number(ejercicio));
+        cboPerDec_->clear();
+        for (std::int16_t periodo = 1; periodo <= 4; ++periodo) cboPerDec_->addItem(GeneralQV::DameStringPeriodo(periodo));
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVImpVar.InicializarLista\n");
+    }
+}
+
+void frmQVImpVar::RellenarLista(QTreeWidget* lista) {
+    try {
+        lista->clear();
+        lsvDeclaracionesACrear_->clear();
+        lista->setSortingEnabled(false);
+        cQVGenDec& contexto = gGenDec();
+        contexto.CargarDecDesdeAntiguas();
+        const Comun::Variant& filas = contexto.vBufferDec;
+        if (filas.EsArreglo())
+            for (int fila = 1; fila <= filas.UBound(2); ++fila)
+                GeneralQV::AnadirElemento(lista, QString::fromStdString(filas(0, fila).CStr()).trimmed(),
+                                          QString::fromStdString(filas(1, fila).CStr()).trimmed());
+        lista->clearSelection();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVImpVar.RellenarLista\n");
+    }
+}
+
+void frmQVImpVar::MostrarEjercicioPeriodo() {
+    cboEjerDec_->setCurrentIndex(cboEjerDec_->findText(QString::number(gGenDec().EjerDec)));
+    cboPerDec_->setCurrentIndex(cboPerDec_->findText(GeneralQV::DameStringPeriodo(gGenDec().PerDec)));
+    GeneralQV::SeleccionarPrimerElemento(lsvDeclaraciones_);
+}
+
+void frmQVImpVar::PresentaBotones() {
+    const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
+    cmdUnoF_->setEnabled(izquierda && FilaSeleccionada(lsvDeclaraciones_));
+    cmdTodosF_->setEnabled(izquierda);
+    const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
+    cmdUnoB_->setEnabled(derecha && FilaSeleccionada(lsvDeclaracionesACrear_));
+    cmdTodosB_->setEnabled(derecha);
+    cmdAceptar_->setEnabled(derecha);
+    picAceptar_->setPixmap(
+        style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+}
+
+void frmQVImpVar::cboEjerDec_Click() {
+    gGenDec().EjerDec = static_cast<std::int16_t>(cboEjerDec_->currentText().toShort());
+    RellenarLista(lsvDeclaraciones_);
+    PresentaBotones();
+}
+
+void frmQVImpVar::cboPerDec_Click() {
+    gGenDec().PerDec = GeneralQV::ObtenerPeriodo(cboPerDec_->currentText()).toShort();
+    RellenarLista(lsvDeclaraciones_);
+    PresentaBotones();
+}
+
+void frmQVImpVar::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (FilaSeleccionada(origen)) {
+        QTreeWidgetItem* fila = origen->currentItem();
+        const int posicion = origen->indexOfTopLevelItem(fila);
+        destino->setSortingEnabled(false);
+        QTreeWidgetItem* movida = GeneralQV::AnadirElemento(destino, GeneralQV::Clave(fila), fila->text(0));
+        destino->setCurrentItem(movida);
+        Ordenar(destino);
+        movida->setSelected(false);
+        delete fila;
+        if (origen == lsvDeclaraciones_) {
+            if (const int filas = origen->topLevelItemCount(); filas > 0) {
+                QTreeWidgetItem* siguiente = origen->topLevelItem(std::min(posicion, filas - 1));
+                origen->setCurrentItem(siguiente);
+                siguiente->setSelected(true);
+                origen->setFocus();
+            }
+        } else {
+            origen->clearSelection();
+        }
+    }
+    PresentaBotones();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmQVImpVar::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
+
+void frmQVImpVar::cmdUnoB_Click() { MoverUno(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+
+void frmQVImpVar::MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar) {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    vaciar->clear();
+    RellenarLista(llenar);
+    Ordenar(llenar);
+    PresentaBotones();
+}
+
+void frmQVImpVar::cmdTodosF_Click() { MoverTodos(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
+
+void frmQVImpVar::cmdTodosB_Click() { MoverTodos(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+
+void frmQVImpVar::Lista_Click(QTreeWidget* lista) {
+    QTreeWidget* otra = lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_;
+    if (lista->topLevelItemCount() > 0) {
+        if (lista->currentItem() && !lista->currentItem()->text(0).isEmpty())
+            (lista == lsvDeclaraciones_ ? cmdUnoF_ : cmdUnoB_)->setEnabled(true);
+        return;
+    }
+    if (otra->topLevelItemCount() > 0) otra->clearSelection();
+    PresentaBotones();
+}
+
+bool frmQVImpVar::eventFilter(QObject* objeto, QEvent* evento) {
+    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
+        const bool izquierda = lista == lsvDeclaraciones_;
+        if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+            GeneralQV::EjecutarProtegido(kVentana,
+                                         izquierda ? "frmQVImpVar.lsvDeclaraciones_Click"
+                                                   : "frmQVImpVar.lsvDeclaracionesACrear_Click",
+                                         [&] { Lista_Click(lista); });
+        } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                GeneralQV::EjecutarProtegido(kVentana,
+                                             izquierda ? "frmQVImpVar.lsvDeclaraciones_KeyPress"
+                                                       : "frmQVImpVar.lsvDeclaracionesACrear_KeyPress",
+                                             [&] { MoverUno(lista, izquierda ? lsvDeclaracionesACrear_ : lsvDeclaraciones_); });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmQVImpVar::cmdAceptar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.cmdAceptar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        cQVImprimir& imprimir = gImprimir();
+        bool numero = false;
+        const std::int16_t ejercicio = cboEjerDec_->currentText().toShort(&numero);
+        if (!numero) Comun::LanzarError(Comun::Errores::TiposNoCoinciden, "No coinciden los tipos");
+        imprimir.Ejercicio = ejercicio;
+        imprimir.Periodo = GeneralQV::ObtenerPeriodo(cboPerDec_->currentText()).toShort();
+        const int filas = lsvDeclaracionesACrear_->topLevelItemCount();
+        Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, filas - 1);
+        for (int i = 0; i < filas; ++i) {
+            const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
+            seleccion(0, i) = GeneralQV::Clave(fila).toStdString();
+            seleccion(1, i) = fila->text(0).toStdString();
+        }
+        imprimir.vBufferImprimir = seleccion;
+        Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+        frmQVImp::Mostrar(this);
+        Descargar();
+    });
+}
+
+void frmQVImpVar::cmdCancelar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.cmdCancelar_Click", [this] { Descargar(); });
+}
+
+void frmQVImpVar::Descargar() {
+    if (descargada_) return;
+    descargada_ = true;
+    std::function<void()> despues = std::move(despues_);
+    {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            marco->close();
+        else
+            close();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (despues)
+        despues();
+    else
+        GeneralQV::Habilitar_menu();
+}
+
+void frmQVImpVar::closeEvent(QCloseEvent* evento) {
+    QWidget::closeEvent(evento);
+    if (descargada_) return;
+    // The frame's close button, Ctrl+F4 and the main window closing only
+    // close the window, and give the main window its menus back.
+    descargada_ = true;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Unload", [] { GeneralQV::Habilitar_menu(); });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The batch print selection: the current declarant's form-073 declarations
+// of one exercise and quarter on the left, those to print on the right. A
+// task window in the main window's frame; its OK fills the print job and
+// opens the print options dialog. After OK (once the dialog has returned)
+// and after Cancel it closes and runs the step that its opener gave (the form
+// choice); any other way of closing it only closes it.
+class frmQVImpVar : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the window into the main window's frame and shows it; false when
+    // it could not load (the error dialog has told why) and the user stays
+    // where they were. `despues` runs once the window has closed by OK or
+    // Cancel; none goes back to the main window's menus.
+    static bool Abrir(std::function<void()> despues);
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    explicit frmQVImpVar(std::function<void()> despues);
+
+    void AnadirCaptions();
+    void InicializarLista();
+    void RellenarLista(QTreeWidget* lista);
+    void MostrarEjercicioPeriodo();
+    void PresentaBotones();
+
+    void cboEjerDec_Click();
+    void cboPerDec_Click();
+    void cmdUnoF_Click();
+    void cmdTodosF_Click();
+    void cmdUnoB_Click();
+    void cmdTodosB_Click();
+    void Lista_Click(QTreeWidget* lista);
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+
+    // Moves the selected row of one list to the other.
+    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
+    void MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar);
+    // Closes the window and runs the next step.
+    void Descargar();
+
+    QComboBox* cboEjerDec_;
+    QComboBox* cboPerDec_;
+    QTreeWidget* lsvDeclaraciones_;
+    QTreeWidget* lsvDeclaracionesACrear_;
+    QLabel* lblNumPerDec_;
+    QLabel* lblNumPerDecACrear_;
+    QPushButton* cmdUnoF_;
+    QPushButton* cmdTodosF_;
+    QPushButton* cmdTodosB_;
+    QPushButton* cmdUnoB_;
+    QPushButton* cmdAceptar_;
+    QPushButton* cmdCancelar_;
+    QLabel* picAceptar_;
+    std::function<void()> despues_;
+    bool descargada_ = false;
+};

@@ -1,0 +1,131 @@
+#include "tests/Cliente/impresion/entorno_impresion.h"
+
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::Preparar;
+using Pruebas::Unica;
+
+class Copias : public Pruebas::EntornoImpresion {
+protected:
+    static void Elegir(bool administracion, bool interesado, bool borrador) {
+        gImprimir().Administracion = administracion;
+        gImprimir().Interesado = interesado;
+        gImprimir().Borrador = borrador;
+    }
+    QString Etiqueta(std::size_t copia) const { return copias.at(copia).front().texto; }
+};
+
+TEST_F(Copias, UnTrabajoPorCopiaEnOrdenAdministracionInteresadoBorrador) {
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Elegir(true, true, true);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+    ImprimirQV::ImprimirSeleccion();
+    ASSERT_EQ(copias.size(), 3u);
+    EXPECT_EQ(Etiqueta(0), QStringLiteral("ADMINISTRAZIOARENTZAKO ALEA / EJEMPLAR PARA LA ADMINISTRACION"));
+    EXPECT_EQ(Etiqueta(1), QStringLiteral("AITORTZAILEAREN ALEA / EJEMPLAR PARA EL INTERESADO"));
+    EXPECT_EQ(Etiqueta(2), QStringLiteral("ZIRRIBORROA / BORRADOR"));
+    EXPECT_EQ(terminadas, 1);
+    EXPECT_EQ(gImprimir().CSCI, 5);
+    EXPECT_EQ(gImprimir().NOMMOD, QStringLiteral("PRIMERO"));
+}
+
+TEST_F(Copias, CadaDeclaracionDeLaSeleccionConSusDatos) {
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Declaracion073(9, "B00009", 2005, 1, "SEGUNDO", 2000);
+    Elegir(false, true, false);
+    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
+    seleccion(0, 0) = "9";
+    seleccion(1, 0) = "B00009";
+    seleccion(0, 1) = "5";
+    seleccion(1, 1) = "B00005";
+    gImprimir().vBufferImprimir = seleccion;
+    ImprimirQV::ImprimirSeleccion();
+    ASSERT_EQ(copias.size(), 2u);
+    EXPECT_NE(Unica(copias[0], "TextoCentrado", QStringLiteral("SEGUNDO")), nullptr);
+    EXPECT_NE(Unica(copias[0], "TextoDerecha", QStringLiteral("20,00")), nullptr);
+    EXPECT_NE(Unica(copias[0], "TextoCentrado", QStringLiteral("B00009")), nullptr);
+    EXPECT_NE(Unica(copias[1], "TextoCentrado", QStringLiteral("PRIMERO")), nullptr);
+    EXPECT_NE(Unica(copias[1], "TextoDerecha", QStringLiteral("10,00")), nullptr);
+}
+
+TEST_F(Copias, SoloElBorrador) {
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Elegir(false, false, true);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+    ImprimirQV::ImprimirSeleccion();
+    ASSERT_EQ(copias.size(), 1u);
+    EXPECT_EQ(Etiqueta(0), QStringLiteral("ZIRRIBORROA / BORRADOR"));
+}
+
+TEST_F(Copias, SinCopiaElegidaNoSeAbreNingunTrabajo) {
+    Elegir(false, false, false);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+    ImprimirQV::ImprimirSeleccion();
+    gGenDec().Declaracion = 1;
+    int comprobaciones = 0;
+    ImprimirQV::PonerComprobacion73K([&] { return ++comprobaciones, true; });
+    ImprimirQV::ImprimirDeclaracion();
+    EXPECT_TRUE(copias.empty());
+    EXPECT_EQ(terminadas, 0);
+    EXPECT_EQ(comprobaciones, 1);
+}
+
+TEST_F(Copias, Un73KQueNoPasaSuComprobacionNoSeImprime) {
+    gGenDec().Declaracion = 1;
+    Elegir(true, true, true);
+    ImprimirQV::PonerComprobacion73K([] { return false; });
+    ImprimirQV::ImprimirDeclaracion();
+    ImprimirQV2015::ImprimirDeclaracion();
+    EXPECT_TRUE(copias.empty());
+}
+
+TEST_F(Copias, Un73KNoTocaLaDeclaracion073CargadaEnElTrabajo) {
+    gGenDec().Declaracion = 1;
+    Elegir(true, false, false);
+    gImprimir().CSCI = 77;
+    ImprimirQV2015::ImprimirDeclaracion();
+    ASSERT_EQ(copias.size(), 1u);
+    EXPECT_EQ(Etiqueta(0), QStringLiteral("ADMINISTRAZIOAREN ALEA / EJEMPLAR PARA LA ADMINISTRACION"));
+    EXPECT_EQ(gImprimir().CSCI, 77);
+    EXPECT_EQ(gImprimir().NUMPER, QStringLiteral("B01234"));
+}
+
+// A declaration deleted after it was listed: the copies of the earlier ones
+// are printed, the user is told which, nothing of the failing one reaches the
+// printer, and the error goes on to the caller.
+TEST_F(Copias, UnFalloALaMitadDiceQueCopiasSeImprimieron) {
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Elegir(true, true, false);
+    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
+    seleccion(0, 0) = "5";
+    seleccion(1, 0) = "B00005";
+    seleccion(0, 1) = "6";
+    seleccion(1, 1) = "B00006";
+    gImprimir().vBufferImprimir = seleccion;
+    Preparar(QStringLiteral("Mensaje"), 1);
+    try {
+        ImprimirQV::ImprimirSeleccion();
+        ADD_FAILURE() << "no falló";
+    } catch (const Comun::ErrorEjecucion& error) {
+        EXPECT_EQ(error.Description.rfind("cQVImprimir.CargarDeclaracion\n", 0), 0u) << error.Description;
+    }
+    EXPECT_EQ(copias.size(), 2u);
+    const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0][0], QStringLiteral("La impresión se ha interrumpido por un error. Copias impresas:\n"
+                                           "B00005: administración\nB00005: interesado"));
+}
+
+TEST_F(Copias, UnFalloAlDibujarLaPrimeraCopiaNoImprimeNada) {
+    Elegir(true, false, false);
+    GeneralQV::RutaMdbLec = QStringLiteral("/no/existe/VUDUDODU.mdb");
+    Preparar(QStringLiteral("Mensaje"), 1);
+    EXPECT_THROW(ImprimirQV::ImprimirDeclaracion(), Comun::ErrorEjecucion);
+    EXPECT_TRUE(copias.empty());
+    ASSERT_EQ(Preguntas(QStringLiteral("Mensaje")).size(), 1);
+    EXPECT_EQ(Preguntas(QStringLiteral("Mensaje"))[0][0],
+              QStringLiteral("La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/shell/nucleo/reloj.h"
+#include "tests/Cliente/impresion/entorno_impresion.h"
+
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::PrepararSiempre;
+
+class OpcionesImpresion : public Pruebas::EntornoImpresion {
+protected:
+    void SetUp() override {
+        EntornoImpresion::SetUp();
+        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
+        GeneralQV::Reloj::Fijar([] { return QDateTime(QDate(2005, 3, 14), QTime(10, 0)); });
+        Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+        gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+    }
+    void TearDown() override {
+        dialogo.reset();
+        GeneralQV::Reloj::Fijar({});
+        EntornoImpresion::TearDown();
+    }
+
+    void Abrir() {
+        dialogo = std::make_unique<frmQVImp>();
+        dialogo->show();
+        QCoreApplication::processEvents();
+    }
+    template <typename T>
+    T* De(const char* nombre) const {
+        T* control = dialogo->findChild<T*>(QLatin1String(nombre));
+        EXPECT_NE(control, nullptr) << nombre;
+        return control;
+    }
+    // A click on the box itself, whatever the length of its caption.
+    void Marcar(const char* casilla) const {
+        QCheckBox* caja = De<QCheckBox>(casilla);
+        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(6, caja->height() / 2));
+    }
+    void Teclear(const QString& fecha) const {
+        QLineEdit* caja = De<QLineEdit>("txtFechaPresentacion");
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClicks(caja, fecha);
+    }
+    QString Fecha() const { return De<QLineEdit>("txtFechaPresentacion")->text(); }
+    void Aceptar() const { QTest::mouseClick(De<QPushButton>("cmdAceptar"), Qt::LeftButton); }
+    static QStringList TextosAvisos() {
+        QStringList textos;
+        for (const QStringList& aviso : Preguntas(QStringLiteral("AvisoPlataforma"))) textos.append(aviso.at(0));
+        return textos;
+    }
+
+    std::unique_ptr<frmQVImp> dialogo;
+};
+
+TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
+    for (const char* idioma : {"C", "E"}) {
+        Idioma(idioma);
+        Abrir();
+        for (const char* casilla : {"chkBor", "chkint", "chkadm"}) EXPECT_FALSE(De<QCheckBox>(casilla)->isChecked());
+        EXPECT_EQ(Fecha(), QLatin1String(*idioma == 'C' ? "__/__/____" : "____/__/__"));
+        EXPECT_FALSE(De<QLineEdit>("txtFechaPresentacion")->isEnabled());
+        EXPECT_FALSE(De<QPushButton>("cmdAceptar")->isEnabled());
+        EXPECT_EQ(dialogo->windowTitle(), QLatin1String(*idioma == 'C' ? "Imprimir - Opciones " : "Inprimatu - Aukerak"));
+        for (QWidget* control : dialogo->findChildren<QAbstractButton*>())
+            EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
+        EXPECT_LE(De<QLabel>("lblFechaPresentacion")->sizeHint().width(), De<QLabel>("lblFechaPresentacion")->width());
+    }
+}
+
+TEST_F(OpcionesImpresion, LaFechaDeHoySoloCuandoLaCajaSeHabilita) {
+    Abrir();
+    Marcar("chkint");
+    EXPECT_TRUE(De<QLineEdit>("txtFechaPresentacion")->isEnabled());
+    EXPECT_TRUE(De<QPushButton>("cmdAceptar")->isEnabled());
+    EXPECT_EQ(Fecha(), QStringLiteral("14/03/2005"));
+    Teclear(QStringLiteral("01/02/2005"));
+    Marcar("chkBor");
+    Marcar("chkint");
+    EXPECT_EQ(Fecha(), QStringLiteral("01/02/2005"));
+    Marcar("chkBor");
+    EXPECT_EQ(Fecha(), QStringLiteral("__/__/____"));
+    EXPECT_FALSE(De<QPushButton>("cmdAceptar")->isEnabled());
+    Marcar("chkadm");
+    EXPECT_EQ(Fecha(), QStringLiteral("14/03/2005"));
+}
+
+TEST_F(OpcionesImpresion, FechasAceptadasYRechazadas) {
+    const QString incorrecta = QStringLiteral("La Fecha de presentación introducida no es correcta");
+    const QString anterior = QStringLiteral("La Fecha de presentación no puede ser anterior al 01/01/2003");
+    const struct {
+        const char* fecha;
+        QString aviso;  // empty: accepted
+    } casos[] = {
+        {"29/02/2100", incorrecta}, {"31/04/2005", incorrecta}, {"1/02/2005", incorrecta}, {"", incorrecta},
+        {"01/01/203", incorrecta},  {"31/12/2002", anterior},   {"__/__/____", anterior}, {"29/02/2004", {}},
+        {"01/01/2003", {}},         {"01-02-2005", {}},
+    };
+    for (const auto& caso : casos) {
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
+        copias.clear();
+        Abrir();
+        Marcar("chkBor");
+        Teclear(QLatin1String(caso.fecha));
+        Aceptar();
+        if (caso.aviso.isEmpty()) {
+            EXPECT_TRUE(TextosAvisos().isEmpty()) << caso.fecha;
+            EXPECT_FALSE(dialogo->isVisible()) << caso.fecha;
+            EXPECT_EQ(copias.size(), 1u) << caso.fecha;
+            EXPECT_EQ(gImprimir().FechaPresentacion, QLatin1String(caso.fecha));
+        } else {
+            EXPECT_EQ(TextosAvisos(), QStringList{caso.aviso}) << caso.fecha;
+            EXPECT_TRUE(dialogo->isVisible()) << caso.fecha;
+            EXPECT_TRUE(copias.empty()) << caso.fecha;
+            EXPECT_EQ(Preguntas(QStringLiteral("AvisoPlataforma")).at(0).at(1),
+                      QStringLiteral("Error en la Introducción de Datos"));
+        }
+    }
+}
+
+TEST_F(OpcionesImpresion, ElLimiteEnEuskera) {
+    Idioma("E");
+    Abrir();
+    Marcar("chkBor");
+    Teclear(QStringLiteral("2002/12/31"));
+    EXPECT_EQ(Fecha(), QStringLiteral("2002/12/31"));
+    Aceptar();
+    EXPECT_EQ(copias.size(), 0u);
+    EXPECT_EQ(TextosAvisos(), QStringList{QStringLiteral("Aurkezpen data ezin da 2003/01/01\n baino lehenagokoa izan")});
+}
+
+TEST_F(OpcionesImpresion, AceptarGuardaLasCopiasYLaFechaEImprime) {
+    Abrir();
+    Marcar("chkadm");
+    Marcar("chkBor");
+    Aceptar();
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+    EXPECT_TRUE(gImprimir().Administracion);
+    EXPECT_FALSE(gImprimir().Interesado);
+    EXPECT_TRUE(gImprimir().Borrador);
+    EXPECT_EQ(gImprimir().FechaPresentacion, QStringLiteral("14/03/2005"));
+    ASSERT_EQ(copias.size(), 2u);
+    EXPECT_EQ(copias[1].front().texto, QStringLiteral("ZIRRIBORROA / BORRADOR"));
+}
+
+TEST_F(OpcionesImpresion, El73KEligeSuDisenoPorElEjercicio) {
+    gGenDec().Declaracion = 1;
+    for (int ejercicio : {2014, 2015}) {
+        copias.clear();
+        gImprimir().Ejercicio = static_cast<std::int16_t>(ejercicio);
+        Abrir();
+        Marcar("chkBor");
+        Aceptar();
+        ASSERT_EQ(copias.size(), 1u) << ejercicio;
+        bool iban = false;
+        for (const Primitiva& p : copias[0]) iban = iban || p.texto.contains(QLatin1String("(IBAN)"));
+        EXPECT_EQ(iban, ejercicio == 2015);
+    }
+}
+
+TEST_F(OpcionesImpresion, CancelarNoImprimeNiEscribeNada) {
+    gImprimir().FechaPresentacion = QStringLiteral("antes");
+    Abrir();
+    Marcar("chkint");
+    QTest::mouseClick(De<QPushButton>("cmdCancelar"), Qt::LeftButton);
+    EXPECT_FALSE(dialogo->isVisible());
+    EXPECT_EQ(dialogo->result(), QDialog::Rejected);
+    EXPECT_TRUE(copias.empty());
+    EXPECT_FALSE(gImprimir().Interesado);
+    EXPECT_EQ(gImprimir().FechaPresentacion, QStringLiteral("antes"));
+}
+
+TEST_F(OpcionesImpresion, LaConfiguracionDeLaImpresoraEsUnPuntoModal) {
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("QPrintDialog"), {});
+    Abrir();
+    QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+    EXPECT_EQ(Preguntas(QStringLiteral("QPrintDialog")).size(), 1);
+    EXPECT_TRUE(dialogo->isVisible());
+}
+
+TEST_F(OpcionesImpresion, UnFalloAlImprimirAcabaEnElDialogoDeErrores) {
+    PrepararSiempre(QStringLiteral("ShowError"), {});
+    PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("404"), QStringLiteral("B00404"));
+    Abrir();
+    Marcar("chkint");
+    Aceptar();
+    const auto errores = Preguntas(QStringLiteral("ShowError"));
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_EQ(errores[0].at(0), QStringLiteral("frmQVImp"));
+    EXPECT_EQ(errores[0].at(1), QStringLiteral("frmQVImp.cmdAceptar_Click"));
+    EXPECT_TRUE(errores[0].at(2).startsWith(QStringLiteral("cQVImprimir.CargarDeclaracion\n")));
+    EXPECT_TRUE(copias.empty());
+}
+
+}  // namespace
