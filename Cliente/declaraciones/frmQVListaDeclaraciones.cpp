@@ -21,6 +21,7 @@
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
 #include "Cliente/declaraciones/salidas_lista.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -482,11 +483,9 @@ void frmQVListaDeclaraciones::Cerrar() { SalidasLista::MostrarSelectorDeclarante
 void frmQVListaDeclaraciones::cmdImpOfi_Click() {
     if (!FilaElegida()) return;
     const QTreeWidgetItem* fila = Fila();
-    Variant seleccion = Variant::Arreglo(0, 1, 0, 0);
-    seleccion(0, 0) = fila->text(0).toStdString();
-    seleccion(1, 0) = fila->text(3).toStdString();
     SalidasLista::Imprimir(static_cast<std::int16_t>(fila->text(1).toInt()),
-                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt()), seleccion);
+                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt()),
+                           SeleccionDeUna(fila->text(0), fila->text(3)));
     lsvDeclaraciones_->setFocus();
 }
 

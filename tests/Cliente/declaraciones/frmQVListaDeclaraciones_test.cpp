@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
 
@@ -15,7 +16,7 @@ using GeneralQV::PuntosModales::Preguntas;
 using GeneralQV::PuntosModales::Preparar;
 using GeneralQV::PuntosModales::PrepararSiempre;
 
-class ListaDeclaraciones : public Pruebas::PruebaVentanasDeclaraciones {
+class VentanaLista : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
     QWidget* Abrir() {
         frmQVListaDeclaraciones::Mostrar();
@@ -40,7 +41,7 @@ protected:
     static void Descargar(QWidget* v) { Pulsar(v, "cmdCerrarDec"); }
 };
 
-TEST_F(ListaDeclaraciones, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
+TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
     Declaracion(2024, 2, "BS0002", 1, 123456, 100);
     Relacion(2024, 1, "C12345");  // without detail row
     QWidget* v = Abrir();
@@ -60,7 +61,7 @@ TEST_F(ListaDeclaraciones, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) 
     EXPECT_TRUE(Errores().isEmpty());
 }
 
-TEST_F(ListaDeclaraciones, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
+TEST_F(VentanaLista, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
     QWidget* v = Abrir();
     EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
     for (const char* activo : {"cmdnuedecla", "cmdCerrarDec", "cmdDte", "cmdCenso"}) EXPECT_TRUE(Activo(v, activo));
@@ -72,7 +73,7 @@ TEST_F(ListaDeclaraciones, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
     EXPECT_TRUE(Activo(v, "cmdGenerarDec"));
 }
 
-TEST_F(ListaDeclaraciones, LaUltimaColumnaSeEstrechaDesde17Filas) {
+TEST_F(VentanaLista, LaUltimaColumnaSeEstrechaDesde17Filas) {
     for (int i = 1; i <= 17; ++i) Relacion(2020 + i / 4, 1 + i % 4, "BS00" + std::to_string(10 + i));
     QWidget* v = Abrir();
     EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1445));
@@ -84,7 +85,7 @@ TEST_F(ListaDeclaraciones, LaUltimaColumnaSeEstrechaDesde17Filas) {
     EXPECT_EQ(Hijo<QLabel>(v, "lblImpAIng")->width(), GeneralQV::TwipsAPixeles(1695));
 }
 
-TEST_F(ListaDeclaraciones, EligeLaDeSelCSCIYLoOlvida) {
+TEST_F(VentanaLista, EligeLaDeSelCSCIYLoOlvida) {
     const std::int32_t primera = Relacion(2024, 1, "BS0001");
     Relacion(2024, 2, "BS0001");
     gListaDeclaraciones().SelCSCI = primera;
@@ -99,7 +100,7 @@ TEST_F(ListaDeclaraciones, EligeLaDeSelCSCIYLoOlvida) {
     EXPECT_EQ(gListaDeclaraciones().SelCSCI, 999);
 }
 
-TEST_F(ListaDeclaraciones, BorrarPideConfirmacion) {
+TEST_F(VentanaLista, BorrarPideConfirmacion) {
     Relacion(2024, 1, "BS0001");
     Declaracion(2024, 2, "BS0002");
     QWidget* v = Abrir();
@@ -120,21 +121,48 @@ TEST_F(ListaDeclaraciones, BorrarPideConfirmacion) {
     EXPECT_TRUE(Activo(v, "cmdnuedecla"));
 }
 
-TEST_F(ListaDeclaraciones, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
+TEST_F(VentanaLista, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
     Declaracion(2024, 2, "BS0002");
     Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
     QWidget* v = Abrir();
     PrepararSiempre("Mensaje", 1);
-    for (const char* orden : {"cmdDte", "cmdCenso", "cmdGenerarDec", "cmdImpOfi", "cmdImpVarias"}) {
+    for (const char* orden : {"cmdDte", "cmdCenso", "cmdGenerarDec"}) {
         Pulsar(v, orden);
         EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v) << orden;
     }
-    EXPECT_EQ(Mensajes().size(), 5);
+    EXPECT_EQ(Mensajes().size(), 3);
     EXPECT_EQ(Mensajes().at(0), "Esta función todavía no está disponible en esta versión.");
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
 }
 
-TEST_F(ListaDeclaraciones, SalirYElCierreDelMarcoDevuelvenLosMenus) {
+TEST_F(VentanaLista, ImprimirUnaLlenaElTrabajoDeImpresion) {
+    Declaracion(2024, 1, "BS0001");
+    const std::int32_t clave = Declaracion(2024, 3, "BG0003");
+    QWidget* v = Abrir();
+    PrepararSiempre("frmQVImp", {});
+    Pulsar(v, "cmdImpOfi");
+    EXPECT_EQ(Preguntas("frmQVImp").size(), 1);
+    EXPECT_EQ(gImprimir().Ejercicio, 2024);
+    EXPECT_EQ(gImprimir().Periodo, 3);
+    const Comun::Variant& seleccion = gImprimir().vBufferImprimir;
+    ASSERT_EQ(seleccion.UBound(2), 0);
+    EXPECT_EQ(seleccion(0, 0).CLng(), clave);
+    EXPECT_EQ(seleccion(1, 0).CStr(), "BG0003");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v);
+    EXPECT_TRUE(Lista(v)->hasFocus());
+}
+
+TEST_F(VentanaLista, ImprimirVariasDejaPasoALaVentanaDeLotes) {
+    Declaracion(2024, 1, "BS0001");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdImpVarias");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(VentanaLista, SalirYElCierreDelMarcoDevuelvenLosMenus) {
     QWidget* v = Abrir();
     Pulsar(v, "cmdCerrarDec");
     EXPECT_EQ(TareasAbiertas(), 0);
