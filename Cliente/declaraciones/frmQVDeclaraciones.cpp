@@ -140,6 +140,9 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
     botones->addWidget(cmdAceptar_);
     botones->addWidget(cmdCancelar_);
     principal->addLayout(botones);
+    // A key released on a button reaches the binder too.
+    cmdAceptar_->installEventFilter(this);
+    cmdCancelar_->installEventFilter(this);
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVDeclaraciones::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVDeclaraciones::cmdCancelar_Click);
 }

@@ -233,6 +233,10 @@ void frmQVListaDeclaraciones::Comando(const char* evento, void (frmQVListaDeclar
 }
 
 void frmQVListaDeclaraciones::Mostrar() {
+    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
+        cargada->setFocus();
+        return;
+    }
     auto* ventana = new frmQVListaDeclaraciones;
     try {
         ventana->Form_Load();
