@@ -262,8 +262,10 @@ void frmQVDeclaraciones::ComprobarPuestos() {
         const double puestos = valor.isEmpty() ? 0 : valor.toDouble();
         if ((valor.isEmpty() ? 1 : puestos) != dblValorIni_) {
             if (puestos > 1) {
-                d.PUESTOS = static_cast<std::int16_t>(puestos);
-                d.AplicarPuestos(d.PUESTOS);
+                // The places are taken with their amounts, or not at all.
+                const auto numero = static_cast<std::int16_t>(puestos);
+                d.AplicarPuestos(numero);
+                d.PUESTOS = numero;
                 txtCuota_->setText(GeneralQV::TextoImporte(d.Cuota));
                 txtRecargo_->setText(GeneralQV::TextoImporte(d.Recargo));
             } else {

@@ -108,6 +108,17 @@ TEST_F(EditorDeclaracion, DejarLosPuestosSinCambiarNoRecalcula) {
     EXPECT_EQ(Importes(v), (QStringList{"2,400.00", "0.00", "2,400.00"}));
 }
 
+TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
+    Pruebas::BasesPrueba::Ejecutar(bases.Referencia(),
+                                   "INSERT INTO T04_TASAS VALUES ('B', 2024, 3, 0, 0, 1100000000, 0)");
+    QWidget* v = Nueva();
+    Puestos(v, "2");
+    EXPECT_EQ(Errores().size(), 1);
+    EXPECT_EQ(gDeclaraciones().PUESTOS, 2);  // as the binder took it from the box
+    EXPECT_EQ(gDeclaraciones().Cuota, 1100000000);
+    EXPECT_EQ(Texto(v, "txtCuota"), "11,000,000.00");
+}
+
 TEST_F(EditorDeclaracion, UnaExistenteSinCambiosNoSeGuarda) {
     const std::int32_t clave = Declaracion(2024, 1, "BS0001", 3, 21045, 0);
     QWidget* v = Abrir(clave);
