@@ -1,6 +1,10 @@
 #include "salidas_lista.h"
 
+#include "Cliente/declaraciones/frmQVOptDecl.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/impresion/frmQVImpVar.h"
@@ -11,9 +15,18 @@
 
 namespace SalidasLista {
 
+namespace {
+// The return code of the form-073 list.
+constexpr std::int32_t kListaDeclaraciones = 3;
+}  // namespace
+
 bool MostrarDeclarante() {
-    ComandosTareas::NoDisponible();
-    return false;
+    cQVDeclarante& declarante = gDeclarante();
+    declarante.Procedencia = kListaDeclaraciones;
+    declarante.Modo = 0;
+    declarante.InicializaDatos();
+    frmQVDeclarante::Mostrar();
+    return true;
 }
 
 bool MostrarListaCenso() {
@@ -33,9 +46,16 @@ void Imprimir(std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant
     frmQVImp::Mostrar(&MDIQV::Principal());
 }
 
-bool MostrarImpresionVarias() { return frmQVImpVar::Abrir({}); }
+// The batch print ends at the form choice.
+bool MostrarImpresionVarias() {
+    return frmQVImpVar::Abrir([] { frmQVOptDecl::Mostrar(&MDIQV::Principal()); });
+}
 
-void MostrarSelectorDeclarantes() {}
+// In the mode that opens a declarant, whichever mode it was last shown in.
+void MostrarSelectorDeclarantes() {
+    gListaDeclarantes().Modo = 0;
+    frmQVListaDeclarantes::Mostrar();
+}
 
 std::int32_t RegistrosCenso() {
     return GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso")->NumeroDeRegCenso(gDeclarante().CSDE);

@@ -37,8 +37,11 @@ protected:
         QTreeWidget* lista = Lista(v);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
     }
-    // Closes the list by its own command.
-    static void Descargar(QWidget* v) { Pulsar(v, "cmdCerrarDec"); }
+    // Closes the list by its own command, and the chooser it leads to.
+    static void Descargar(QWidget* v) {
+        Pulsar(v, "cmdCerrarDec");
+        if (QWidget* selector = Tarea("frmQVListaDeclarantes")) Pulsar(selector, "cmdCancelar");
+    }
 };
 
 TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
@@ -126,13 +129,29 @@ TEST_F(VentanaLista, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
     Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
     QWidget* v = Abrir();
     PrepararSiempre("Mensaje", 1);
-    for (const char* orden : {"cmdDte", "cmdCenso", "cmdGenerarDec"}) {
+    for (const char* orden : {"cmdCenso", "cmdGenerarDec"}) {
         Pulsar(v, orden);
         EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v) << orden;
     }
-    EXPECT_EQ(Mensajes().size(), 3);
+    EXPECT_EQ(Mensajes().size(), 2);
     EXPECT_EQ(Mensajes().at(0), "Esta función todavía no está disponible en esta versión.");
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(VentanaLista, ElDeclaranteVuelveALaLista) {
+    Declaracion(2024, 2, "BS0002");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDte");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* editor = Tarea("frmQVDeclarante");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(gDeclarante().Procedencia, 3);
+    Pulsar(editor, "cmdCancelar");
+    v = Tarea("frmQVListaDeclaraciones");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 1);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(Errores().isEmpty());
 }
 
 TEST_F(VentanaLista, ImprimirUnaLlenaElTrabajoDeImpresion) {
@@ -162,16 +181,23 @@ TEST_F(VentanaLista, ImprimirVariasDejaPasoALaVentanaDeLotes) {
     EXPECT_TRUE(Errores().isEmpty());
 }
 
-TEST_F(VentanaLista, SalirYElCierreDelMarcoDevuelvenLosMenus) {
+TEST_F(VentanaLista, SalirYElCierreDelMarcoVuelvenAlSelector) {
     QWidget* v = Abrir();
     Pulsar(v, "cmdCerrarDec");
-    EXPECT_EQ(TareasAbiertas(), 0);
-    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
-    v = Abrir();
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* selector = Tarea("frmQVListaDeclarantes");
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->windowTitle(), "Abrir declarante");
+    EXPECT_EQ(TareasAbiertas(), 1);
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-    v->parentWidget()->close();
-    EXPECT_EQ(TareasAbiertas(), 0);
+    Pulsar(selector, "cmdCancelar");
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+
+    v = Abrir();
+    v->parentWidget()->close();
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
 }
 
 }  // namespace
