@@ -7,7 +7,7 @@
 
 namespace {
 
-using Pruebas::ParesErrores;
+using Pruebas::Pares;
 
 class Declaraciones : public Pruebas::PruebaDeclaraciones {};
 
@@ -150,7 +150,7 @@ TEST_P(ValidarFecha, SoloFaltaLaFechaDePermiso) {
     if (GetParam().valida) {
         EXPECT_TRUE(GeneralQV::PuntosModales::Preguntas("frmQVListaErrores").isEmpty());
     } else {
-        EXPECT_EQ(ParesErrores(frmQVListaErrores::vBufferErrores), (std::vector<std::pair<int, int>>{{1, 14}}));
+        EXPECT_EQ(Pares(frmQVListaErrores::vBufferErrores), (std::vector<std::pair<int, int>>{{1, 14}}));
         EXPECT_EQ(GeneralQV::PuntosModales::Preguntas("frmQVListaErrores").size(), 1);
     }
 }

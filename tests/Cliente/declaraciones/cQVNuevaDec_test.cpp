@@ -8,8 +8,8 @@
 namespace {
 
 using Comun::Variant;
-using Pruebas::ParesErrores;
-using Pares = std::vector<std::pair<int, int>>;
+using Pruebas::Pares;
+using ParesEsperados = std::vector<std::pair<int, int>>;
 
 class NuevaDec : public Pruebas::PruebaDeclaraciones {};
 
@@ -68,7 +68,7 @@ struct CasoCabecera {
     int ejercicio;
     int periodo;
     const char* permiso;
-    Pares errores;
+    ParesEsperados errores;
 };
 
 class ValidarCabecera : public NuevaDec, public ::testing::WithParamInterface<CasoCabecera> {};
@@ -80,7 +80,7 @@ TEST_P(ValidarCabecera, TodasLasReglasALaVez) {
     gNuevaDec().Periodo = static_cast<std::int16_t>(GetParam().periodo);
     gNuevaDec().Permiso = GetParam().permiso;
     EXPECT_EQ(gNuevaDec().ValidarDatos(), GetParam().errores.empty());
-    EXPECT_EQ(ParesErrores(gNuevaDec().ErroresValidacion()), GetParam().errores);
+    EXPECT_EQ(Pares(gNuevaDec().ErroresValidacion()), GetParam().errores);
     EXPECT_EQ(GeneralQV::PuntosModales::Preguntas("frmQVListaErrores").size(), GetParam().errores.empty() ? 0 : 1);
 }
 

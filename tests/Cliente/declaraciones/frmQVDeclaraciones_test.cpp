@@ -11,14 +11,9 @@
 
 namespace {
 
-using GeneralQV::PuntosModales::PrepararSiempre;
 
 class EditorDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
-    void SetUp() override {
-        PruebaVentanasDeclaraciones::SetUp();
-        PrepararSiempre("Mensaje", 1);
-    }
 
     // A new declaration of 2024's third quarter, through the list's panel.
     QWidget* Nueva() {
@@ -113,7 +108,7 @@ TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
                                    "INSERT INTO T04_TASAS VALUES ('B', 2024, 3, 0, 0, 1100000000, 0)");
     QWidget* v = Nueva();
     Puestos(v, "2");
-    EXPECT_EQ(Errores().size(), 1);
+    EXPECT_EQ(ErroresEsperados().size(), 1);
     EXPECT_EQ(gDeclaraciones().PUESTOS, 2);  // as the binder took it from the box
     EXPECT_EQ(gDeclaraciones().Cuota, 1100000000);
     EXPECT_EQ(Texto(v, "txtCuota"), "11,000,000.00");

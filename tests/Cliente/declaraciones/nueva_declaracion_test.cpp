@@ -10,14 +10,9 @@
 
 namespace {
 
-using GeneralQV::PuntosModales::PrepararSiempre;
 
 class NuevaDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
-    void SetUp() override {
-        PruebaVentanasDeclaraciones::SetUp();
-        PrepararSiempre("Mensaje", 1);
-    }
 
     // The list with its panel open.
     QWidget* Panel() {
@@ -144,7 +139,7 @@ TEST_F(NuevaDeclaracion, SinTasaNoSeEscribeNada) {
     QWidget* v = Panel();
     Escribir(v, "txtNumPer", "S0002");
     Pulsar(v, "ImgNueva1");
-    EXPECT_EQ(Errores().size(), 1);
+    EXPECT_EQ(ErroresEsperados().size(), 1);
     EXPECT_EQ(Relaciones(), 1);
     EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v);
     EXPECT_EQ(Tarea("frmQVDeclaraciones"), nullptr);
