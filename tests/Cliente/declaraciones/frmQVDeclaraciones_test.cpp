@@ -11,7 +11,6 @@
 
 namespace {
 
-
 class EditorDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
 

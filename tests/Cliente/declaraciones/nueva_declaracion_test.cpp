@@ -10,7 +10,6 @@
 
 namespace {
 
-
 class NuevaDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
 
