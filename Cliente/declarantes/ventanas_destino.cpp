@@ -2,13 +2,14 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/frmQVListaCenso.h"
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
 
 namespace Destinos {
 
 bool MostrarListaDeclaraciones() {
-    ComandosTareas::NoDisponible();
-    return false;
+    frmQVListaDeclaraciones::Mostrar();
+    return true;
 }
 
 bool MostrarListaDeclaraciones_73K() {

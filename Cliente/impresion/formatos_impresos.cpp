@@ -1,25 +1,12 @@
 #include "Cliente/impresion/formatos_impresos.h"
 
-#include <QLocale>
-
-#include <cstdlib>
-
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/nucleo/importes.h"
 
 namespace FormatosImpresos {
 
-QString Importe(std::int32_t centesimas) {
-    if (centesimas == 0) return {};
-    const QLocale regional;
-    const std::int64_t absoluto = std::llabs(static_cast<std::int64_t>(centesimas));
-    // Every group of three is marked, whatever the language's own rule for
-    // four-digit numbers: the pattern groups by thousands always.
-    QString entero = QString::number(absoluto / 100);
-    for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, regional.groupSeparator());
-    const QString texto = entero + regional.decimalPoint() + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QChar('0'));
-    return centesimas < 0 ? regional.negativeSign() + texto : texto;
-}
+QString Importe(std::int32_t centesimas) { return GeneralQV::TextoImporteOBlanco(centesimas); }
 
 QString NumeroOBlanco(std::int32_t numero) {
     return QString::fromStdString(GeneralQV::CB(Comun::Variant(numero)).CStr());

@@ -16,4 +16,12 @@ std::shared_ptr<Interfaz> ServidorUsuario(const char* progId) {
     return servidor;
 }
 
+// The same, pointed at the reference database.
+template <typename Interfaz>
+std::shared_ptr<Interfaz> ServidorReferencia(const char* progId) {
+    auto servidor = Comun::CrearObjeto<Interfaz>(progId);
+    servidor->mdblec(RutaMdbLec.toStdString());
+    return servidor;
+}
+
 }  // namespace GeneralQV

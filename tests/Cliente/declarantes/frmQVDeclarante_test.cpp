@@ -197,10 +197,11 @@ TEST_F(EditarDeclarante, UnDeclaranteEditadoNoTomaElNumeroDeOtro) {
     EXPECT_EQ(Preguntas("frmQVListaErrores").size(), 1);
     EXPECT_EQ(Consulta("SELECT T01_EMPOPE FROM T01_DECLARANTES WHERE T01_CSDE = " + std::to_string(clave))[0].CStr(),
               "OB33333");
-    // The list of form 073 that it came from is not built yet: said so, and back to the main window.
-    EXPECT_EQ(Mensajes(), QStringList{NoDisponible()});
-    EXPECT_EQ(TareasAbiertas(), 0);
-    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    // Back to the list of form 073 that it came from.
+    EXPECT_TRUE(Mensajes().isEmpty());
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
 }
 
 TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
@@ -216,20 +217,29 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
         if (procedencia != 0 && procedencia != 4) Preparar("Mensaje", 1);
         v->parentWidget()->close();
 
+        EXPECT_FALSE(gDeclarante().Modificado);
         if (procedencia == 4) {
-            // Back in the census list, which selects its last row; leaving it
-            // goes on to a list not built yet.
+            // Back in the census list, which selects its last row.
             QWidget* censo = Tarea("frmQVListaCenso");
             ASSERT_NE(censo, nullptr);
             EXPECT_EQ(TareasAbiertas(), 1);
             EXPECT_EQ(Mensajes().size(), avisos);
             EXPECT_TRUE(gCenso().SelNUMPER.isEmpty());
             Preparar("Mensaje", 1);
-            censo->parentWidget()->close();
+            while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+            continue;
+        }
+        if (procedencia == 3) {
+            // Back to the list of form 073, whose own close leads to the chooser.
+            EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+            EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+            EXPECT_EQ(gDeclarante().Nombre, "PROPIO");
+            EXPECT_EQ(Mensajes().size(), avisos);
+            while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+            continue;
         }
         EXPECT_EQ(TareasAbiertas(), 0);
         EXPECT_TRUE(MenuActivo("mnuDeclarante"));
-        EXPECT_FALSE(gDeclarante().Modificado);
         if (procedencia == 0) {
             EXPECT_EQ(gDeclarante().Modo, 2);
             EXPECT_TRUE(gDeclarante().Nombre.isEmpty());
@@ -238,7 +248,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             EXPECT_EQ(gDeclarante().Nombre, "PROPIO");
             EXPECT_EQ(Mensajes().mid(avisos), QStringList{NoDisponible()});
         }
-        EXPECT_EQ(gCenso().SelNUMPER.isEmpty(), procedencia == 4);
+        EXPECT_FALSE(gCenso().SelNUMPER.isEmpty());
     }
     EXPECT_EQ(Consulta("SELECT T01_NOMBRE FROM T01_DECLARANTES")[0].CStr(), "PROPIO");
 }

@@ -93,9 +93,10 @@ TEST_F(ElegirDeclarante, DobleClicAbreElDeclaranteYPideElFormulario) {
     EXPECT_EQ(gListaDeclaraciones().SelCSCI, 0);
     EXPECT_EQ(gGenDec().Declaracion, 0);
     EXPECT_EQ(Preguntas("frmQVOptDecl").size(), 1);
-    EXPECT_EQ(Mensajes(), QStringList{NoDisponible()});  // the list of form 073 is not built yet
-    EXPECT_EQ(TareasAbiertas(), 0);
-    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(Mensajes().isEmpty());
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
 }
 
 TEST_F(ElegirDeclarante, IntroAbreElElegidoConLasFlechas) {

@@ -1,0 +1,650 @@
+#include "frmQVListaDeclaraciones.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declaraciones/frmQVDeclaraciones.h"
+#include "Cliente/declaraciones/salidas_lista.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/conversiones.h"
+#include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/pulsable.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
+#include "Cliente/shell/nucleo/importes.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+using Comun::Variant;
+
+constexpr const char* kVentana = "frmQVListaDeclaraciones";
+constexpr int kTitulo = 75;
+constexpr int kTextoBorrar = 100;
+
+// Columns after the hidden key (twips): exercise, period, permit, quota,
+// surcharge, total; the total narrows for the scroll bar from 17 rows.
+constexpr int kColumnas = 7;
+constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1235, 1070, 1100, 1695};
+constexpr int kAnchoTotalConBarra = 1445;
+constexpr int kAnchoBarra = 250;
+constexpr int kFilasSinBarra = 16;
+constexpr int kTextosColumnas[6] = {37, 38, 158, 176, 160, 161};
+const char* const kEtiquetasColumnas[6] = {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"};
+
+constexpr int kAltoBanda = 20;
+constexpr int kAltoLista = 300;
+constexpr int kAnchoListaTwips = 7500;
+// Room for the MDI frame's borders and title bar.
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
+
+const char* const kBotones[] = {"cmddatdecla", "cmdnuedecla", "cmdeli",  "cmdImpOfi",   "cmdImpVarias",
+                                "cmdGenerarDec", "cmdCenso",  "cmdDte", "cmdCerrarDec"};
+constexpr int kTextosBotones[] = {165, 164, 30, 14, 173, 151, 172, 2, 20};
+
+void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
+
+QString Importe(const Variant& valor) {
+    return valor.EsNull() ? QString() : GeneralQV::TextoImporte(valor.CLng());
+}
+
+}  // namespace
+
+frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
+    auto* principal = new QGridLayout(this);
+
+    // The declarant.
+    auto* cabecera = new QGridLayout;
+    cabecera->addWidget(GeneralQV::CrearTitulo(this, "lblDatosDte", {}, 2), 0, 0, 1, 2);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblDeclarante"), 1, 0);
+    cabecera->addWidget(lblDec_ = GeneralQV::CrearTitulo(this, "lblDec"), 1, 1);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblNIF"), 2, 0);
+    cabecera->addWidget(lblDNI_ = GeneralQV::CrearTitulo(this, "lblDNI"), 2, 1);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblEmpOperadora"), 3, 0);
+    cabecera->addWidget(lblEmpOpe_ = GeneralQV::CrearTitulo(this, "lblEmpOpe"), 3, 1);
+    cabecera->setColumnStretch(1, 1);
+    principal->addLayout(cabecera, 0, 0, 1, 2);
+
+    // The list under its bar of column titles, laid out by the columns' widths.
+    auto* bloque = new QWidget(this);
+    const int anchoLista = GeneralQV::TwipsAPixeles(kAnchoListaTwips);
+    bloque->setFixedSize(anchoLista, kAltoBanda + kAltoLista);
+    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
+    shpColumn_->setFrameShape(QFrame::Panel);
+    shpColumn_->setFrameShadow(QFrame::Raised);
+    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
+    for (int i = 0; i < 6; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
+    lsvDeclaraciones_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvDeclaraciones");
+    lsvDeclaraciones_->setRootIsDecorated(false);
+    lsvDeclaraciones_->setHeaderHidden(true);
+    lsvDeclaraciones_->header()->setStretchLastSection(false);
+    lsvDeclaraciones_->setAllColumnsShowFocus(true);
+    lsvDeclaraciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvDeclaraciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvDeclaraciones_->setGeometry(0, kAltoBanda, anchoLista, kAltoLista);
+    lsvDeclaraciones_->installEventFilter(this);
+    connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
+            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones); });
+    connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
+            [this] { Comando("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion); });
+    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+
+    // The commands, beside the list.
+    using Accion = void (frmQVListaDeclaraciones::*)();
+    const std::pair<const char*, Accion> acciones[] = {
+        {"cmddatdecla", &frmQVListaDeclaraciones::AbrirDeclaracion},
+        {"cmdnuedecla", &frmQVListaDeclaraciones::cmdnuedecla_Click},
+        {"cmdeli", &frmQVListaDeclaraciones::cmdeli_Click},
+        {"cmdImpOfi", &frmQVListaDeclaraciones::cmdImpOfi_Click},
+        {"cmdImpVarias", &frmQVListaDeclaraciones::cmdImpVarias_Click},
+        {"cmdGenerarDec", &frmQVListaDeclaraciones::cmdGenerarDec_Click},
+        {"cmdCenso", &frmQVListaDeclaraciones::cmdCenso_Click},
+        {"cmdDte", &frmQVListaDeclaraciones::cmdDte_Click},
+        {"cmdCerrarDec", &frmQVListaDeclaraciones::cmdCerrarDec_Click}};
+    auto* botones = new QVBoxLayout;
+    for (const auto& [nombre, accion] : acciones) {
+        QPushButton* boton = GeneralQV::CrearBoton(this, nombre, {});
+        const QByteArray evento = QByteArray(nombre) + "_Click";
+        connect(boton, &QPushButton::clicked, this, [this, evento, accion = accion] { Comando(evento.constData(), accion); });
+        botones->addWidget(boton);
+        if (QByteArray(nombre) == "cmdeli" || QByteArray(nombre) == "cmdImpVarias" || QByteArray(nombre) == "cmdCenso")
+            botones->addSpacing(12);
+    }
+    botones->addStretch();
+    principal->addLayout(botones, 1, 1);
+
+    CrearPanel();
+    principal->addWidget(shpNueva1_, 2, 0);
+    principal->setRowStretch(3, 1);
+    principal->setColumnStretch(2, 1);
+}
+
+void frmQVListaDeclaraciones::CrearPanel() {
+    shpNueva1_ = GeneralQV::CrearControl<QFrame>(this, "shpNueva1");
+    shpNueva1_->setFrameShape(QFrame::Box);
+    auto* panel = new QGridLayout(shpNueva1_);
+    panel->addWidget(GeneralQV::CrearTitulo(shpNueva1_, "lblNuevaDec"), 0, 0, 1, 4);
+    auto* shpNueva2 = GeneralQV::CrearControl<QFrame>(shpNueva1_, "shpNueva2");
+    shpNueva2->setFrameShape(QFrame::HLine);
+    panel->addWidget(shpNueva2, 1, 0, 1, 7);
+
+    panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblEjer"), 2, 0);
+    txtEjercicio_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtEjercicio");
+    txtEjercicio_->setMaxLength(4);
+    txtEjercicio_->setFixedWidth(60);
+    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
+    txtEjercicio_->installEventFilter(this);
+    panel->addWidget(txtEjercicio_, 3, 0);
+
+    panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblPer"), 2, 1, 1, 2);
+    txtPeriodo_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtPeriodo");
+    txtPeriodo_->setReadOnly(true);
+    txtPeriodo_->setMinimumWidth(120);
+    GeneralQV::HacerPulsable(txtPeriodo_, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.txtPeriodo_Click", [this] { AbrirPeriodos(); });
+    });
+    panel->addWidget(txtPeriodo_, 3, 1);
+    picPeriodo_ = GeneralQV::CrearControl<QToolButton>(shpNueva1_, "picPeriodo");
+    picPeriodo_->setArrowType(Qt::DownArrow);
+    picPeriodo_->installEventFilter(this);
+    connect(picPeriodo_, &QToolButton::clicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.picPeriodo_Click", [this] { AbrirPeriodos(); });
+    });
+    panel->addWidget(picPeriodo_, 3, 2);
+
+    panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblNumPer"), 2, 3, 1, 2);
+    txtTipoPer_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtTipoPer");
+    txtTipoPer_->setEnabled(false);
+    txtTipoPer_->setFixedWidth(24);
+    panel->addWidget(txtTipoPer_, 3, 3);
+    txtNumPer_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtNumPer");
+    txtNumPer_->setMaxLength(5);
+    txtNumPer_->setFixedWidth(70);
+    // Upper case first: the letters S, G and H are taken in capitals only.
+    GeneralQV::FiltroTeclado::Instalar(
+        txtNumPer_, [regla = GeneralQV::ReglaNaturalesSegunPosicion()](char32_t tecla, const GeneralQV::EstadoCaja& caja) {
+            return regla(QChar::toUpper(tecla), caja);
+        });
+    txtNumPer_->installEventFilter(this);
+    panel->addWidget(txtNumPer_, 3, 4);
+
+    const QStyle::StandardPixmap imagenes[2] = {QStyle::SP_DialogCancelButton, QStyle::SP_DialogOkButton};
+    const char* const consejos[2] = {"Cancelar", "Datos de la declaración"};
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray nombre = "ImgNueva" + QByteArray::number(i);
+        ImgNueva_[i] = GeneralQV::CrearControl<QToolButton>(shpNueva1_, nombre.constData());
+        ImgNueva_[i]->setIcon(style()->standardIcon(imagenes[i]));
+        ImgNueva_[i]->setToolTip(QString::fromUtf8(consejos[i]));
+        ImgNueva_[i]->setAutoRaise(true);
+        ImgNueva_[i]->setCursor(Qt::PointingHandCursor);
+    }
+    connect(ImgNueva_[0], &QToolButton::clicked, this, [this] {
+        Comando("ImgNueva_Click", &frmQVListaDeclaraciones::CancelarNuevaDeclaracion);
+    });
+    connect(ImgNueva_[1], &QToolButton::clicked, this, [this] {
+        Comando("ImgNueva_Click", &frmQVListaDeclaraciones::AceptarNuevaDeclaracion);
+    });
+    panel->addWidget(ImgNueva_[1], 3, 5);
+    panel->addWidget(ImgNueva_[0], 3, 6);
+    panel->setColumnStretch(7, 1);
+
+    // The quarters drop down over the window, under the quarter box.
+    lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvPeriodos");
+    lsvPeriodos_->setRootIsDecorated(false);
+    lsvPeriodos_->setHeaderHidden(true);
+    lsvPeriodos_->setFixedSize(150, 84);
+    lsvPeriodos_->setVisible(false);
+    lsvPeriodos_->installEventFilter(this);
+    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.lsvPeriodos_Click", [this] { ElegirPeriodo(); });
+    });
+}
+
+void frmQVListaDeclaraciones::Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)()) {
+    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
+    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
+}
+
+void frmQVListaDeclaraciones::Mostrar() {
+    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
+        cargada->setFocus();
+        return;
+    }
+    auto* ventana = new frmQVListaDeclaraciones;
+    try {
+        ventana->Form_Load();
+    } catch (...) {
+        delete ventana;
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.Form_Load\n");
+    }
+    GeneralQV::Deshabilitar_menu();
+    const QSize medida = ventana->sizeHint();
+    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
+    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
+        if (marco && marco->widget() == ventana) ventana->Form_Activate();
+    });
+    ventana->Form_Activate();
+}
+
+void frmQVListaDeclaraciones::Form_Load() {
+    OcultarNuevaDeclaracion();
+    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
+}
+
+void frmQVListaDeclaraciones::Form_Activate() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.Form_Activate", [this] {
+        DejarPasarMensajes();
+        PresentaBotones();
+    });
+}
+
+void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
+    try {
+        lsvDeclaraciones_->clear();
+        const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
+        if (lista.EsNull() || lista.EsEmpty()) return;
+        const int filas = lista.UBound(2);
+        InicializarColumnas(filas);
+        for (int i = 1; i <= filas; ++i) {
+            auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
+            fila->setText(0, QString::fromStdString(lista(0, i).CStr()));
+            fila->setText(1, QString::fromStdString(lista(1, i).CStr()));
+            fila->setText(2, GeneralQV::DameStringPeriodo(lista(2, i).CInt()));
+            fila->setText(3, QString::fromStdString(lista(3, i).CStr()));
+            for (int columna = 4; columna <= 6; ++columna) {
+                fila->setText(columna, Importe(lista(columna, i)));
+                fila->setTextAlignment(columna, Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
+        std::int32_t& elegida = gListaDeclaraciones().SelCSCI;
+        if (elegida == 0) {
+            GeneralQV::SeleccionarUltimoElemento(lsvDeclaraciones_);
+            return;
+        }
+        for (int i = 0; i < lsvDeclaraciones_->topLevelItemCount(); ++i)
+            if (lsvDeclaraciones_->topLevelItem(i)->text(0).toInt() == elegida) {
+                GeneralQV::SeleccionarElemento(lsvDeclaraciones_, static_cast<std::int16_t>(i + 1));
+                elegida = 0;
+                return;
+            }
+        GeneralQV::SeleccionarPrimerElemento(lsvDeclaraciones_);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.RellenarListaDeclaraciones\n");
+    }
+}
+
+void frmQVListaDeclaraciones::InicializarColumnas(int filas) {
+    try {
+        lsvDeclaraciones_->clear();
+        lsvDeclaraciones_->setColumnCount(kColumnas);
+        const bool conBarra = filas > kFilasSinBarra;
+        int izquierda = GeneralQV::TwipsAPixeles(10);
+        int anchoTwips = 0;
+        for (int columna = 0; columna < kColumnas; ++columna) {
+            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoTotalConBarra : kAnchos[columna];
+            anchoTwips += twips;
+            const int ancho = GeneralQV::TwipsAPixeles(twips);
+            lsvDeclaraciones_->setColumnWidth(columna, ancho);
+            if (columna == 0) continue;
+            lblColumna_[columna - 1]->setGeometry(izquierda, 2, ancho, kAltoBanda - 4);
+            lblColumna_[columna - 1]->setAlignment(columna >= 4 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
+            izquierda += ancho;
+        }
+        lsvDeclaraciones_->setColumnHidden(0, true);
+        if (conBarra) anchoTwips += kAnchoBarra;
+        lsvDeclaraciones_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
+        shpColumn_->setFixedWidth(lsvDeclaraciones_->width());
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.InicializarColumnas\n");
+    }
+}
+
+void frmQVListaDeclaraciones::AnadirCaptions() {
+    setWindowTitle(GeneralQV::CargarTexto(kTitulo));
+    auto texto = [this](const char* nombre, const QString& valor) {
+        findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
+    };
+    texto("lblDatosDte", GeneralQV::CargarTexto(74));
+    texto("lblDeclarante", ConDosPuntos(2));
+    texto("lblNIF", ConDosPuntos(59));
+    texto("lblEmpOperadora", ConDosPuntos(162));
+    lblDec_->setText(gDeclarante().Nombre);
+    lblDNI_->setText(gDeclarante().NIF);
+    lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
+    for (int i = 0; i < 6; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (std::size_t i = 0; i < std::size(kBotones); ++i) texto(kBotones[i], GeneralQV::CargarTexto(kTextosBotones[i]));
+    texto("lblNuevaDec", GeneralQV::CargarTexto(81));
+    texto("lblEjer", GeneralQV::CargarTexto(37));
+    texto("lblPer", GeneralQV::CargarTexto(38));
+    texto("lblNumPer", GeneralQV::CargarTexto(158));
+}
+
+QTreeWidgetItem* frmQVListaDeclaraciones::Fila() const { return lsvDeclaraciones_->currentItem(); }
+
+bool frmQVListaDeclaraciones::FilaElegida() const { return Fila() && Fila()->isSelected(); }
+
+void frmQVListaDeclaraciones::PresentaBotones() {
+    const bool nueva = blnNuevaDeclaracion_;
+    const QList<QWidget*> panel = {ImgNueva_[0], ImgNueva_[1], txtEjercicio_, txtPeriodo_, txtTipoPer_, txtNumPer_,
+                                   picPeriodo_,  shpNueva1_,   findChild<QWidget*>(QStringLiteral("shpNueva2")),
+                                   findChild<QWidget*>(QStringLiteral("lblNuevaDec")),
+                                   findChild<QWidget*>(QStringLiteral("lblEjer")),
+                                   findChild<QWidget*>(QStringLiteral("lblPer")),
+                                   findChild<QWidget*>(QStringLiteral("lblNumPer"))};
+    for (QWidget* control : panel) control->setVisible(nueva);
+    const QList<QPushButton*> comandos = findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmd")));
+    if (nueva) {
+        for (QPushButton* comando : comandos) comando->setEnabled(false);
+        lsvDeclaraciones_->setEnabled(false);
+        txtTipoPer_->setText(gDeclarante().TipEmp);
+        return;
+    }
+    lsvPeriodos_->setVisible(false);
+    lsvDeclaraciones_->setEnabled(true);
+    auto comando = [this](const char* nombre) { return findChild<QPushButton*>(QLatin1String(nombre)); };
+    if (gListaDeclaraciones().NumDecla < 1) {
+        for (const char* nombre : {"cmdnuedecla", "cmdCerrarDec", "cmdDte", "cmdCenso"}) comando(nombre)->setEnabled(true);
+        for (const char* nombre : {"cmddatdecla", "cmdeli", "cmdImpOfi", "cmdImpVarias"}) comando(nombre)->setEnabled(false);
+        comando("cmdGenerarDec")->setEnabled(SalidasLista::RegistrosCenso() >= 1);
+        return;
+    }
+    for (QPushButton* boton : comandos) boton->setEnabled(true);
+    // Only a permit of the gambling kinds (a letter after the type) prints.
+    const QString permiso = Fila() ? Fila()->text(3) : QString();
+    if (permiso.size() < 2 || permiso.at(1).isDigit()) comando("cmdImpOfi")->setEnabled(false);
+    if (QTreeWidgetItem* fila = Fila()) {
+        lsvDeclaraciones_->scrollToItem(fila);
+        if (isVisible()) lsvDeclaraciones_->setFocus();
+        fila->setSelected(true);
+    }
+}
+
+bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (objeto == lsvDeclaraciones_ && tipo == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && FilaElegida()) {
+            Comando("lsvDeclaraciones_KeyPress", &frmQVListaDeclaraciones::AbrirDeclaracion);
+            return true;
+        }
+    } else if (objeto == lsvDeclaraciones_ && tipo == QEvent::KeyRelease) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_Home || tecla == Qt::Key_End ||
+            tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown)
+            Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones::PresentaBotones);
+    } else if (objeto == txtEjercicio_ && tipo == QEvent::KeyRelease) {
+        Comando("txtEjercicio_KeyUp", &frmQVListaDeclaraciones::txtEjercicio_KeyUp);
+    } else if (objeto == txtNumPer_ && tipo == QEvent::KeyRelease) {
+        Comando("txtNumPer_KeyUp", &frmQVListaDeclaraciones::txtNumPer_KeyUp);
+    } else if (objeto == picPeriodo_ && tipo == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Comando("picPeriodo_KeyPress", &frmQVListaDeclaraciones::AbrirPeriodos);
+            return true;
+        }
+    } else if (objeto == lsvPeriodos_ && tipo == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones::ElegirPeriodo);
+            picPeriodo_->setFocus();
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            CerrarPeriodos();
+            picPeriodo_->setFocus();
+            return true;
+        }
+    } else if (objeto == lsvPeriodos_ && tipo == QEvent::FocusOut) {
+        lsvPeriodos_->setVisible(false);
+    }
+    return VentanaTarea::eventFilter(objeto, evento);
+}
+
+void frmQVListaDeclaraciones::AbrirDeclaracion() {
+    if (!FilaElegida()) return;
+    Comun::Ganchos::PunteroOcupado ocupado;
+    const QTreeWidgetItem* fila = Fila();
+    cQVDeclaraciones& d = gDeclaraciones();
+    d.Periodo = static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt());
+    d.Ejercicio = static_cast<std::int16_t>(fila->text(1).toInt());
+    d.NUMPER = fila->text(3);
+    d.CSCI = fila->text(0).toInt();
+    DejarPasarMensajes();
+    d.InicializarDatos();
+    // The list goes once the editor is on screen.
+    frmQVDeclaraciones::Mostrar();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones::cmdDte_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (!SalidasLista::MostrarDeclarante()) return;
+    DejarPasarMensajes();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones::cmdeli_Click() {
+    if (!FilaElegida()) return;
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoBorrar), windowTitle(), false) != 1) {
+        lsvDeclaraciones_->setFocus();
+        return;
+    }
+    gListaDeclaraciones().EliminarDeclaracion(Fila()->text(0).toInt());
+    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+    RellenarListaDeclaraciones();
+    DejarPasarMensajes();
+    PresentaBotones();
+}
+
+void frmQVListaDeclaraciones::cmdnuedecla_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    blnNuevaDeclaracion_ = true;
+    gNuevaDec().Sugerencia(gListaDeclaraciones().BufferDeclaraciones);
+    MostrarNuevaDeclaracion();
+    txtEjercicio_->setFocus();
+}
+
+void frmQVListaDeclaraciones::cmdCerrarDec_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    Cerrar();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones::Cerrar() { SalidasLista::MostrarSelectorDeclarantes(); }
+
+void frmQVListaDeclaraciones::cmdImpOfi_Click() {
+    if (!FilaElegida()) return;
+    const QTreeWidgetItem* fila = Fila();
+    SalidasLista::Imprimir(static_cast<std::int16_t>(fila->text(1).toInt()),
+                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt()),
+                           SeleccionDeUna(fila->text(0), fila->text(3)));
+    lsvDeclaraciones_->setFocus();
+}
+
+void frmQVListaDeclaraciones::cmdCenso_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (SalidasLista::MostrarListaCenso()) Descargar();
+}
+
+void frmQVListaDeclaraciones::cmdGenerarDec_Click() {
+    // Closed without accepting, the options leave the user in the list.
+    if (SalidasLista::OpcionesGeneracion() && Cargada(QLatin1String(kVentana)) == this) Descargar();
+}
+
+void frmQVListaDeclaraciones::cmdImpVarias_Click() {
+    if (!SalidasLista::MostrarImpresionVarias()) return;
+    DejarPasarMensajes();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones::AlDescargar() {
+    if (QTreeWidgetItem* fila = Fila(); fila && lsvDeclaraciones_->topLevelItemCount() > 0)
+        gListaDeclaraciones().SelCSCI = fila->text(0).toInt();
+}
+
+bool frmQVListaDeclaraciones::CerrarDesdeFuera() {
+    Cerrar();
+    return true;
+}
+
+// The new-declaration panel.
+
+void frmQVListaDeclaraciones::OcultarNuevaDeclaracion() {
+    for (QWidget* control : {static_cast<QWidget*>(ImgNueva_[0]), static_cast<QWidget*>(ImgNueva_[1]),
+                             static_cast<QWidget*>(txtEjercicio_), static_cast<QWidget*>(txtPeriodo_),
+                             static_cast<QWidget*>(picPeriodo_), static_cast<QWidget*>(shpNueva1_)})
+        control->setVisible(false);
+    for (const char* nombre : {"shpNueva2", "lblNuevaDec", "lblEjer", "lblPer"})
+        findChild<QWidget*>(QLatin1String(nombre))->setVisible(false);
+}
+
+void frmQVListaDeclaraciones::MostrarNuevaDeclaracion() {
+    const cQVNuevaDec& cabecera = gNuevaDec();
+    txtPeriodo_->setText(GeneralQV::DameStringPeriodo(cabecera.Periodo));
+    txtEjercicio_->setText(cabecera.Ejercicio == 0 ? QString() : QString::number(cabecera.Ejercicio));
+    txtNumPer_->setText(cabecera.Permiso.mid(1));
+    PresentaBotones();
+}
+
+QString frmQVListaDeclaraciones::TituloAvisos() const { return windowTitle(); }
+
+void frmQVListaDeclaraciones::LimpiarEjercicio() {
+    txtEjercicio_->setFocus();
+    txtEjercicio_->clear();
+    gNuevaDec().Ejercicio = 0;
+}
+
+void frmQVListaDeclaraciones::txtEjercicio_KeyUp() {
+    const QString texto = txtEjercicio_->text();
+    cQVNuevaDec& cabecera = gNuevaDec();
+    if (texto.size() != 4) {
+        cabecera.Ejercicio = GeneralQV::BC(Variant(texto.toStdString())).CInt();
+        MostrarNuevaDeclaracion();
+        return;
+    }
+    const int anio = texto.toInt();
+    if (anio > GeneralQV::EjercicioMaximo) {
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioPosterior(), TituloAvisos(), true);
+        LimpiarEjercicio();
+    } else if (anio >= GeneralQV::EjercicioMinimo) {
+        if (anio == cabecera.Ejercicio) return;
+        cabecera.Ejercicio = static_cast<std::int16_t>(anio);
+        MostrarNuevaDeclaracion();
+    } else {
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioAnterior(), TituloAvisos(), true);
+        LimpiarEjercicio();
+    }
+}
+
+void frmQVListaDeclaraciones::txtNumPer_KeyUp() { gNuevaDec().Permiso = gDeclarante().TipEmp + txtNumPer_->text(); }
+
+void frmQVListaDeclaraciones::AbrirPeriodos() {
+    GeneralQV::CargaPeriodos(this);
+    lsvPeriodos_->move(txtPeriodo_->mapTo(this, QPoint(0, txtPeriodo_->height())));
+    lsvPeriodos_->setVisible(true);
+    lsvPeriodos_->raise();
+    QTreeWidgetItem* elegido = lsvPeriodos_->topLevelItem(0);
+    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
+        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = lsvPeriodos_->topLevelItem(i);
+    lsvPeriodos_->setCurrentItem(elegido);
+    elegido->setSelected(true);
+    lsvPeriodos_->scrollToItem(elegido);
+    lsvPeriodos_->setFocus();
+}
+
+void frmQVListaDeclaraciones::ElegirPeriodo() {
+    const QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();
+    if (elegido && elegido->text(0) != txtPeriodo_->text() && ValidarPeriodo(elegido->text(0))) {
+        txtPeriodo_->setText(elegido->text(0));
+        gNuevaDec().ObtPeriodo(elegido->text(0));
+    }
+    CerrarPeriodos();
+    MostrarNuevaDeclaracion();
+}
+
+void frmQVListaDeclaraciones::CerrarPeriodos() { lsvPeriodos_->setVisible(false); }
+
+bool frmQVListaDeclaraciones::ValidarPeriodo(const QString& nombre) {
+    const auto periodo = static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(nombre).toInt());
+    if (!cQVNuevaDec::PeriodoFueraDeLimite(gNuevaDec().Ejercicio, periodo)) return true;
+    GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), TituloAvisos(), true);
+    return false;
+}
+
+void frmQVListaDeclaraciones::CancelarNuevaDeclaracion() {
+    blnNuevaDeclaracion_ = false;
+    gNuevaDec().Periodo = 0;
+    gNuevaDec().Ejercicio = 0;
+    gNuevaDec().Permiso.clear();
+    PresentaBotones();
+}
+
+void frmQVListaDeclaraciones::AceptarNuevaDeclaracion() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    DejarPasarMensajes();
+    cQVNuevaDec& cabecera = gNuevaDec();
+    // The limits hold for the header as a whole, however its year was typed.
+    if (const QString aviso = cabecera.AvisoLimites(); !aviso.isEmpty()) {
+        GeneralQV::Mensaje(aviso, TituloAvisos(), true);
+        return;
+    }
+    if (!cabecera.ValidarDatos()) return;
+    // The rates are read before anything is written: a missing rate leaves
+    // no relation row behind.
+    cQVDeclaraciones nueva;
+    nueva.Modo = 2;
+    nueva.InicializarDatos();
+    const std::int32_t clave = cabecera.GuardarDeclaracion();
+    try {
+        gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+        nueva.CSCI = clave;
+        nueva.Periodo = cabecera.Periodo;
+        nueva.Ejercicio = cabecera.Ejercicio;
+        nueva.NUMPER = cabecera.Permiso;
+        gDeclaraciones() = nueva;
+        cabecera.InicializaDatos();
+        frmQVDeclaraciones::Mostrar();
+    } catch (...) {
+        // The inserted declaration shows in the list, where it opens as new.
+        blnNuevaDeclaracion_ = false;
+        gListaDeclaraciones().SelCSCI = clave;
+        gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+        RellenarListaDeclaraciones();
+        PresentaBotones();
+        throw;
+    }
+    blnNuevaDeclaracion_ = false;
+    Descargar();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+#include "Cliente/shell/formularios/ventana_tarea.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The current declarant's form-073 declarations with their amounts, and the
+// panel in which a new one is started: list mode and new-declaration mode.
+class frmQVListaDeclaraciones : public GeneralQV::VentanaTarea {
+    Q_OBJECT
+public:
+    // Loads the list afresh and shows it; a failure is raised and leaves no
+    // list open.
+    static void Mostrar();
+
+    // Fills the rows from the model and selects SelCSCI's row or the latest.
+    Q_INVOKABLE void RellenarListaDeclaraciones();
+    // Applies the mode: the panel, or the list with its commands.
+    Q_INVOKABLE void PresentaBotones();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool CerrarDesdeFuera() override;
+    void AlDescargar() override;
+
+private:
+    frmQVListaDeclaraciones();
+
+    void CrearPanel();
+    void Form_Load();
+    void Form_Activate();
+    void InicializarColumnas(int filas);
+    void AnadirCaptions();
+    bool FilaElegida() const;
+    QTreeWidgetItem* Fila() const;
+
+    // The commands, each reporting its own errors.
+    void Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)());
+    void AbrirDeclaracion();
+    void cmdDte_Click();
+    void cmdeli_Click();
+    void cmdnuedecla_Click();
+    void cmdCerrarDec_Click();
+    void cmdImpOfi_Click();
+    void cmdCenso_Click();
+    void cmdGenerarDec_Click();
+    void cmdImpVarias_Click();
+    void Cerrar();
+
+    // The new-declaration panel.
+    void MostrarNuevaDeclaracion();
+    void OcultarNuevaDeclaracion();
+    void AceptarNuevaDeclaracion();
+    void CancelarNuevaDeclaracion();
+    bool ValidarPeriodo(const QString& nombre);
+    void LimpiarEjercicio();
+    void txtEjercicio_KeyUp();
+    void txtNumPer_KeyUp();
+    void AbrirPeriodos();
+    void ElegirPeriodo();
+    void CerrarPeriodos();
+    QString TituloAvisos() const;
+
+    bool blnNuevaDeclaracion_ = false;
+
+    QTreeWidget* lsvDeclaraciones_;
+    QFrame* shpColumn_;
+    QLabel* lblColumna_[6];
+    QLabel* lblDec_;
+    QLabel* lblDNI_;
+    QLabel* lblEmpOpe_;
+
+    QFrame* shpNueva1_;
+    QLineEdit* txtEjercicio_;
+    QLineEdit* txtPeriodo_;
+    QLineEdit* txtTipoPer_;
+    QLineEdit* txtNumPer_;
+    QToolButton* picPeriodo_;
+    QTreeWidget* lsvPeriodos_;
+    QToolButton* ImgNueva_[2];
+};

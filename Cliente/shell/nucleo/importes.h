@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace GeneralQV {
+
+// An amount in hundredths with the pattern "###,###,##0.00" and the decimal
+// and grouping symbols of the regional settings; zero shows "0.00".
+QString TextoImporte(std::int32_t centesimas);
+
+// The same, with zero as the empty text.
+QString TextoImporteOBlanco(std::int32_t centesimas);
+
+}  // namespace GeneralQV

@@ -1,0 +1,202 @@
+#include "Cliente/declaraciones/frmQVDeclaraciones.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
+#include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+
+namespace {
+
+class EditorDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
+protected:
+
+    // A new declaration of 2024's third quarter, through the list's panel.
+    QWidget* Nueva() {
+        Declaracion(2024, 2, "BS0002");
+        frmQVListaDeclaraciones::Mostrar();
+        QWidget* lista = Tarea("frmQVListaDeclaraciones");
+        Pulsar(lista, "cmdnuedecla");
+        Escribir(lista, "txtNumPer", "S1234");
+        Pulsar(lista, "ImgNueva1");
+        return Tarea("frmQVDeclaraciones");
+    }
+    // The declaration of that key, opened from the list by a double click.
+    QWidget* Abrir(std::int32_t clave) {
+        gListaDeclaraciones().SelCSCI = clave;
+        frmQVListaDeclaraciones::Mostrar();
+        QTreeWidget* filas = Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
+        const QRect celda = filas->visualItemRect(filas->currentItem());
+        QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
+        return Tarea("frmQVDeclaraciones");
+    }
+    // Types into the places box and leaves it.
+    static void Puestos(QWidget* v, const QString& texto) {
+        Escribir(v, "cnuPuestos", texto);
+        QTest::keyClick(Hijo<QWidget>(v, "cnuPuestos"), Qt::Key_Tab);
+    }
+    static QStringList Importes(QWidget* v) {
+        return {Texto(v, "txtCuota"), Texto(v, "txtRecargo"), Texto(v, "txtTotalIng")};
+    }
+    std::vector<Comun::Variant> Detalle(const char* columna) const {
+        return Consulta(std::string("SELECT ") + columna + " FROM T03_DECLARACIONES");
+    }
+    // The key of the list's selected row.
+    static std::int32_t ElegidaEnLista() {
+        QTreeWidget* filas = Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
+        return filas->currentItem() && filas->currentItem()->isSelected() ? filas->currentItem()->text(0).toInt() : 0;
+    }
+};
+
+TEST_F(EditorDeclaracion, LosPuestosRecalculanYSeGuardaConLosImportesDeLaRegla) {
+    Tasa("B", 2024, 3, 9150, 500);
+    QWidget* v = Nueva();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    Puestos(v, "3");
+    EXPECT_EQ(Importes(v), (QStringList{"210.45", "11.50", "221.95"}));
+    Puestos(v, "0");
+    EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
+    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    EXPECT_EQ(gDeclaraciones().PUESTOS, 1);
+    Hijo<QLineEdit>(v, "cnuPuestos")->setFocus();
+    Hijo<QLineEdit>(v, "cnuPuestos")->clear();  // emptied, the box holds 0
+    QTest::keyClick(Hijo<QWidget>(v, "cnuPuestos"), Qt::Key_Tab);
+    EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
+    Puestos(v, "3");
+    Escribir(v, "txtNomMod", "modelo ñ");
+    EXPECT_EQ(gDeclaraciones().NOMMOD, "MODELO Ñ");
+    Escribir(v, "txtFecPer", "15/01/2024");
+    const std::int32_t clave = gDeclaraciones().CSCI;
+    Pulsar(v, "cmdAceptar");
+
+    EXPECT_EQ(Tarea("frmQVDeclaraciones"), nullptr);
+    ASSERT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(ElegidaEnLista(), clave);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, 0);
+    EXPECT_EQ(Detalle("T03_NUMPUE").at(1).CLng(), 3);
+    EXPECT_EQ(Detalle("T03_CUOTA").at(1).CLng(), 21045);
+    EXPECT_EQ(Detalle("T03_RECARGO").at(1).CLng(), 1150);
+    EXPECT_EQ(Detalle("T03_TOTALING").at(1).CLng(), 22195);
+    EXPECT_EQ(Detalle("T03_FECPER").at(1).CLng(), 20240115);
+    EXPECT_EQ(Detalle("T03_NOMMOD").at(1).CStr(), "MODELO Ñ");
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(EditorDeclaracion, DejarLosPuestosSinCambiarNoRecalcula) {
+    const std::int32_t clave = Declaracion(2024, 1, "BS0001", 3, 21045, 0);
+    Tasa("B", 2024, 1, 120000, 0);  // the rates changed after it was saved
+    QWidget* v = Abrir(clave);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Texto(v, "cnuPuestos"), "3");
+    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    Puestos(v, "3");
+    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    Puestos(v, "1");
+    EXPECT_EQ(Importes(v), (QStringList{"1,200.00", "", "1,200.00"}));
+    Puestos(v, "2");  // a zero surcharge shows for more than one place
+    EXPECT_EQ(Importes(v), (QStringList{"2,400.00", "0.00", "2,400.00"}));
+}
+
+TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
+    Pruebas::BasesPrueba::Ejecutar(bases.Referencia(),
+                                   "INSERT INTO T04_TASAS VALUES ('B', 2024, 3, 0, 0, 1100000000, 0)");
+    QWidget* v = Nueva();
+    Puestos(v, "2");
+    EXPECT_EQ(ErroresEsperados().size(), 1);
+    EXPECT_EQ(gDeclaraciones().PUESTOS, 2);  // as the binder took it from the box
+    EXPECT_EQ(gDeclaraciones().Cuota, 1100000000);
+    EXPECT_EQ(Texto(v, "txtCuota"), "11,000,000.00");
+}
+
+TEST_F(EditorDeclaracion, UnaExistenteSinCambiosNoSeGuarda) {
+    const std::int32_t clave = Declaracion(2024, 1, "BS0001", 3, 21045, 0);
+    QWidget* v = Abrir(clave);
+    Sql("UPDATE T03_DECLARACIONES SET T03_NOMMOD = 'OTRO'");
+    QTest::mouseClick(Hijo<QWidget>(v, "cmdAceptar"), Qt::LeftButton);
+    EXPECT_EQ(Detalle("T03_NOMMOD").at(0).CStr(), "OTRO");
+    EXPECT_EQ(ElegidaEnLista(), clave);
+}
+
+TEST_F(EditorDeclaracion, UnaRelacionSinDetalleSeAbreComoNuevaYSePuedeRetirar) {
+    const std::int32_t clave = Relacion(2023, 4, "BG0002");
+    QWidget* v = Abrir(clave);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(Errores().isEmpty());
+    EXPECT_EQ(gDeclaraciones().Modo, 2);
+    EXPECT_EQ(Hijo<QLabel>(v, "lblNumPerDat")->text(), "BG0002");
+    EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
+    EXPECT_EQ(Texto(v, "txtCuota"), "900.00");
+    Pulsar(v, "cmdCancelar");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
+    EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 0);
+}
+
+TEST_F(EditorDeclaracion, CancelarUnaNuevaLaGuardaConFechaYLaRetiraSinElla) {
+    QWidget* v = Nueva();
+    Escribir(v, "txtFecPer", "01/02/2024");
+    Pulsar(v, "cmdCancelar");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 2);
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 2);
+    EXPECT_TRUE(ListaErrores().isEmpty());
+
+    QWidget* lista = Tarea("frmQVListaDeclaraciones");
+    Pulsar(lista, "cmdnuedecla");
+    Escribir(lista, "txtNumPer", "S5678");
+    Pulsar(lista, "ImgNueva1");
+    v = Tarea("frmQVDeclaraciones");
+    Pulsar(v, "cmdCancelar");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 2);
+    EXPECT_TRUE(ListaErrores().isEmpty());  // withdrawn without a word
+    EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 2);
+}
+
+TEST_F(EditorDeclaracion, CerrarElMarcoDeUnaNuevaEsCancelar) {
+    QWidget* v = Nueva();
+    v->parentWidget()->close();
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(EditorDeclaracion, AceptarCompruebaLaFecha) {
+    QWidget* v = Nueva();
+    Escribir(v, "txtFecPer", "31/02/2024");
+    Pulsar(v, "cmdAceptar");
+    ASSERT_EQ(avisos().size(), 1u);
+    EXPECT_EQ(avisos()[0].texto, "La Fecha de presentación introducida no es correcta");
+    EXPECT_EQ(avisos()[0].titulo, "Error en la Introducción de Datos");
+    EXPECT_EQ(Tarea("frmQVDeclaraciones"), v);
+    Hijo<QLineEdit>(v, "txtFecPer")->selectAll();
+    QTest::keyClick(Hijo<QWidget>(v, "txtFecPer"), Qt::Key_Backspace);
+    Pulsar(v, "cmdAceptar");
+    EXPECT_EQ(ListaErrores(), QStringList{"1- Se debe de cumplimentar la fecha de permiso"});
+    EXPECT_EQ(Tarea("frmQVDeclaraciones"), v);
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
+}
+
+TEST_F(EditorDeclaracion, EnEuskera) {
+    gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>());
+    gFecha().IDI("E");
+    QWidget* v = Nueva();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Aitorpenaren datuak:");
+    EXPECT_EQ(Hijo<QGroupBox>(v, "fraMaqLiq")->title(), "Likidazioa:");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblTotalIng")->text(), "Ordaintzekoa, guztira:");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblPeriodo")->text(), "3. hiruhilekoa");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblFecha")->text(), "yyyy/mm/dd");
+    Escribir(v, "txtFecPer", "2024/01/15");
+    Puestos(v, "4");
+    EXPECT_EQ(Texto(v, "txtCuota"), "2,340.00");
+    Pulsar(v, "cmdAceptar");
+    EXPECT_EQ(Detalle("T03_FECPER").at(1).CLng(), 20240115);
+    for (QLabel* etiqueta : v->findChildren<QLabel*>())
+        EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << etiqueta->objectName().toStdString();
+}
+
+}  // namespace

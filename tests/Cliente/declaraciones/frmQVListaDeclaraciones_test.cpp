@@ -1,0 +1,203 @@
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::Preparar;
+using GeneralQV::PuntosModales::PrepararSiempre;
+
+class VentanaLista : public Pruebas::PruebaVentanasDeclaraciones {
+protected:
+    QWidget* Abrir() {
+        frmQVListaDeclaraciones::Mostrar();
+        return Tarea("frmQVListaDeclaraciones");
+    }
+    static QTreeWidget* Lista(QWidget* v) { return Hijo<QTreeWidget>(v, "lsvDeclaraciones"); }
+    static QStringList Fila(QWidget* v, int fila) {
+        QStringList textos;
+        for (int c = 0; c < 7; ++c) textos << Lista(v)->topLevelItem(fila)->text(c);
+        return textos;
+    }
+    static int Elegida(QWidget* v) {
+        QTreeWidgetItem* actual = Lista(v)->currentItem();
+        return actual && actual->isSelected() ? Lista(v)->indexOfTopLevelItem(actual) : -1;
+    }
+    static bool Activo(QWidget* v, const char* boton) { return Hijo<QPushButton>(v, boton)->isEnabled(); }
+    void ClicFila(QWidget* v, int fila) {
+        QTreeWidget* lista = Lista(v);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
+    }
+    // Closes the list by its own command, and the chooser it leads to.
+    static void Descargar(QWidget* v) {
+        Pulsar(v, "cmdCerrarDec");
+        if (QWidget* selector = Tarea("frmQVListaDeclarantes")) Pulsar(selector, "cmdCancelar");
+    }
+};
+
+TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
+    Declaracion(2024, 2, "BS0002", 1, 123456, 100);
+    Relacion(2024, 1, "C12345");  // without detail row
+    QWidget* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), "Lista de declaraciones");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblDec")->text(), "OPERADORA UNO");
+    EXPECT_EQ(Hijo<QLabel>(v, "lblEmpOpe")->text(), "OB12345");
+    ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
+    EXPECT_EQ(Fila(v, 0).mid(1), (QStringList{"2024", "1º Trimestre", "C12345", "", "", ""}));
+    EXPECT_EQ(Fila(v, 1).mid(1), (QStringList{"2024", "2º Trimestre", "BS0002", "1,234.56", "1.00", "1,235.56"}));
+    EXPECT_EQ(Elegida(v), 1);
+    EXPECT_TRUE(Activo(v, "cmdImpOfi"));
+    EXPECT_TRUE(Activo(v, "cmdeli"));
+    ClicFila(v, 0);  // a permit with a digit after its type does not print
+    EXPECT_FALSE(Activo(v, "cmdImpOfi"));
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(VentanaLista, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
+    QWidget* v = Abrir();
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    for (const char* activo : {"cmdnuedecla", "cmdCerrarDec", "cmdDte", "cmdCenso"}) EXPECT_TRUE(Activo(v, activo));
+    for (const char* apagado : {"cmddatdecla", "cmdeli", "cmdImpOfi", "cmdImpVarias", "cmdGenerarDec"})
+        EXPECT_FALSE(Activo(v, apagado)) << apagado;
+    Descargar(v);
+    Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
+    v = Abrir();
+    EXPECT_TRUE(Activo(v, "cmdGenerarDec"));
+}
+
+TEST_F(VentanaLista, LaUltimaColumnaSeEstrechaDesde17Filas) {
+    for (int i = 1; i <= 17; ++i) Relacion(2020 + i / 4, 1 + i % 4, "BS00" + std::to_string(10 + i));
+    QWidget* v = Abrir();
+    EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1445));
+    EXPECT_EQ(Lista(v)->width(), GeneralQV::TwipsAPixeles(7500));
+    Sql("DELETE FROM T02_RelacionDeclaraciones WHERE T02_CSCI = (SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones)");
+    Descargar(v);
+    v = Abrir();
+    EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1695));
+    EXPECT_EQ(Hijo<QLabel>(v, "lblImpAIng")->width(), GeneralQV::TwipsAPixeles(1695));
+}
+
+TEST_F(VentanaLista, EligeLaDeSelCSCIYLoOlvida) {
+    const std::int32_t primera = Relacion(2024, 1, "BS0001");
+    Relacion(2024, 2, "BS0001");
+    gListaDeclaraciones().SelCSCI = primera;
+    QWidget* v = Abrir();
+    EXPECT_EQ(Elegida(v), 0);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, 0);
+    Descargar(v);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, primera);  // the list's own close remembers its row
+    gListaDeclaraciones().SelCSCI = 999;
+    v = Abrir();
+    EXPECT_EQ(Elegida(v), 0);
+    EXPECT_EQ(gListaDeclaraciones().SelCSCI, 999);
+}
+
+TEST_F(VentanaLista, BorrarPideConfirmacion) {
+    Relacion(2024, 1, "BS0001");
+    Declaracion(2024, 2, "BS0002");
+    QWidget* v = Abrir();
+    Preparar("Mensaje", 2);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 2);
+    EXPECT_EQ(Mensajes(), QStringList{"¿Desea eliminar la declaración seleccionada?"});
+    EXPECT_EQ(Preguntas("Mensaje").at(0).at(1), "Lista de declaraciones");
+    Preparar("Mensaje", 1);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);
+    ASSERT_EQ(Lista(v)->topLevelItemCount(), 1);
+    Preparar("Mensaje", 1);
+    Pulsar(v, "cmdeli");
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    EXPECT_FALSE(Activo(v, "cmdeli"));
+    EXPECT_TRUE(Activo(v, "cmdnuedecla"));
+}
+
+TEST_F(VentanaLista, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
+    Declaracion(2024, 2, "BS0002");
+    Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
+    QWidget* v = Abrir();
+    PrepararSiempre("Mensaje", 1);
+    for (const char* orden : {"cmdCenso", "cmdGenerarDec"}) {
+        Pulsar(v, orden);
+        EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v) << orden;
+    }
+    EXPECT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Mensajes().at(0), "Esta función todavía no está disponible en esta versión.");
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(VentanaLista, ElDeclaranteVuelveALaLista) {
+    Declaracion(2024, 2, "BS0002");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdDte");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* editor = Tarea("frmQVDeclarante");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(gDeclarante().Procedencia, 3);
+    Pulsar(editor, "cmdCancelar");
+    v = Tarea("frmQVListaDeclaraciones");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 1);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(VentanaLista, ImprimirUnaLlenaElTrabajoDeImpresion) {
+    Declaracion(2024, 1, "BS0001");
+    const std::int32_t clave = Declaracion(2024, 3, "BG0003");
+    QWidget* v = Abrir();
+    PrepararSiempre("frmQVImp", {});
+    Pulsar(v, "cmdImpOfi");
+    EXPECT_EQ(Preguntas("frmQVImp").size(), 1);
+    EXPECT_EQ(gImprimir().Ejercicio, 2024);
+    EXPECT_EQ(gImprimir().Periodo, 3);
+    const Comun::Variant& seleccion = gImprimir().vBufferImprimir;
+    ASSERT_EQ(seleccion.UBound(2), 0);
+    EXPECT_EQ(seleccion(0, 0).CLng(), clave);
+    EXPECT_EQ(seleccion(1, 0).CStr(), "BG0003");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v);
+    EXPECT_TRUE(Lista(v)->hasFocus());
+}
+
+TEST_F(VentanaLista, ImprimirVariasDejaPasoALaVentanaDeLotes) {
+    Declaracion(2024, 1, "BS0001");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdImpVarias");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(VentanaLista, SalirYElCierreDelMarcoVuelvenAlSelector) {
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdCerrarDec");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* selector = Tarea("frmQVListaDeclarantes");
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->windowTitle(), "Abrir declarante");
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    Pulsar(selector, "cmdCancelar");
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+
+    v = Abrir();
+    v->parentWidget()->close();
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+}
+
+}  // namespace
