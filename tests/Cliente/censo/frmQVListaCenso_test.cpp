@@ -19,6 +19,10 @@ protected:
         ComandosCenso::Censo();
         return Tarea("frmQVListaCenso");
     }
+    // Closes every task window, each going where its own close leads.
+    static void CerrarTareas() {
+        while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+    }
     static void ElegirFila(QWidget* v, int fila) {
         auto* lista = Hijo<QTreeWidget>(v, "lsvCenso");
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
@@ -64,7 +68,7 @@ TEST_F(ListaCenso, LaSerieSeEstrechaPasadasDieciseisFilas) {
     EXPECT_EQ(lista->columnWidth(3), 1670 / 15);
     EXPECT_EQ(lista->width(), 7425 / 15);
     Pulsar(v, "cmdCerrarDec");
-    ASSERT_EQ(TareasAbiertas(), 0);
+    CerrarTareas();
     Censo(1, "BS0017");
     v = Abrir();
     ASSERT_EQ(Columna(v, 0).size(), 17);
@@ -193,18 +197,22 @@ TEST_F(ListaCenso, BorrarPreguntaYSoloBorraAlAceptar) {
     EXPECT_FALSE(Hijo<QPushButton>(v, "cmdEliminar")->isEnabled());
 }
 
-TEST_F(ListaCenso, SalirAvisaDeLaListaQueFaltaYVuelveALaVentanaPrincipal) {
+TEST_F(ListaCenso, SalirVuelveALaListaDeDeclaraciones) {
     QWidget* v = Abrir();
     Pulsar(v, "cmdCerrarDec");
-    EXPECT_EQ(TareasAbiertas(), 0);
-    EXPECT_EQ(Mensajes(), QStringList{NoDisponible()});
-    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    EXPECT_EQ(Tarea("frmQVListaCenso"), nullptr);
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(Mensajes().isEmpty());
+    CerrarTareas();
 
     // The frame's close button goes the same way.
     v = Abrir();
     qobject_cast<QMdiSubWindow*>(v->parentWidget())->close();
-    EXPECT_EQ(TareasAbiertas(), 0);
-    EXPECT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Tarea("frmQVListaCenso"), nullptr);
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_TRUE(Mensajes().isEmpty());
+    CerrarTareas();
     EXPECT_TRUE(MenuActivo("mnuDeclarante"));
 }
 

@@ -124,18 +124,30 @@ TEST_F(VentanaLista, BorrarPideConfirmacion) {
     EXPECT_TRUE(Activo(v, "cmdnuedecla"));
 }
 
-TEST_F(VentanaLista, LasOrdenesDeOtrasVentanasAvisanYDejanLaLista) {
+TEST_F(VentanaLista, LaGeneracionAvisaYDejaLaLista) {
     Declaracion(2024, 2, "BS0002");
     Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
     QWidget* v = Abrir();
     PrepararSiempre("Mensaje", 1);
-    for (const char* orden : {"cmdCenso", "cmdGenerarDec"}) {
-        Pulsar(v, orden);
-        EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v) << orden;
-    }
-    EXPECT_EQ(Mensajes().size(), 2);
-    EXPECT_EQ(Mensajes().at(0), "Esta función todavía no está disponible en esta versión.");
+    Pulsar(v, "cmdGenerarDec");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v);
+    EXPECT_EQ(Mensajes(), QStringList{"Esta función todavía no está disponible en esta versión."});
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+}
+
+TEST_F(VentanaLista, ElCensoVuelveALaLista) {
+    Declaracion(2024, 2, "BS0002");
+    QWidget* v = Abrir();
+    Pulsar(v, "cmdCenso");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* censo = Tarea("frmQVListaCenso");
+    ASSERT_NE(censo, nullptr);
+    Pulsar(censo, "cmdCerrarDec");
+    v = Tarea("frmQVListaDeclaraciones");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Lista(v)->topLevelItemCount(), 1);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(Errores().isEmpty());
 }
 
 TEST_F(VentanaLista, ElDeclaranteVuelveALaLista) {
