@@ -7,18 +7,15 @@
 namespace ComandosTareas {
 
 namespace {
-
 constexpr int kTituloPrograma = 12;
+}  // namespace
 
-// The windows of these tasks are not part of this version yet: say so
-// plainly rather than seem to work.
+// Said plainly rather than seem to work.
 void NoDisponible() {
     GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("Esta función todavía no está disponible en esta versión."),
                                       QStringLiteral("Funtzio hau ez dago oraindik erabilgarri bertsio honetan.")),
                        GeneralQV::CargarTexto(kTituloPrograma), true);
 }
-
-}  // namespace
 
 // Leads to the declarant editor frmQVDeclarante for a new declarant, after
 // gDeclarante().Modo = 2, gDeclarante().InicializaDatos() and
