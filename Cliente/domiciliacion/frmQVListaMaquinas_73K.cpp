@@ -276,7 +276,10 @@ void frmQVListaMaquinas_73K::InicializarLista() {
             const int ancho = GeneralQV::TwipsAPixeles(twips);
             lsvMaquinas_->setColumnWidth(columna, ancho);
             if (columna == 0) continue;
-            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho, kAltoBanda - 2);
+            // The last heading also takes the scroll bar's room, so that
+            // its caption is not cut when its column narrows.
+            const int extra = columna == kColumnas - 1 && conBarra ? GeneralQV::TwipsAPixeles(kAnchoBarra) : 0;
+            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho + extra, kAltoBanda - 2);
             izquierda += ancho;
         }
         lsvMaquinas_->setColumnHidden(0, true);

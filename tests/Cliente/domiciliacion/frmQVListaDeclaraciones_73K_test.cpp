@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Cliente/impresion/ImprimirQV.h"
+#include "Cliente/impresion/cQVImprimir.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 
 namespace {
@@ -257,6 +259,53 @@ TEST_F(ListaDeclaraciones73K, ElTrimestreSeEligeConElTecladoYEscLoCierra) {
     QTest::keyClick(periodos, Qt::Key_Escape);
     EXPECT_FALSE(periodos->isVisible());
     EXPECT_EQ(gDeclaraciones_73K().Periodo, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListaDeclaraciones73K, ImprimeLaFilaElegidaTrasComprobarla) {
+    Declaracion(2014, 2, "A", "21000418450200051332");
+    const int clave = Declaracion(2014, 3, "A", "21000418450200051333");  // wrong check digits
+    Declaracion(2015, 1, "A", "ES9121000418450200051332");
+    gListaDeclaraciones().SelCSCI = clave;
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    GeneralQV::PuntosModales::Preparar("frmQVImp", {});
+    Pulsar(lista, "cmdImpOfi");
+    ASSERT_EQ(GeneralQV::PuntosModales::Preguntas("frmQVImp").size(), 1);
+    EXPECT_EQ(gImprimir().Ejercicio, 2014);
+    EXPECT_EQ(gImprimir().Periodo, 3);
+    EXPECT_EQ(gImprimir().vBufferImprimir(0, 0).CStr(), std::to_string(clave));
+    EXPECT_EQ(gImprimir().vBufferImprimir(1, 0).CStr(), std::to_string(clave));
+
+    // The print run checks the declaration shown before it draws it.
+    gImprimir().Administracion = true;
+    ImprimirQV::ImprimirDeclaracion();
+    const auto listas = GeneralQV::PuntosModales::Preguntas("frmQVListaErrores");
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas[0], (QStringList{"1- " + Txt(207)}));
+}
+
+TEST_F(ListaDeclaraciones73K, BorrarLaUltimaDeclaracionDejaElModoNuevo) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 2);
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 2);
+    Pulsar(lista, "cmdeli");
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 1);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "cmdeli");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{Txt(100), Txt(100)}));
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
+    EXPECT_EQ(Hijo<QLabel>(lista, "lblNuevaDec")->text(), "Nueva declaración");
+    EXPECT_FALSE(Activo(lista, "lsvDeclaraciones"));
+    // Cancelar on an empty list leaves the form-73K declarations.
+    Pulsar(lista, "cmdCancelar");
+    EXPECT_EQ(Lista(), nullptr);
 }
 
 }  // namespace

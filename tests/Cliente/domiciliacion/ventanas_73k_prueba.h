@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
@@ -66,6 +67,7 @@ protected:
 
     void TearDown() override {
         EXPECT_TRUE(Errores().isEmpty()) << Errores().join('\n').toStdString();
+        ImprimirQV::PonerComprobacion73K({});
         gDeclarante() = cQVDeclarante{};
         GeneralQV::EjercicioMinimo = GeneralQV::EjercicioMaximo = GeneralQV::PeriodoMaximo = 0;
         ProgramaPrueba::TearDown();
