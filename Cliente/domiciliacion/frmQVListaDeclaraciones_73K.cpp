@@ -121,6 +121,7 @@ void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     lsvDeclaraciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvDeclaraciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclaraciones_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
+    lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
             [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
 
@@ -324,7 +325,12 @@ void frmQVListaDeclaraciones_73K::PresentaBotones() {
 bool frmQVListaDeclaraciones_73K::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     auto tecla = [evento] { return static_cast<QKeyEvent*>(evento)->key(); };
-    if (tipo == QEvent::KeyRelease && objeto != lsvPeriodos_ && objeto != lsvDeclaraciones_) {
+    if (tipo == QEvent::KeyRelease && objeto == lsvDeclaraciones_) {
+        // A row reached with the keyboard is shown as a clicked one is, so
+        // that the panel and Borrar always mean the highlighted row.
+        if (Fila() && Fila()->text(0).toInt() != gListaDeclaraciones().SelCSCI)
+            Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada);
+    } else if (tipo == QEvent::KeyRelease && objeto != lsvPeriodos_) {
         // Every key released in the panel stores its boxes first.
         Comando("Form_KeyUp", &frmQVListaDeclaraciones_73K::Enlazar);
         if (objeto == txtEjercicio_) Comando("txtEjercicio_KeyUp", &frmQVListaDeclaraciones_73K::txtEjercicio_KeyUp);

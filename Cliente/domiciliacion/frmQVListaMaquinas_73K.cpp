@@ -151,6 +151,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
     lsvMaquinas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
     lsvMaquinas_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
+    lsvMaquinas_->installEventFilter(this);
     connect(lsvMaquinas_, &QTreeWidget::itemClicked, this,
             [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
     principal->addWidget(bloque, 1, 0, Qt::AlignTop);
@@ -425,8 +426,13 @@ void frmQVListaMaquinas_73K::PresentaBotones() {
 }
 
 bool frmQVListaMaquinas_73K::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyRelease && objeto != lsvMaquinas_)
+    if (evento->type() == QEvent::KeyRelease && objeto == lsvMaquinas_) {
+        // A machine reached with the keyboard is shown as a clicked one is.
+        if (lsvMaquinas_->currentItem() && lsvMaquinas_->currentItem()->text(0).toInt() != Maquinas().selCSMA)
+            Comando("lsvMaquinas_KeyUp", &frmQVListaMaquinas_73K::MostrarMaquina);
+    } else if (evento->type() == QEvent::KeyRelease) {
         Comando("Form_KeyUp", &frmQVListaMaquinas_73K::Enlazar);
+    }
     else if (objeto == txtNumPer_ && evento->type() == QEvent::FocusIn)
         txtNumPer_->selectAll();
     return VentanaTarea::eventFilter(objeto, evento);

@@ -309,3 +309,23 @@ TEST_F(ListaDeclaraciones73K, BorrarLaUltimaDeclaracionDejaElModoNuevo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListaDeclaraciones73K, UnaFilaAlcanzadaConElTecladoSeMuestraYSeBorra) {
+    const int primera = Declaracion(2013, 4, "A", "21000418450200051332");
+    const int segunda = Declaracion(2014, 1, "B", "");
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(gDeclaraciones_73K().CSCD, segunda);
+    auto* filas = Hijo<QTreeWidget>(lista, "lsvDeclaraciones");
+    filas->setFocus();
+    QTest::keyClick(filas, Qt::Key_Up);
+    EXPECT_EQ(gDeclaraciones_73K().CSCD, primera);
+    EXPECT_EQ(Texto(lista, "txtNoCC"), "0200051332");
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "cmdeli");
+    EXPECT_EQ(Entero("SELECT T05_CSCD FROM T05_DECLARACIONES_73K"), segunda);
+}
+
+}  // namespace
