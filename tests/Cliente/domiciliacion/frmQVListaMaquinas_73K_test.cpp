@@ -84,3 +84,28 @@ TEST_F(ListaMaquinas73K, UnaModificacionGuardadaSinCuentaNiMaquinasPideLaCuenta)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListaMaquinas73K, SiLaListaDeMaquinasNoCargaSeSigueEnLaDeDeclaraciones) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 1);
+    gListaDeclaraciones().SelCSCI = clave;
+    ASSERT_TRUE(Domiciliacion::MostrarListaDeclaraciones_73K());
+    QWidget* lista = Lista();
+    ASSERT_NE(lista, nullptr);
+    const QString base = GeneralQV::RutaMdbMod;
+    GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    Pulsar(lista, "cmdMaquinas");
+    GeneralQV::RutaMdbMod = base;
+    EXPECT_EQ(Lista(), lista);
+    EXPECT_EQ(ListaMaquinas(), nullptr);
+    const QStringList errores = Errores();
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_TRUE(errores[0].startsWith("frmQVListaMaquinas_73K.Form_Load\n")) << errores[0].toStdString();
+    EXPECT_EQ(GeneralQV::PuntosModales::Preguntas("ShowError")[0].value(1), "frmQVListaDeclaraciones_73K.cmdMaquinas_Click");
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+}
+
+}  // namespace
