@@ -37,7 +37,7 @@ INSERT INTO TBANCOS (TBAN_CODI, TBAN_COLA) VALUES
     ('2100', 1),  -- CaixaBank
     ('2101', 0),  -- Kutxa (merged into Kutxabank in 2012)
     ('2103', 0),  -- Unicaja Banco
-    ('3008', 1),  -- Caja Rural de Navarra
+    ('3008', 1),  -- a rural savings bank
     ('3025', 0),  -- Caixa de Crèdit dels Enginyers
     ('3035', 1),  -- Caja Laboral Popular (Laboral Kutxa)
     ('3058', 0),  -- Cajamar Caja Rural
