@@ -54,7 +54,7 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, const char* tag, int longitu
     auto* caja = GeneralQV::CrearControl<QLineEdit>(padre, nombre);
     caja->setProperty("Tag", QLatin1String(tag));
     caja->setMaxLength(longitud);
-    caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QString(longitud, QLatin1Char('8'))) + 12);
+    caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QString(longitud, QLatin1Char('8'))) + 12);
     if (soloDigitos) GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaNaturales(-1));
     return caja;
 }
@@ -77,7 +77,7 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     txtPeriodo_->setProperty("Tag", QStringLiteral("Periodo"));
     txtPeriodo_->setReadOnly(true);
     txtPeriodo_->setFocusPolicy(Qt::ClickFocus);
-    txtPeriodo_->setMinimumWidth(txtPeriodo_->fontMetrics().horizontalAdvance(QStringLiteral("4. hiruhilekoa")) + 12);
+    txtPeriodo_->setFixedWidth(txtPeriodo_->fontMetrics().horizontalAdvance(QStringLiteral("4. hiruhilekoa")) + 12);
     GeneralQV::HacerPulsable(txtPeriodo_, [this] { Comando("txtPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos); });
     picPeriodo_ = GeneralQV::CrearControl<QToolButton>(fraNueDec_, "picPeriodo");
     picPeriodo_->setArrowType(Qt::DownArrow);
@@ -85,6 +85,7 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
             [this] { Comando("picPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos); });
     periodo->addWidget(txtPeriodo_);
     periodo->addWidget(picPeriodo_);
+    periodo->addStretch();
     panel->addLayout(periodo, 2, 1, 1, 2);
 
     CrearCuentas();
@@ -111,6 +112,7 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
         connect(opcion, &QRadioButton::clicked, this,
                 [this, evento, accion = acciones[i]] { Comando(evento.constData(), accion); });
     }
+    movimientos->addStretch();
     panel->addLayout(movimientos, 6, 0, 1, 3);
 
     auto* botones = new QHBoxLayout;
@@ -164,6 +166,7 @@ void frmQVListaDeclaraciones_73K::CrearCuentas() {
     txtNoCC_ = Caja(fraCC2014_, "txtNoCC", "CC", 10, true);
     int columna = 0;
     for (QLineEdit* caja : {txtEntidad_, txtOficina_, txtDC_, txtNoCC_}) cuenta->addWidget(caja, 2, columna++);
+    cuenta->setColumnStretch(4, 1);
 
     fraIBAN_ = GeneralQV::CrearControl<QFrame>(fraNueDec_, "fraIBAN");
     auto* iban = new QGridLayout(fraIBAN_);
@@ -177,6 +180,7 @@ void frmQVListaDeclaraciones_73K::CrearCuentas() {
         txtIban_[i] = Caja(fraIBAN_, nombre.constData(), tag.constData(), 4, i > 0);
         iban->addWidget(txtIban_[i], 1, i);
     }
+    iban->setColumnStretch(6, 1);
 }
 
 void frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada() {
