@@ -329,3 +329,41 @@ TEST_F(ListaDeclaraciones73K, UnaFilaAlcanzadaConElTecladoSeMuestraYSeBorra) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListaDeclaraciones73K, CambiarAAltaConMaquinasPreguntaYCancelarVuelveALoGuardado) {
+    const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
+    Maquinas(clave, 1, "A");
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    Vaciar(lista, "txtNoCC");
+    EXPECT_TRUE(gDeclaraciones_73K().Modificado);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 2);
+    Pulsar(lista, "optA");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{Txt(217)}));
+    EXPECT_EQ(Preguntas("Mensaje", 1), (QStringList{Txt(218)}));
+    EXPECT_TRUE(Hijo<QRadioButton>(lista, "optC")->isChecked());
+    EXPECT_EQ(Texto(lista, "txtNoCC"), "0200051332");
+    EXPECT_FALSE(gDeclaraciones_73K().Modificado);
+
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "optA");
+    EXPECT_EQ(gDeclaraciones_73K().TipoMov, 0);
+    EXPECT_FALSE(Activo(lista, "cmdMaquinas"));
+    Pulsar(lista, "cmdAceptar");
+    EXPECT_EQ(Cadena("SELECT T05_TIPOMOV || T06_ALTABAJA FROM T05_DECLARACIONES_73K, T06_MAQUINAS_73K"), "A ");
+}
+
+TEST_F(ListaDeclaraciones73K, EnEuskeraElAvisoDelEjercicioLlevaElAnioDelante) {
+    gFecha().IDI(QStringLiteral("E"));
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Escribir(lista, "txtEjercicio", "2009");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{"Ekitaldia 2010" + GeneralQV::CargarTextoExacto(1082)}));
+    EXPECT_EQ(Preguntas("Mensaje", 1), (QStringList{GeneralQV::CargarTextoExacto(1083)}));
+    EXPECT_TRUE(Hijo<QLineEdit>(lista, "txtEjercicio")->hasFocus());
+}
+
+}  // namespace
