@@ -364,8 +364,8 @@ void frmQVListaDeclaraciones_73K::Enlazar() {
 }
 
 bool frmQVListaDeclaraciones_73K::CerrarDesdeFuera() {
-    // As Salir: unsaved changes of the panel are dropped.
-    Salidas73K::MostrarSelectorDeclarantes();
+    // As Salir, unsaved changes of the panel are dropped; a close from
+    // outside (the frame, the main window going) leads to the main window.
     return true;
 }
 

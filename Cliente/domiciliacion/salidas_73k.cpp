@@ -1,6 +1,9 @@
 #include "salidas_73k.h"
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
 #include "Comun/interfaces/_cQVCenso.h"
@@ -8,8 +11,12 @@
 namespace Salidas73K {
 
 bool MostrarDeclarante() {
-    ComandosTareas::NoDisponible();
-    return false;
+    cQVDeclarante& declarante = gDeclarante();
+    declarante.Procedencia = 6;
+    declarante.Modo = 0;
+    declarante.InicializaDatos();
+    frmQVDeclarante::Mostrar();
+    return true;
 }
 
 bool OpcionesGeneracion() {
@@ -19,8 +26,10 @@ bool OpcionesGeneracion() {
 
 void MostrarCensoTeorico(std::int32_t, std::int16_t) { ComandosTareas::NoDisponible(); }
 
-// Until the chooser is part of the program, the close leads to the main window.
-void MostrarSelectorDeclarantes() {}
+void MostrarSelectorDeclarantes() {
+    gListaDeclarantes().Modo = 0;
+    frmQVListaDeclarantes::Mostrar();
+}
 
 std::int32_t RegistrosCenso() {
     return GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso")->NumeroDeRegCenso(gDeclarante().CSDE);
