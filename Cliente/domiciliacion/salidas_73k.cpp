@@ -1,12 +1,12 @@
 #include "salidas_73k.h"
 
+#include "Cliente/censo/cQVCenso.h"
+#include "Cliente/censo/comandos_censo.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
-#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
-#include "Comun/interfaces/_cQVCenso.h"
 
 namespace Salidas73K {
 
@@ -24,15 +24,15 @@ bool OpcionesGeneracion() {
     return false;
 }
 
-void MostrarCensoTeorico(std::int32_t, std::int16_t) { ComandosTareas::NoDisponible(); }
+void MostrarCensoTeorico(std::int32_t ejercicio, std::int16_t periodo) {
+    ComandosCenso::CensoTeorico(ejercicio, periodo);
+}
 
 void MostrarSelectorDeclarantes() {
     gListaDeclarantes().Modo = 0;
     frmQVListaDeclarantes::Mostrar();
 }
 
-std::int32_t RegistrosCenso() {
-    return GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso")->NumeroDeRegCenso(gDeclarante().CSDE);
-}
+std::int32_t RegistrosCenso() { return gCenso().NumeroDeRegCenso(); }
 
 }  // namespace Salidas73K

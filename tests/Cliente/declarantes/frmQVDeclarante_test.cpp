@@ -213,7 +213,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
         ASSERT_NE(v, nullptr);
         Teclear(Caja(v, "txtNombre"), "X");
         EXPECT_TRUE(gDeclarante().Modificado);
-        if (procedencia != 0 && procedencia != 6) Preparar("Mensaje", 1);
+        if (procedencia == 3) Preparar("Mensaje", 1);
         v->parentWidget()->close();
         if (procedencia == 6) {
             // The form-73K list takes over; a close from outside leads to the main window.
@@ -223,6 +223,17 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             lista->parentWidget()->close();
         }
 
+        if (procedencia == 4) {
+            // Back in the census list, which selects its last row; leaving it
+            // goes on to the form-73K list.
+            QWidget* censo = Tarea("frmQVListaCenso");
+            ASSERT_NE(censo, nullptr);
+            EXPECT_EQ(TareasAbiertas(), 1);
+            EXPECT_EQ(Mensajes().size(), avisos);
+            EXPECT_TRUE(gCenso().SelNUMPER.isEmpty());
+            censo->parentWidget()->close();
+            if (QWidget* lista = Tarea("frmQVListaDeclaraciones_73K")) lista->parentWidget()->close();
+        }
         EXPECT_EQ(TareasAbiertas(), 0);
         EXPECT_TRUE(MenuActivo("mnuDeclarante"));
         EXPECT_FALSE(gDeclarante().Modificado);
@@ -232,7 +243,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             EXPECT_EQ(Mensajes().size(), avisos);
         } else {
             EXPECT_EQ(gDeclarante().Nombre, "PROPIO");
-            EXPECT_EQ(Mensajes().mid(avisos), procedencia == 6 ? QStringList{} : QStringList{NoDisponible()});
+            EXPECT_EQ(Mensajes().mid(avisos), procedencia == 3 ? QStringList{NoDisponible()} : QStringList{});
         }
         EXPECT_EQ(gCenso().SelNUMPER.isEmpty(), procedencia == 4);
     }
