@@ -3,6 +3,7 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
+#include "Cliente/domiciliacion/entrada_73k.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
 
 namespace Destinos {
@@ -12,10 +13,7 @@ bool MostrarListaDeclaraciones() {
     return true;
 }
 
-bool MostrarListaDeclaraciones_73K() {
-    ComandosTareas::NoDisponible();
-    return false;
-}
+bool MostrarListaDeclaraciones_73K() { return Domiciliacion::MostrarListaDeclaraciones_73K(); }
 
 // From the declarant editor, after accept or cancel alike, the census list
 // selects its last row.

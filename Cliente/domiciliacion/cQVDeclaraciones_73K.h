@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "Comun/variant.h"
+
 // The current form-73K declaration.
 class cQVDeclaraciones_73K {
 public:
@@ -20,6 +22,30 @@ public:
     // 0 addition, 1 withdrawal, 2 modification.
     std::int32_t TipoMov = 0;
     QString CTADOM;
+    // Sent unchanged: the data server counts the machines itself.
+    std::int16_t TOTMAQ = 0;
+
+    // The last exercise whose account is the 20-digit code; an IBAN after it.
+    static constexpr std::int16_t kUltimoEjercicioCuenta20 = 2014;
+
+    // Stores the declaration (insert while CSCD is 0) and returns its key.
+    std::int32_t GuardarDeclaracion_73K();
+    // Every check at once; the faults are shown in the data-entry error list.
+    bool ValidarDatos();
+    // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty.
+    Comun::Variant ErroresValidacion();
+    // Local check of the 20-digit account in the four parts: 0, 26, 27 or 28.
+    Comun::Variant ComprobarCuentaCorriente() const;
+    // `texto` filled up to `longitud`: with "0" zeros on the left, with a
+    // blank cut or filled on the right, with any other first character filled
+    // on the right. A negative fill is error 5.
+    static QString RellenarCadena(const QString& texto, std::int16_t longitud, const QString& relleno);
+
+    // The account in the layout of the exercise.
+    QString CuentaSegunEjercicio() const;
+    // The parts from a stored account, in the layout of the exercise; then
+    // CTADOM from them.
+    void RepartirCuenta(const QString& cuenta);
 };
 
 cQVDeclaraciones_73K& gDeclaraciones_73K();

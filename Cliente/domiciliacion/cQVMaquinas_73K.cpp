@@ -1,6 +1,146 @@
 #include "cQVMaquinas_73K.h"
 
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/shell/mensajes/faltas.h"
+#include "Cliente/shell/mensajes/frmQVListaErrores.h"
+#include "Cliente/shell/nucleo/codigos_73k.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
+#include "Cliente/shell/nucleo/tipo_empresa.h"
+#include "Comun/interfaces/_cQVMaquinas_73K.h"
+
+namespace {
+
+using Comun::Variant;
+
+constexpr std::int16_t kGrupoPermiso = 2;
+constexpr std::int16_t kGrupoLongitud = 4;
+constexpr std::int16_t kTipoEmpresaErroneo = 18;
+constexpr std::int16_t kTipoDistintoDelDeclarante = 19;
+constexpr std::int16_t kPermisoErroneo = 22;
+constexpr std::int16_t kPermisoRepetido = 29;
+constexpr int kLongitudPermiso = 6;
+constexpr std::int32_t kModificacion = 2;
+
+auto Servidor() { return GeneralQV::ServidorUsuario<Comun::_cQVMaquinas_73K>("Veldat.cQVMaquinas_73K"); }
+
+// "B" then S, G or H, or "C" then a digit; case counts.
+bool FormatoPermiso(const QString& permiso) {
+    if (permiso.size() < 2) return false;
+    const QChar segunda = permiso.at(1);
+    if (permiso.at(0) == QLatin1Char('B')) return QStringLiteral("SGH").contains(segunda);
+    return permiso.at(0) == QLatin1Char('C') && segunda.isDigit();
+}
+
+bool ContieneMaquina(const Variant& maquinas, std::int32_t clave) {
+    if (!maquinas.EsArreglo()) return false;
+    for (int fila = 1; fila <= maquinas.UBound(2); ++fila)
+        if (maquinas(0, fila).CLng() == clave) return true;
+    return false;
+}
+
+}  // namespace
+
 cQVMaquinas_73K& gMaquinas_73K() {
     static cQVMaquinas_73K maquina;
     return maquina;
+}
+
+std::int32_t cQVMaquinas_73K::GuardarMaquina_73K() {
+    try {
+        Variant fila = Variant::Arreglo(0, 3);
+        fila(0) = selCSMA;
+        fila(1) = gDeclaraciones_73K().CSCD;
+        fila(2) = Permiso.toStdString();
+        fila(3) = GeneralQV::CodigoAltaBaja(static_cast<std::int16_t>(AltaBaja)).toStdString();
+        return Servidor()->GuardarMaquinas(fila);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cMaquinas.GuardarMaquina_73K\n");
+    }
+}
+
+void cQVMaquinas_73K::RellenarMaquinas_73K() {
+    try {
+        BufferMaquinas_73K = Servidor()->ObtenerMaquinas_73K(gListaDeclaraciones().SelCSCI);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.RellenarMaquinas_73K\n");
+    }
+}
+
+void cQVMaquinas_73K::EliminarMaquinas_73K() {
+    try {
+        // The machine is deleted from its own declaration, as the buffer holds
+        // it, and only while it is still stored there: the server would delete
+        // nothing for any other key without a word.
+        std::int32_t declaracion = 0;
+        for (int fila = 1; fila <= NumeroMaquinas(); ++fila)
+            if (selCSMA != 0 && BufferMaquinas_73K(0, fila).CLng() == selCSMA)
+                declaracion = BufferMaquinas_73K(1, fila).CLng();
+        auto servidor = Servidor();
+        if (declaracion == 0 || !ContieneMaquina(servidor->ObtenerMaquinas_73K(declaracion), selCSMA))
+            Comun::LanzarError(Comun::Errores::SubindiceFueraDeIntervalo,
+                               "La máquina " + std::to_string(selCSMA) + " no está en la declaración");
+        servidor->EliminarMaquinas_73K(selCSMA, declaracion);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.EliminarMaquinas_73K\n");
+    }
+}
+
+void cQVMaquinas_73K::EliminarTodasLasMaquinas_73K() {
+    try {
+        Servidor()->EliminarTodasLasMaquinas_73K(gDeclaraciones_73K().CSCD);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.EliminarTodasLasMaquinas_73K\n");
+    }
+}
+
+void cQVMaquinas_73K::BorrarAltaBaja() {
+    try {
+        Servidor()->BorrarAltaBaja(gDeclaraciones_73K().CSCD);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.BorrarAltaBaja\n");
+    }
+}
+
+bool cQVMaquinas_73K::MaquinaRepetida() {
+    try {
+        return Servidor()->MaquinaRepetida(gListaDeclaraciones().SelCSCI, Permiso.toStdString(), selCSMA);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.MaquinaRepetida\n");
+    }
+}
+
+Variant cQVMaquinas_73K::ErroresValidacion() {
+    GeneralQV::Faltas faltas;
+    if (Permiso.trimmed().size() < kLongitudPermiso) faltas.Anotar(kGrupoLongitud, kPermisoErroneo);
+    if (MaquinaRepetida()) faltas.Anotar(kGrupoPermiso, kPermisoRepetido);
+    if (!GeneralQV::TipoEmpresaCorrecto(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoEmpresaErroneo);
+    if (!GeneralQV::TipoPermisoDeclarante(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoDistintoDelDeclarante);
+    if (!FormatoPermiso(Permiso)) faltas.Anotar(kGrupoPermiso, kPermisoErroneo);
+    return faltas.Buffer();
+}
+
+bool cQVMaquinas_73K::ValidarDatos() {
+    try {
+        const Variant errores = ErroresValidacion();
+        if (errores(0, 0).EsEmpty()) return true;
+        frmQVListaErrores::vBufferErrores = errores;
+        frmQVListaErrores::Mostrar();
+        return false;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.ValidarDatos\n");
+    }
+}
+
+Variant cQVMaquinas_73K::ComprobarBlancos() const {
+    if (gDeclaraciones_73K().TipoMov != kModificacion) return {};
+    for (int fila = 1; fila <= NumeroMaquinas(); ++fila) {
+        const Variant& marca = BufferMaquinas_73K(3, fila);
+        if (!marca.EsNull() && QString::fromStdString(marca.CStr()).trimmed().isEmpty()) return true;
+    }
+    return {};
+}
+
+int cQVMaquinas_73K::NumeroMaquinas() const {
+    return BufferMaquinas_73K.EsArreglo() ? BufferMaquinas_73K.UBound(2) : 0;
 }

@@ -6,9 +6,11 @@
 
 #include "Comun/variant.h"
 
-// The machine of a form-73K declaration being edited.
+// The machines of the current form-73K declaration, and the one being edited.
 class cQVMaquinas_73K {
 public:
+    // Key of the machine being edited; 0 for a new one.
+    std::int32_t selCSMA = 0;
     bool Modificado = false;
     QString Permiso;
     // 0 blank, 1 addition, 2 withdrawal.
@@ -16,6 +18,34 @@ public:
     // The declaration's machines, rows from 1: (0 machine key, 1 declaration
     // key, 2 permit number, 3 mark " ", "A", "B" or Null); Null when none.
     Comun::Variant BufferMaquinas_73K;
+
+    // The most machines a declaration holds.
+    static constexpr int kMaximoMaquinas = 44;
+
+    // Stores the machine being edited under the current declaration (insert
+    // while selCSMA is 0) and returns its key.
+    std::int32_t GuardarMaquina_73K();
+    // Loads the machines of the declaration that the list selects.
+    void RellenarMaquinas_73K();
+    // Deletes the machine being edited from the declaration it belongs to in
+    // the buffer; a key that the buffer does not hold is an error.
+    void EliminarMaquinas_73K();
+    void EliminarTodasLasMaquinas_73K();
+    // Blanks the marks of every stored machine of the current declaration.
+    void BorrarAltaBaja();
+    // Every check of the machine being edited; the faults are shown in the
+    // data-entry error list.
+    bool ValidarDatos();
+    // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty.
+    Comun::Variant ErroresValidacion();
+    // True when a modification declaration still has a machine with a blank
+    // mark in the buffer; Empty otherwise.
+    Comun::Variant ComprobarBlancos() const;
+    // Rows of the buffer (0 when Null).
+    int NumeroMaquinas() const;
+
+private:
+    bool MaquinaRepetida();
 };
 
 cQVMaquinas_73K& gMaquinas_73K();

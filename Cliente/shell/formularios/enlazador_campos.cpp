@@ -164,7 +164,16 @@ Variant maquina73K(const QString& codigo, const QString& valor) {
     return Variant();
 }
 
-void presentarBotones(QWidget* ventana) { QMetaObject::invokeMethod(ventana, "PresentaBotones"); }
+constexpr int kMetodoNoAdmitido = 438;
+constexpr char kControlesEnlazados[] = "ControlesEnlazados";
+
+// A bound window must have it: a window without it would keep its buttons
+// stale without a sign.
+void presentarBotones(QWidget* ventana) {
+    if (!QMetaObject::invokeMethod(ventana, "PresentaBotones"))
+        Comun::LanzarError(kMetodoNoAdmitido, "El objeto no admite esta propiedad o método: " +
+                                                  ventana->objectName().toStdString() + ".PresentaBotones");
+}
 
 void marcarModificado(std::int32_t tipoEntidad, QWidget* ventana) {
     switch (tipoEntidad) {
@@ -193,13 +202,15 @@ std::optional<QString> valorOpcion(const QString& codigo, bool seleccionada) {
     return std::nullopt;
 }
 
-void comprobarControl(std::int32_t tipoEntidad, QWidget* ventana, QWidget* control) {
+// Stores one control. `deUnaVez`: the declaration's fields are compared once
+// the whole pass is over, not box by box.
+void comprobarControl(std::int32_t tipoEntidad, QWidget* ventana, QWidget* control, bool deUnaVez) {
     const QString nombre = control->objectName();
     const QString codigo = control->property("Tag").toString().toUpper();
     if (nombre.startsWith(QStringLiteral("txt")) || nombre.startsWith(QStringLiteral("cn"))) {
         const QString valor = textoDe(control).toUpper();
         const Variant anterior = AsignarValorCampo(tipoEntidad, codigo, valor);
-        if (valor.trimmed() != QString::fromStdString(anterior.CStr()).trimmed().toUpper())
+        if (!deUnaVez && valor.trimmed() != QString::fromStdString(anterior.CStr()).trimmed().toUpper())
             marcarModificado(tipoEntidad, ventana);
     }
     if (nombre.startsWith(QStringLiteral("opt"))) {
@@ -207,7 +218,7 @@ void comprobarControl(std::int32_t tipoEntidad, QWidget* ventana, QWidget* contr
         const auto valor = valorOpcion(codigo, opcion && opcion->isChecked());
         if (!valor) return;
         const Variant anterior = AsignarValorCampo(tipoEntidad, codigo, *valor);
-        if (QString::fromStdString(anterior.CStr()) != *valor) {
+        if (!deUnaVez && QString::fromStdString(anterior.CStr()) != *valor) {
             gDeclaraciones_73K().Modificado = true;
             if (tipoEntidad == EntidadMaquina73K) gMaquinas_73K().Modificado = true;
             presentarBotones(ventana);
@@ -215,15 +226,25 @@ void comprobarControl(std::int32_t tipoEntidad, QWidget* ventana, QWidget* contr
     }
 }
 
-// The window's controls in creation order, except that the sixth IBAN group
-// always follows the fifth: the account number is the fifth group followed
-// by the sixth only in that order.
+// What a pass over a form-73K declaration window may change: the two sets of
+// account boxes hand over parts of the same fields, so only the values after
+// the whole pass tell whether anything changed.
+QStringList estadoDeclaracion73K() {
+    const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    QStringList estado{QString::number(d.Ejercicio), QString::number(d.Periodo), QString::number(d.TipoMov),
+                       d.PaisDCCC, d.EntidadCC, d.OficinaCC, d.DigControlCC, d.NumeroCC, d.CTADOM};
+    for (QString& valor : estado) valor = valor.trimmed().toUpper();
+    return estado;
+}
+
+// The controls in the order the window declared them; without a declared
+// order, the order of its widget tree.
 QList<QWidget*> controlesEnOrden(QWidget* ventana) {
-    QList<QWidget*> controles = ventana->findChildren<QWidget*>();
-    auto esGrupo = [](QWidget* c, const char* grupo) {
-        return c->property("Tag").toString().toUpper() == QLatin1String(grupo);
-    };
-    std::stable_partition(controles.begin(), controles.end(), [&](QWidget* c) { return !esGrupo(c, "IBAN6"); });
+    const QVariant declarados = ventana->property(kControlesEnlazados);
+    if (!declarados.isValid()) return ventana->findChildren<QWidget*>();
+    QList<QWidget*> controles;
+    for (const QString& nombre : declarados.toStringList())
+        if (auto* control = ventana->findChild<QWidget*>(nombre)) controles.append(control);
     return controles;
 }
 
@@ -240,10 +261,22 @@ Variant AsignarValorCampo(std::int32_t tipoEntidad, const QString& codigoCampo, 
     }
 }
 
+void DeclararControlesEnlazados(QWidget* ventana, const QList<QWidget*>& controles) {
+    QStringList nombres;
+    for (const QWidget* control : controles) nombres.append(control->objectName());
+    ventana->setProperty(kControlesEnlazados, nombres);
+}
+
 void ComprobarModificaciones(std::int32_t tipoEntidad, QWidget* ventana) {
+    const QByteArray nombre = ventana->objectName().toUtf8();
+    const bool deUnaVez = tipoEntidad == EntidadDeclaracion73K;
+    const QStringList antes = deUnaVez ? estadoDeclaracion73K() : QStringList();
     for (QWidget* control : controlesEnOrden(ventana))
-        EjecutarProtegido(ventana->objectName().toUtf8().constData(), "GeneralQV.ComprobarModificaciones",
-                          [&] { comprobarControl(tipoEntidad, ventana, control); });
+        EjecutarProtegido(nombre.constData(), "GeneralQV.ComprobarModificaciones",
+                          [&] { comprobarControl(tipoEntidad, ventana, control, deUnaVez); });
+    if (deUnaVez && estadoDeclaracion73K() != antes)
+        EjecutarProtegido(nombre.constData(), "GeneralQV.ComprobarModificaciones",
+                          [&] { marcarModificado(tipoEntidad, ventana); });
 }
 
 }  // namespace GeneralQV

@@ -124,7 +124,9 @@ TEST_F(CensoTeorico, LasIncidenciasConSuLeyendaYDeVueltaALaListaDeDomiciliacione
 
     Pulsar(i, "cmdAceptar");
     EXPECT_EQ(Dialogo("frmQVCensoIncidencia"), nullptr);
-    EXPECT_EQ(Mensajes(), QStringList{NoDisponible()});
+    // Back to the form-73K list.
+    EXPECT_EQ(Mensajes(), QStringList{});
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones_73K"), nullptr);
 }
 
 TEST_F(CensoTeorico, LeyendaYCabeceraEnEuskera) {

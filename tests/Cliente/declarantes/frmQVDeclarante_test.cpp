@@ -214,8 +214,15 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
         ASSERT_NE(v, nullptr);
         Teclear(Caja(v, "txtNombre"), "X");
         EXPECT_TRUE(gDeclarante().Modificado);
-        if (procedencia != 0 && procedencia != 4) Preparar("Mensaje", 1);
+        if (procedencia == 3) Preparar("Mensaje", 1);
         v->parentWidget()->close();
+        if (procedencia == 6) {
+            // The form-73K list takes over; a close from outside leads to the main window.
+            QWidget* lista = Tarea("frmQVListaDeclaraciones_73K");
+            ASSERT_NE(lista, nullptr);
+            EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+            lista->parentWidget()->close();
+        }
 
         EXPECT_FALSE(gDeclarante().Modificado);
         if (procedencia == 4) {
@@ -246,7 +253,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             EXPECT_EQ(Mensajes().size(), avisos);
         } else {
             EXPECT_EQ(gDeclarante().Nombre, "PROPIO");
-            EXPECT_EQ(Mensajes().mid(avisos), QStringList{NoDisponible()});
+            EXPECT_EQ(Mensajes().size(), avisos);
         }
         EXPECT_FALSE(gCenso().SelNUMPER.isEmpty());
     }

@@ -102,12 +102,12 @@ TEST_F(ElegirDeclarante, DobleClicAbreElDeclaranteYPideElFormulario) {
 TEST_F(ElegirDeclarante, IntroAbreElElegidoConLasFlechas) {
     QWidget* v = Abrir("mnuAbrDec");
     Preparar("frmQVOptDecl", 1);
-    Preparar("Mensaje", 1);
     QTest::keyClick(Lista(v), Qt::Key_Down);
     QTest::keyClick(Lista(v), Qt::Key_Return);
     EXPECT_EQ(gDeclarante().CSDE, claves[2]);
     EXPECT_EQ(gGenDec().Declaracion, 1);
-    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones_73K"), nullptr);
 }
 
 TEST_F(ElegirDeclarante, BorrarConConfirmacionQuitaAlDeclaranteYSuRecienteEntrada) {
@@ -161,14 +161,14 @@ TEST_F(ElegirDeclarante, ControlF4CierraComoCancelar) {
 
 TEST_F(ElegirDeclarante, UnaEntradaRecienteSaltaLaListaYPideElFormulario) {
     Preparar("frmQVOptDecl", 1);
-    Preparar("Mensaje", 1);
     ASSERT_EQ(Entrada("d1")->property("Tag").toString(), QString::number(claves[2]));
     Entrada("d1")->trigger();
     EXPECT_EQ(gDeclarante().CSDE, claves[2]);
     EXPECT_EQ(gDeclarante().Nombre, "BRAVO");
     EXPECT_EQ(gGenDec().Declaracion, 1);
-    EXPECT_EQ(Mensajes(), QStringList{NoDisponible()});
-    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_EQ(Mensajes(), QStringList{});
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones_73K"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
 }
 
 }  // namespace

@@ -114,22 +114,72 @@ TEST_F(Enlazador, NumerosDeDeclaracionYCensoSinVacioPorCero) {
     EXPECT_TRUE(gDeclaraciones().Modificado);
 }
 
+// The panel of form-73K declarations: both account frames, the IBAN boxes
+// declared first (5, 4, 2, 3, 1, 6), then office, entity, control digits and
+// number, created in another order and under a frame.
+class VentanaCuentas : public VentanaEnlazada {
+public:
+    VentanaCuentas() {
+        auto* marco = new QWidget(this);
+        auto enMarco = [marco](QLineEdit* caja) {
+            caja->setParent(marco);
+            return caja;
+        };
+        QLineEdit* entidad = caja("txtEntidad", "ENTIDAD", "2100");
+        QLineEdit* oficina = caja("txtOficina", "OFICINA", "0418");
+        QLineEdit* dc = caja("txtDC", "DC", "45");
+        QLineEdit* cc = caja("txtNoCC", "CC", "0200051332");
+        QLineEdit* iban6 = enMarco(caja("txtIban6", "IBAN6", "1332"));
+        QLineEdit* iban1 = enMarco(caja("txtIban1", "IBAN1", "es91"));
+        QLineEdit* iban2 = enMarco(caja("txtIban2", "IBAN2", "2100"));
+        QLineEdit* iban3 = enMarco(caja("txtIban3", "IBAN3", "0418"));
+        QLineEdit* iban4 = enMarco(caja("txtIban4", "IBAN4", "4502"));
+        QLineEdit* iban5 = enMarco(caja("txtIban5", "IBAN5", "0005"));
+        DeclararControlesEnlazados(this, {iban5, iban4, iban2, iban3, iban1, iban6, oficina, entidad, dc, cc});
+    }
+};
+
 TEST_F(Enlazador, CuentaIbanConElQuintoGrupoAntesDelSexto) {
     gDeclaraciones_73K().Ejercicio = 2016;
-    // The sixth group is created first: the order of creation must not matter.
-    ventana.caja("txtIBAN6", "IBAN6", "1378");
-    ventana.caja("txtIBAN1", "IBAN1", "es91");
-    ventana.caja("txtIBAN2", "IBAN2", "2100");
-    ventana.caja("txtIBAN3", "IBAN3", "0418");
-    ventana.caja("txtIBAN4", "IBAN4", "4502");
-    ventana.caja("txtIBAN5", "IBAN5", "0005");
-    ventana.caja("txtEntidad", "ENTIDAD", "9999");
-    ComprobarModificaciones(EntidadDeclaracion73K, &ventana);
-    EXPECT_EQ(gDeclaraciones_73K().NumeroCC, "00051378");
-    EXPECT_EQ(gDeclaraciones_73K().CTADOM, "ES9121000418450200051378");
+    VentanaCuentas cuentas;
+    cuentas.findChild<QLineEdit*>("txtEntidad")->setText("9999");
+    ComprobarModificaciones(EntidadDeclaracion73K, &cuentas);
+    EXPECT_EQ(gDeclaraciones_73K().NumeroCC, "00051332");
+    EXPECT_EQ(gDeclaraciones_73K().CTADOM, "ES9121000418450200051332");
     // The 20-digit account boxes store nothing for an exercise of the IBAN.
     EXPECT_EQ(gDeclaraciones_73K().EntidadCC, "2100");
     EXPECT_TRUE(gDeclaraciones_73K().Modificado);
+    EXPECT_EQ(cuentas.botones, 1);
+}
+
+TEST_F(Enlazador, HastaDosMilCatorceLaCuentaDeVeinteDigitosTieneLaUltimaPalabra) {
+    gDeclaraciones_73K().Ejercicio = 2010;
+    VentanaCuentas cuentas;  // the hidden IBAN boxes still hold text
+    ComprobarModificaciones(EntidadDeclaracion73K, &cuentas);
+    EXPECT_EQ(gDeclaraciones_73K().NumeroCC, "0200051332");
+    EXPECT_EQ(gDeclaraciones_73K().DigControlCC, "45");
+    EXPECT_EQ(gDeclaraciones_73K().CTADOM, "21000418450200051332");
+    EXPECT_EQ(cuentas.botones, 1);
+
+    // Another pass over the same boxes changes nothing, though the IBAN
+    // boxes hand over parts of the same fields on the way.
+    gDeclaraciones_73K().Modificado = false;
+    ComprobarModificaciones(EntidadDeclaracion73K, &cuentas);
+    EXPECT_FALSE(gDeclaraciones_73K().Modificado);
+    EXPECT_EQ(cuentas.botones, 1);
+}
+
+TEST_F(Enlazador, UnaVentanaSinPresentaBotonesSeInforma) {
+    QWidget sinBotones;
+    sinBotones.setObjectName("frmSinBotones");
+    auto* caja = new QLineEdit("acme", &sinBotones);
+    caja->setObjectName("txtNombre");
+    caja->setProperty("Tag", "NOMBRE");
+    PuntosModales::Preparar("ShowError", {});
+    ComprobarModificaciones(EntidadDeclarante, &sinBotones);
+    const auto informes = PuntosModales::Preguntas("ShowError");
+    ASSERT_EQ(informes.size(), 1);
+    EXPECT_TRUE(informes[0][2].contains("frmSinBotones.PresentaBotones")) << informes[0][2].toStdString();
 }
 
 TEST_F(Enlazador, OpcionesDeMovimientoYAltaBaja) {

@@ -1,0 +1,497 @@
+#include "frmQVListaDeclaraciones_73K.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/frmQVListaMaquinas_73K.h"
+#include "Cliente/domiciliacion/salidas_73k.h"
+#include "Cliente/impresion/ImprimirQV.h"
+#include "Cliente/impresion/ordenes_listas.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/enlazador_campos.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/codigos_73k.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+using Comun::Variant;
+
+constexpr const char* kVentana = "frmQVListaDeclaraciones_73K";
+constexpr int kTitulo = 75;
+constexpr int kTextoBorrar = 100;
+constexpr int kTextoCuentaEnBlanco = 224;
+constexpr int kTituloCuentaEnBlanco = 225;
+constexpr int kTextoQuitarMarcas = 217;
+constexpr int kTituloCambioMovimiento = 218;
+constexpr int kTextoBorrarMaquinas = 219;
+
+// Columns (twips): hidden key, exercise, period, number, movement, machines;
+// the last narrows for the scroll bar from 17 rows on.
+constexpr int kColumnas = 6;
+constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1235, 1070, 1300};
+constexpr int kAnchoMaquinasConBarra = 1050;
+constexpr int kAnchoBarra = 250;
+constexpr int kFilasSinBarra = 16;
+constexpr int kAnchoListaTwips = 6005;
+constexpr int kAltoListaTwips = 3390 - 255;
+constexpr int kAltoBanda = 17;
+const char* const kEtiquetasColumnas[5] = {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"};
+constexpr int kTextosColumnas[5] = {37, 38, 210, 204, 205};
+
+// Room for the MDI frame's borders and title bar.
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
+
+void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
+
+}  // namespace
+
+frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVentana) {
+    auto* principal = new QGridLayout(this);
+    CrearCabecera(principal);
+    CrearLista(principal);
+    CrearPanel();
+    principal->addWidget(fraNueDec_, 1, 1, 2, 1, Qt::AlignTop);
+    principal->setRowStretch(3, 1);
+    principal->setColumnStretch(2, 1);
+    installEventFilter(this);
+}
+
+void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
+    auto* cabecera = new QGridLayout;
+    auto* imagen = GeneralQV::CrearControl<QLabel>(this, "ImgCabecera");
+    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setFixedSize(26, 37);
+    cabecera->addWidget(GeneralQV::CrearTitulo(this, "lblDatosDte", {}, 2), 0, 0, 1, 3);
+    cabecera->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblDeclarante"), 1, 1);
+    cabecera->addWidget(lblDec_ = GeneralQV::CrearTitulo(this, "lblDec"), 1, 2);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblNIF"), 2, 1);
+    cabecera->addWidget(lblDNI_ = GeneralQV::CrearTitulo(this, "lblDNI"), 2, 2);
+    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblEmpOperadora"), 3, 1);
+    cabecera->addWidget(lblEmpOpe_ = GeneralQV::CrearTitulo(this, "lblEmpOpe"), 3, 2);
+    cabecera->setColumnStretch(2, 1);
+    principal->addLayout(cabecera, 0, 0, 1, 2);
+}
+
+void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
+    // The list under its band of column titles, laid out by the columns' widths.
+    auto* bloque = GeneralQV::CrearControl<QWidget>(this, "bloqueLista");
+    const int anchoLista = GeneralQV::TwipsAPixeles(kAnchoListaTwips);
+    const int altoLista = GeneralQV::TwipsAPixeles(kAltoListaTwips);
+    bloque->setFixedSize(anchoLista + GeneralQV::TwipsAPixeles(kAnchoBarra), kAltoBanda + altoLista);
+    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
+    shpColumn_->setFrameShape(QFrame::Panel);
+    shpColumn_->setFrameShadow(QFrame::Raised);
+    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
+    for (int i = 0; i < 5; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
+    lsvDeclaraciones_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvDeclaraciones");
+    lsvDeclaraciones_->setRootIsDecorated(false);
+    lsvDeclaraciones_->setHeaderHidden(true);
+    lsvDeclaraciones_->header()->setStretchLastSection(false);
+    lsvDeclaraciones_->setAllColumnsShowFocus(true);
+    lsvDeclaraciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvDeclaraciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvDeclaraciones_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
+    lsvDeclaraciones_->installEventFilter(this);
+    connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
+            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
+
+    using Accion = void (frmQVListaDeclaraciones_73K::*)();
+    const std::pair<const char*, Accion> acciones[] = {{"cmdnuedecla", &frmQVListaDeclaraciones_73K::cmdnuedecla_Click},
+                                                       {"cmdeli", &frmQVListaDeclaraciones_73K::cmdeli_Click},
+                                                       {"cmdImpOfi", &frmQVListaDeclaraciones_73K::cmdImpOfi_Click},
+                                                       {"cmdDte", &frmQVListaDeclaraciones_73K::cmdDte_Click},
+                                                       {"cmdCenso", &frmQVListaDeclaraciones_73K::cmdCenso_Click},
+                                                       {"cmdCerrarDec", &frmQVListaDeclaraciones_73K::cmdCerrarDec_Click}};
+    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+    auto* comandos = new QHBoxLayout;
+    for (const auto& [nombre, accion] : acciones) {
+        QPushButton* boton = GeneralQV::CrearBoton(this, nombre, {});
+        const QByteArray evento = QByteArray(nombre) + "_Click";
+        connect(boton, &QPushButton::clicked, this,
+                [this, evento, accion = accion] { Comando(evento.constData(), accion); });
+        comandos->addWidget(boton);
+    }
+    comandos->addStretch();
+    principal->addLayout(comandos, 2, 0);
+}
+
+void frmQVListaDeclaraciones_73K::Comando(const char* evento, void (frmQVListaDeclaraciones_73K::*accion)()) {
+    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
+    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
+}
+
+void frmQVListaDeclaraciones_73K::Mostrar() {
+    // Printing checks the declaration this list shows before it draws it.
+    ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarDatos(); });
+    auto* ventana = new frmQVListaDeclaraciones_73K;
+    try {
+        GeneralQV::Deshabilitar_menu();
+        ventana->Form_Load();
+    } catch (...) {
+        delete ventana;
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.Form_Load\n");
+    }
+    const QSize medida = ventana->sizeHint();
+    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
+    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
+        if (marco && marco->widget() == ventana) ventana->Form_Activate();
+    });
+    ventana->Form_Activate();
+}
+
+void frmQVListaDeclaraciones_73K::Form_Load() {
+    bActivo_ = false;
+    gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
+    bActivo_ = true;
+}
+
+void frmQVListaDeclaraciones_73K::Form_Activate() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones_73K.Form_Activate", [this] {
+        try {
+            DejarPasarMensajes();
+            PresentaBotones();
+        } catch (...) {
+            Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.Form_Activate\n");
+        }
+    });
+}
+
+void frmQVListaDeclaraciones_73K::InicializarLista() {
+    try {
+        lsvDeclaraciones_->clear();
+        lsvDeclaraciones_->setColumnCount(kColumnas);
+        const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
+        const bool conBarra = lista.EsArreglo() && lista.UBound(2) > kFilasSinBarra;
+        int izquierda = GeneralQV::TwipsAPixeles(10);
+        int anchoTwips = 0;
+        for (int columna = 0; columna < kColumnas; ++columna) {
+            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoMaquinasConBarra : kAnchos[columna];
+            anchoTwips += twips;
+            const int ancho = GeneralQV::TwipsAPixeles(twips);
+            lsvDeclaraciones_->setColumnWidth(columna, ancho);
+            if (columna == 0) continue;
+            // The last heading also takes the scroll bar's room, so that
+            // its caption is not cut when its column narrows.
+            const int extra = columna == kColumnas - 1 && conBarra ? GeneralQV::TwipsAPixeles(kAnchoBarra) : 0;
+            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho + extra, kAltoBanda - 2);
+            izquierda += ancho;
+        }
+        lsvDeclaraciones_->setColumnHidden(0, true);
+        lblColumna_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (conBarra) anchoTwips += kAnchoBarra;
+        lsvDeclaraciones_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
+        shpColumn_->setFixedWidth(lsvDeclaraciones_->width());
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.InicializarLista\n");
+    }
+}
+
+void frmQVListaDeclaraciones_73K::RellenarListaDeclaraciones() {
+    try {
+        lsvDeclaraciones_->clear();
+        const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
+        if (!lista.EsArreglo()) {
+            NuevaDeclaracion();
+            return;
+        }
+        InicializarLista();
+        for (int i = 1; i <= lista.UBound(2); ++i) {
+            auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
+            const QString clave = QString::fromStdString(lista(0, i).CStr());
+            fila->setText(0, clave);
+            fila->setText(1, QString::fromStdString(lista(1, i).CStr()));
+            fila->setText(2, GeneralQV::DameStringPeriodo(lista(2, i).CInt()));
+            fila->setText(3, clave);
+            fila->setText(4, GeneralQV::NombreTipoMovimiento(QString::fromStdString(lista(3, i).CStr())));
+            fila->setText(5, QString::fromStdString(lista(5, i).CStr()));
+            fila->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        std::int32_t& elegida = gListaDeclaraciones().SelCSCI;
+        // A key that no row holds selects the latest declaration, as no key does.
+        GeneralQV::SeleccionarUltimoElemento(lsvDeclaraciones_);
+        for (int i = 0; elegida != 0 && i < lsvDeclaraciones_->topLevelItemCount(); ++i)
+            if (lsvDeclaraciones_->topLevelItem(i)->text(0).toInt() == elegida)
+                GeneralQV::SeleccionarElemento(lsvDeclaraciones_, static_cast<std::int16_t>(i + 1));
+        elegida = 0;
+        bNueva_ = false;
+        CargarDeclaracionSeleccionada();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.RellenarListaDeclaraciones\n");
+    }
+}
+
+void frmQVListaDeclaraciones_73K::AnadirCaptions() {
+    setWindowTitle(GeneralQV::CargarTexto(kTitulo));
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->setWindowTitle(windowTitle());
+    auto texto = [this](const char* nombre, const QString& valor) {
+        findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
+    };
+    texto("lblDatosDte", GeneralQV::CargarTexto(74));
+    texto("lblDeclarante", ConDosPuntos(2));
+    texto("lblNIF", ConDosPuntos(59));
+    texto("lblEmpOperadora", ConDosPuntos(162));
+    lblDec_->setText(gDeclarante().Nombre);
+    lblDNI_->setText(gDeclarante().NIF);
+    lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
+    for (int i = 0; i < 5; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    const std::pair<const char*, int> textos[] = {
+        {"cmdnuedecla", 164}, {"cmdeli", 30},      {"cmdImpOfi", 14},     {"cmdDte", 2},       {"cmdCenso", 172},
+        {"cmdCerrarDec", 20}, {"lblNuevaDec", 81}, {"lblEjer", 37},       {"lblPer", 38},      {"lblMov", 232},
+        {"optC", 262},        {"lblEntidad", 251}, {"lblOficina", 252},   {"lblDC", 253},      {"lblNoCC", 254},
+        {"cmdAceptar", 28},   {"cmdCancelar", 29}, {"cmdMaquinas", 258},  {"cmdGenMaq", 257}};
+    for (const auto& [nombre, id] : textos) texto(nombre, GeneralQV::CargarTexto(id));
+    // The 20-digit frame's title follows the declaration shown now.
+    const std::int16_t ejercicio = gDeclaraciones_73K().Ejercicio;
+    texto("lblCC", GeneralQV::CargarTexto(ejercicio >= 1 && ejercicio <= cQVDeclaraciones_73K::kUltimoEjercicioCuenta20
+                                              ? 250
+                                              : 284));
+}
+
+QTreeWidgetItem* frmQVListaDeclaraciones_73K::Fila() const { return lsvDeclaraciones_->currentItem(); }
+
+void frmQVListaDeclaraciones_73K::PresentaBotones() {
+    auto boton = [this](const char* nombre) { return findChild<QPushButton*>(QLatin1String(nombre)); };
+    const bool modificado = gDeclaraciones_73K().Modificado;
+    boton("cmdAceptar")->setEnabled(modificado);
+    boton("cmdCancelar")->setEnabled(modificado);
+    if (modificado) boton("cmdCancelar")->setText(GeneralQV::CargarTexto(29));
+
+    if (optA_->isChecked() || optC_->isChecked()) {
+        boton("cmdMaquinas")->setEnabled(true);
+        boton("cmdGenMaq")->setEnabled(Salidas73K::RegistrosCenso() > 0 || gListaDeclaraciones().NumDecla > 0);
+    } else if (optB_->isChecked()) {
+        boton("cmdMaquinas")->setEnabled(false);
+        boton("cmdGenMaq")->setEnabled(false);
+    }
+
+    const char* const comandos[] = {"cmdnuedecla", "cmdCenso", "cmdCerrarDec", "cmdDte", "cmdeli", "cmdImpOfi"};
+    if (bNueva_) {
+        lsvDeclaraciones_->clearSelection();
+        lsvDeclaraciones_->setEnabled(false);
+        for (QWidget* control : {static_cast<QWidget*>(txtEjercicio_), static_cast<QWidget*>(txtPeriodo_),
+                                 static_cast<QWidget*>(picPeriodo_)})
+            control->setEnabled(true);
+        boton("cmdAceptar")->setEnabled(true);
+        boton("cmdCancelar")->setEnabled(true);
+        for (const char* nombre : comandos) boton(nombre)->setEnabled(false);
+        lblNuevaDec_->setText(GeneralQV::CargarTexto(81));
+    } else {
+        if (QTreeWidgetItem* fila = Fila()) fila->setSelected(true);
+        lblNuevaDec_->setText(GeneralQV::CargarTexto(103));
+        gListaDeclaraciones().NumeroDeDeclaraciones_73K(0, 0);
+        if (gListaDeclaraciones().NumDecla_73K > 0) {
+            for (QWidget* control : {static_cast<QWidget*>(txtEjercicio_), static_cast<QWidget*>(txtPeriodo_),
+                                     static_cast<QWidget*>(picPeriodo_)})
+                control->setEnabled(false);
+            lsvDeclaraciones_->setEnabled(true);
+            for (const char* nombre : comandos) boton(nombre)->setEnabled(true);
+        }
+    }
+}
+
+bool frmQVListaDeclaraciones_73K::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    auto tecla = [evento] { return static_cast<QKeyEvent*>(evento)->key(); };
+    if (tipo == QEvent::KeyRelease && objeto == lsvDeclaraciones_) {
+        // A row reached with the keyboard is shown as a clicked one is, so
+        // that the panel and Borrar always mean the highlighted row.
+        if (Fila() && Fila()->text(0).toInt() != gListaDeclaraciones().SelCSCI)
+            Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada);
+    } else if (tipo == QEvent::KeyRelease && objeto != lsvPeriodos_) {
+        // Every key released in the panel stores its boxes first.
+        Comando("Form_KeyUp", &frmQVListaDeclaraciones_73K::Enlazar);
+        if (objeto == txtEjercicio_) Comando("txtEjercicio_KeyUp", &frmQVListaDeclaraciones_73K::txtEjercicio_KeyUp);
+    } else if (objeto == txtEjercicio_ && tipo == QEvent::FocusOut) {
+        Comando("txtEjercicio_LostFocus", &frmQVListaDeclaraciones_73K::MostrarMarcoCuenta);
+    } else if (qobject_cast<QLineEdit*>(objeto) && objeto != txtEjercicio_ && objeto != txtPeriodo_ &&
+               tipo == QEvent::FocusIn) {
+        static_cast<QLineEdit*>(objeto)->selectAll();
+    } else if (objeto == picPeriodo_ && tipo == QEvent::KeyPress && (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter)) {
+        Comando("picPeriodo_KeyPress", &frmQVListaDeclaraciones_73K::AbrirPeriodos);
+        return true;
+    } else if (objeto == lsvPeriodos_ && tipo == QEvent::KeyPress) {
+        if (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter) {
+            Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones_73K::ElegirPeriodo);
+            picPeriodo_->setFocus();
+            return true;
+        }
+        if (tecla() == Qt::Key_Escape) {
+            CerrarPeriodos();
+            picPeriodo_->setFocus();
+            return true;
+        }
+    } else if (objeto == lsvPeriodos_ && tipo == QEvent::FocusOut) {
+        lsvPeriodos_->setVisible(false);
+    }
+    return VentanaTarea::eventFilter(objeto, evento);
+}
+
+void frmQVListaDeclaraciones_73K::Enlazar() {
+    GeneralQV::ComprobarModificaciones(GeneralQV::EntidadDeclaracion73K, this);
+}
+
+bool frmQVListaDeclaraciones_73K::CerrarDesdeFuera() {
+    // As Salir, unsaved changes of the panel are dropped; a close from
+    // outside (the frame, the main window going) leads to the main window.
+    return true;
+}
+
+void frmQVListaDeclaraciones_73K::cmdnuedecla_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    bActivo_ = false;
+    NuevaDeclaracion();
+    bActivo_ = true;
+}
+
+void frmQVListaDeclaraciones_73K::cmdeli_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoBorrar), windowTitle(), false) != 1) {
+        lsvDeclaraciones_->setFocus();
+        return;
+    }
+    if (!gListaDeclaraciones().BufferDeclaraciones_73K.EsArreglo() || !Fila()) return;
+    gListaDeclaraciones().EliminarDeclaracion_73K(Fila()->text(0).toInt());
+    gListaDeclaraciones().SelCSCI = 0;
+    gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
+    RellenarListaDeclaraciones();
+    DejarPasarMensajes();
+    PresentaBotones();
+}
+
+void frmQVListaDeclaraciones_73K::cmdImpOfi_Click() {
+    const QTreeWidgetItem* fila = Fila();
+    if (!fila) return;
+    OrdenesImpresion::ImprimirDeclaracion73K(lsvDeclaraciones_, fila->text(0),
+                                             static_cast<std::int16_t>(fila->text(1).toInt()), fila->text(2));
+}
+
+void frmQVListaDeclaraciones_73K::cmdDte_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (!Salidas73K::MostrarDeclarante()) return;
+    DejarPasarMensajes();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones_73K::cmdCenso_Click() {
+    const int filas = lsvDeclaraciones_->topLevelItemCount();
+    if (filas == 0) return;
+    // The latest declaration, whichever row is selected.
+    const QTreeWidgetItem* ultima = lsvDeclaraciones_->topLevelItem(filas - 1);
+    Salidas73K::MostrarCensoTeorico(ultima->text(1).toInt(),
+                                    static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(ultima->text(2)).toInt()));
+}
+
+void frmQVListaDeclaraciones_73K::cmdCerrarDec_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    Salidas73K::MostrarSelectorDeclarantes();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones_73K::cmdCancelar_Click() {
+    if (lsvDeclaraciones_->topLevelItemCount() == 0) {
+        cmdCerrarDec_Click();
+        return;
+    }
+    bNueva_ = false;
+    CargarDeclaracionSeleccionada();
+}
+
+void frmQVListaDeclaraciones_73K::cmdAceptar_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    // What was pasted or typed without a key release is stored first.
+    Enlazar();
+    const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    // A stored blank account is a blank, not the empty text.
+    if (d.CTADOM.trimmed().isEmpty() && d.TipoMov == 2 && !gMaquinas_73K().BufferMaquinas_73K.EsArreglo()) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoCuentaEnBlanco), GeneralQV::CargarTexto(kTituloCuentaEnBlanco),
+                           true);
+        return;
+    }
+    if (!gDeclaraciones_73K().ValidarDatos()) return;
+    if (bNueva_)
+        GuardarNuevaDeclaracion();
+    else
+        GuardarCambiosDeclaracion();
+}
+
+void frmQVListaDeclaraciones_73K::cmdMaquinas_Click() {
+    Enlazar();
+    if (!gDeclaraciones_73K().ValidarDatos()) return;
+    AbrirMaquinas();
+}
+
+void frmQVListaDeclaraciones_73K::cmdGenMaq_Click() {
+    Enlazar();
+    if (!gDeclaraciones_73K().ValidarDatos()) return;
+    if (Salidas73K::OpcionesGeneracion()) Descargar();
+}
+
+void frmQVListaDeclaraciones_73K::AbrirMaquinas() {
+    frmQVListaMaquinas_73K::Mostrar();
+    Descargar();
+}
+
+void frmQVListaDeclaraciones_73K::optA_Click() {
+    if (!bActivo_) return;
+    const bool guardada = !bNueva_ && gListaDeclaraciones().SelCSCI > 0;
+    if (guardada && gListaDeclaraciones().NumMaq != 0) {
+        if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoQuitarMarcas), GeneralQV::CargarTexto(kTituloCambioMovimiento),
+                               false) != 1) {
+            CargarDeclaracionSeleccionada();
+            return;
+        }
+        Enlazar();
+        findChild<QPushButton*>(QStringLiteral("cmdMaquinas"))->setEnabled(false);
+        findChild<QPushButton*>(QStringLiteral("cmdGenMaq"))->setEnabled(false);
+        return;
+    }
+    Enlazar();
+}
+
+void frmQVListaDeclaraciones_73K::optB_Click() {
+    if (!bActivo_) return;
+    if (!bNueva_ && Fila() && Fila()->text(5).toInt() > 0 &&
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoBorrarMaquinas), GeneralQV::CargarTexto(kTituloCambioMovimiento),
+                           false) != 1) {
+        CargarDeclaracionSeleccionada();
+        return;
+    }
+    Enlazar();
+}
+
+void frmQVListaDeclaraciones_73K::optC_Click() {
+    if (bActivo_) Enlazar();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "Cliente/shell/formularios/ventana_tarea.h"
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The current declarant's form-73K declarations, and the panel that shows
+// the selected one, or a new one, with its movement, exercise, quarter and
+// account: list mode and new mode.
+class frmQVListaDeclaraciones_73K : public GeneralQV::VentanaTarea {
+    Q_OBJECT
+public:
+    // Loads the window afresh and shows it; a failure is raised and leaves
+    // no window open.
+    static void Mostrar();
+
+    // Fills the list from the declarant's declarations and loads the row of
+    // SelCSCI, the latest, or a new declaration when there is none.
+    Q_INVOKABLE void RellenarListaDeclaraciones();
+    // The enabled states, the panel title and the count of declarations.
+    Q_INVOKABLE void PresentaBotones();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool CerrarDesdeFuera() override;
+
+private:
+    frmQVListaDeclaraciones_73K();
+
+    void CrearCabecera(QGridLayout* principal);
+    void CrearLista(QGridLayout* principal);
+    void CrearPanel();
+    void CrearCuentas();
+    void Form_Load();
+    void Form_Activate();
+    void InicializarLista();
+    void AnadirCaptions();
+    QTreeWidgetItem* Fila() const;
+
+    // The commands, each reporting its own errors.
+    void Comando(const char* evento, void (frmQVListaDeclaraciones_73K::*accion)());
+    void cmdnuedecla_Click();
+    void cmdeli_Click();
+    void cmdImpOfi_Click();
+    void cmdDte_Click();
+    void cmdCenso_Click();
+    void cmdCerrarDec_Click();
+    void cmdAceptar_Click();
+    void cmdMaquinas_Click();
+    void cmdGenMaq_Click();
+    void cmdCancelar_Click();
+    void optA_Click();
+    void optB_Click();
+    void optC_Click();
+    void Enlazar();
+    // Hands over to the machine list: this window goes once it is on screen.
+    void AbrirMaquinas();
+
+    // The panel.
+    void CargarDeclaracionSeleccionada();
+    void MostrarDeclaracion();
+    void NuevaDeclaracion();
+    void GuardarCambiosDeclaracion();
+    void GuardarNuevaDeclaracion();
+    void GuardarDeclaracion();
+    bool ComprobarPeriodo();
+    void MostrarMarcoCuenta();
+    void MostrarMarco(bool cuenta20);
+    void BorrarEjercicio();
+    void txtEjercicio_KeyUp();
+    void MarcarMovimiento(int tipo);
+
+    // The quarter picker.
+    void AbrirPeriodos();
+    void ElegirPeriodo();
+    void CerrarPeriodos();
+
+    bool bNueva_ = false;
+    bool bActivo_ = false;
+
+    QTreeWidget* lsvDeclaraciones_;
+    QFrame* shpColumn_;
+    QLabel* lblColumna_[5];
+    QLabel* lblDec_;
+    QLabel* lblDNI_;
+    QLabel* lblEmpOpe_;
+
+    QFrame* fraNueDec_;
+    QLabel* lblNuevaDec_;
+    QLineEdit* txtEjercicio_;
+    QLineEdit* txtPeriodo_;
+    QToolButton* picPeriodo_;
+    QTreeWidget* lsvPeriodos_;
+    QFrame* fraCC2014_;
+    QFrame* fraIBAN_;
+    QLineEdit* txtEntidad_;
+    QLineEdit* txtOficina_;
+    QLineEdit* txtDC_;
+    QLineEdit* txtNoCC_;
+    QLineEdit* txtIban_[6];
+    QRadioButton* optA_;
+    QRadioButton* optB_;
+    QRadioButton* optC_;
+};

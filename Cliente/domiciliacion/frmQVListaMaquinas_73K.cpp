@@ -1,0 +1,576 @@
+#include "frmQVListaMaquinas_73K.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/enlazador_campos.h"
+#include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/codigos_73k.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+using Comun::Variant;
+
+constexpr const char* kVentana = "frmQVListaMaquinas_73K";
+constexpr std::int32_t kModificacion = 2;
+
+// Columns (twips): hidden key, line number, permit, mark; the mark narrows
+// for the scroll bar from 17 machines on.
+constexpr int kColumnas = 4;
+constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1200};
+constexpr int kAnchoMarcaConBarra = 950;
+constexpr int kAnchoBarra = 250;
+constexpr int kFilasSinBarra = 16;
+constexpr int kAltoListaTwips = 3465;
+constexpr int kAltoBanda = 17;
+const char* const kEtiquetasColumnas[3] = {"lblNoLinea", "lblPermiso", "lblAltaBaja"};
+constexpr int kTextosColumnas[3] = {211, 158, 209};
+
+constexpr int kTextoLimite = 234;
+constexpr int kTituloLimite = 235;
+constexpr int kTextoSinMarca = 236;
+constexpr int kTituloSinMarca = 237;
+constexpr int kTextoNuevaMaquina = 238;
+constexpr int kTextoEdicion = 239;
+constexpr int kTextoFaltaMarca = 248;
+constexpr int kTextoBorrar = 228;
+constexpr int kTextoUnicaDeAlta = 226;
+constexpr int kTextoCuentaEnBlanco = 224;
+constexpr int kTextoRellenarCuenta = 227;
+constexpr int kTextoCerrarConBlancos = 215;
+constexpr int kTituloCerrarConBlancos = 233;
+
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
+
+void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
+
+cQVMaquinas_73K& Maquinas() { return gMaquinas_73K(); }
+
+}  // namespace
+
+frmQVListaMaquinas_73K::frmQVListaMaquinas_73K() : VentanaTarea(kVentana) {
+    auto* principal = new QGridLayout(this);
+    CrearCabecera(principal);
+    CrearLista(principal);
+    CrearMarco(principal);
+    principal->setRowStretch(3, 1);
+    principal->setColumnStretch(2, 1);
+    installEventFilter(this);
+}
+
+void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
+    auto* cabecera = GeneralQV::CrearControl<QFrame>(this, "fraCabecera");
+    cabecera->setFrameShape(QFrame::Box);
+    auto* rejilla = new QGridLayout(cabecera);
+    auto* imagen = GeneralQV::CrearControl<QLabel>(cabecera, "ImgCabecera");
+    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDte"), 0, 0, 1, 3);
+    rejilla->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
+    const char* const filas[3][2] = {{"lblNIF", "lblDNI"}, {"lblDeclarante", "lblDec"}, {"lblEmpOperadora", "lblEmpOpe"}};
+    for (int i = 0; i < 3; ++i) {
+        rejilla->addWidget(GeneralQV::CrearEtiqueta(cabecera, filas[i][0]), i + 1, 1);
+        rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, filas[i][1]), i + 1, 2);
+    }
+    auto* raya = GeneralQV::CrearControl<QFrame>(cabecera, "linSeparacion");
+    raya->setFrameShape(QFrame::HLine);
+    rejilla->addWidget(raya, 4, 0, 1, 4);
+    rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDec"), 5, 0, 1, 3);
+    const char* const datos[3][2] = {{"lblEjer", "lblEjercicio"}, {"lblPer", "lblPeriodo"}, {"lblMov", "lblMovimiento"}};
+    for (int i = 0; i < 3; ++i) {
+        rejilla->addWidget(GeneralQV::CrearEtiqueta(cabecera, datos[i][0]), i + 6, 1);
+        rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, datos[i][1]), i + 6, 2);
+    }
+
+    // The account, in the frame of the declaration's exercise.
+    auto* fraCC2014 = GeneralQV::CrearControl<QGroupBox>(cabecera, "fraCC2014");
+    auto* cuenta = new QGridLayout(fraCC2014);
+    const char* const partes[4][2] = {
+        {"lblEntidad", "lblEntidadCC"}, {"lblOficina", "lblOficinaCC"}, {"lblDC", "lblDigControlCC"}, {"lblNoCC", "lblNumeroCC"}};
+    for (int i = 0; i < 4; ++i) {
+        cuenta->addWidget(GeneralQV::CrearEtiqueta(fraCC2014, partes[i][0]), 0, i);
+        cuenta->addWidget(GeneralQV::CrearTitulo(fraCC2014, partes[i][1]), 1, i);
+    }
+    auto* fraIBAN = GeneralQV::CrearControl<QGroupBox>(cabecera, "fraIBAN");
+    fraIBAN->setTitle(QStringLiteral("IBAN"));
+    (new QHBoxLayout(fraIBAN))->addWidget(GeneralQV::CrearTitulo(fraIBAN, "lblIban"));
+    rejilla->addWidget(fraCC2014, 6, 3, 3, 1);
+    rejilla->addWidget(fraIBAN, 6, 3, 3, 1);
+    rejilla->setColumnStretch(2, 1);
+    principal->addWidget(cabecera, 0, 0, 1, 3);
+}
+
+void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
+    auto* bloque = GeneralQV::CrearControl<QWidget>(this, "bloqueLista");
+    int anchoTwips = 0;
+    for (int ancho : kAnchos) anchoTwips += ancho;
+    const int anchoLista = GeneralQV::TwipsAPixeles(anchoTwips);
+    const int altoLista = GeneralQV::TwipsAPixeles(kAltoListaTwips);
+    bloque->setFixedSize(anchoLista + GeneralQV::TwipsAPixeles(kAnchoBarra), kAltoBanda + altoLista);
+    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
+    shpColumn_->setFrameShape(QFrame::Panel);
+    shpColumn_->setFrameShadow(QFrame::Raised);
+    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
+    for (int i = 0; i < 3; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
+    lsvMaquinas_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvMaquinas");
+    lsvMaquinas_->setRootIsDecorated(false);
+    lsvMaquinas_->setHeaderHidden(true);
+    lsvMaquinas_->header()->setStretchLastSection(false);
+    lsvMaquinas_->setAllColumnsShowFocus(true);
+    lsvMaquinas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvMaquinas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
+    lsvMaquinas_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
+    lsvMaquinas_->installEventFilter(this);
+    connect(lsvMaquinas_, &QTreeWidget::itemClicked, this,
+            [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
+    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+
+    using Accion = void (frmQVListaMaquinas_73K::*)();
+    const std::pair<const char*, Accion> acciones[] = {{"cmdnuedecla", &frmQVListaMaquinas_73K::cmdnuedecla_Click},
+                                                       {"cmdeli", &frmQVListaMaquinas_73K::cmdeli_Click},
+                                                       {"cmdCerrarDec", &frmQVListaMaquinas_73K::cmdCerrarDec_Click}};
+    auto* comandos = new QHBoxLayout;
+    for (const auto& [nombre, accion] : acciones) {
+        QPushButton* boton = GeneralQV::CrearBoton(this, nombre, {});
+        boton->setMinimumWidth(GeneralQV::TwipsAPixeles(1230));
+        const QByteArray evento = QByteArray(nombre) + "_Click";
+        connect(boton, &QPushButton::clicked, this,
+                [this, evento, accion = accion] { Comando(evento.constData(), accion); });
+        comandos->addWidget(boton);
+    }
+    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    comandos->addStretch();
+    principal->addLayout(comandos, 2, 0);
+}
+
+void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
+    auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraNueDec");
+    marco->setFrameShape(QFrame::Box);
+    auto* rejilla = new QGridLayout(marco);
+    lblNuevaDec_ = GeneralQV::CrearTitulo(marco, "lblNuevaDec");
+    rejilla->addWidget(lblNuevaDec_, 0, 0, 1, 2);
+    rejilla->addWidget(GeneralQV::CrearEtiqueta(marco, "lblNumPer"), 1, 0, 1, 2);
+    txtNumPer_ = GeneralQV::CrearControl<QLineEdit>(marco, "txtNumPer");
+    txtNumPer_->setProperty("Tag", QStringLiteral("Permiso"));
+    txtNumPer_->setMaxLength(6);
+    GeneralQV::FiltroTeclado::Instalar(txtNumPer_, GeneralQV::ReglaPermiso(0));
+    txtNumPer_->installEventFilter(this);
+    rejilla->addWidget(txtNumPer_, 2, 0, 1, 2);
+
+    auto* caja = GeneralQV::CrearControl<QGroupBox>(marco, "fraAltaBaja");
+    auto* opciones = new QHBoxLayout(caja);
+    marcas_ = new QButtonGroup(this);
+    optA_ = GeneralQV::CrearControl<QRadioButton>(caja, "optA");
+    optB_ = GeneralQV::CrearControl<QRadioButton>(caja, "optB");
+    optA_->setText(QStringLiteral("Alta"));
+    optB_->setText(QStringLiteral("Baja"));
+    optA_->setProperty("Tag", QStringLiteral("Alta"));
+    optB_->setProperty("Tag", QStringLiteral("Baja"));
+    for (QRadioButton* opcion : {optA_, optB_}) {
+        marcas_->addButton(opcion);
+        opciones->addWidget(opcion);
+        connect(opcion, &QRadioButton::toggled, this, [this](bool marcada) {
+            if (marcada && bActivo_) Comando("opt_Click", &frmQVListaMaquinas_73K::Enlazar);
+        });
+    }
+    rejilla->addWidget(caja, 3, 0, 1, 2);
+
+    QPushButton* aceptar = GeneralQV::CrearBoton(marco, "cmdAceptar", {});
+    QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
+    aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(aceptar, &QPushButton::clicked, this,
+            [this] { Comando("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click); });
+    connect(cancelar, &QPushButton::clicked, this,
+            [this] { Comando("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click); });
+    rejilla->addWidget(aceptar, 4, 0);
+    rejilla->addWidget(cancelar, 4, 1);
+    marco->setMinimumWidth(GeneralQV::TwipsAPixeles(3000));
+    principal->addWidget(marco, 1, 1, Qt::AlignTop);
+    GeneralQV::DeclararControlesEnlazados(this, {txtNumPer_, optA_, optB_});
+}
+
+void frmQVListaMaquinas_73K::Comando(const char* evento, void (frmQVListaMaquinas_73K::*accion)()) {
+    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
+    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
+}
+
+void frmQVListaMaquinas_73K::Mostrar() {
+    auto* ventana = new frmQVListaMaquinas_73K;
+    try {
+        GeneralQV::Deshabilitar_menu();
+        ventana->Form_Load();
+    } catch (...) {
+        delete ventana;
+        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
+    }
+    const QSize medida = ventana->sizeHint();
+    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
+    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
+        if (marco && marco->widget() == ventana) ventana->Form_Activate();
+    });
+    ventana->Form_Activate();
+}
+
+void frmQVListaMaquinas_73K::Form_Load() {
+    bActivo_ = false;
+    Maquinas().RellenarMaquinas_73K();
+    Maquinas().selCSMA = 0;
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
+    bActivo_ = true;
+}
+
+void frmQVListaMaquinas_73K::Form_Activate() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVListaMaquinas_73K.Form_Activate", [this] {
+        try {
+            DejarPasarMensajes();
+            PresentaBotones();
+        } catch (...) {
+            Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Activate\n");
+        }
+    });
+}
+
+void frmQVListaMaquinas_73K::InicializarLista() {
+    try {
+        lsvMaquinas_->clear();
+        lsvMaquinas_->setColumnCount(kColumnas);
+        const bool conBarra = Maquinas().NumeroMaquinas() > kFilasSinBarra;
+        int izquierda = GeneralQV::TwipsAPixeles(10);
+        int anchoTwips = 0;
+        for (int columna = 0; columna < kColumnas; ++columna) {
+            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoMarcaConBarra : kAnchos[columna];
+            anchoTwips += twips;
+            const int ancho = GeneralQV::TwipsAPixeles(twips);
+            lsvMaquinas_->setColumnWidth(columna, ancho);
+            if (columna == 0) continue;
+            // The last heading also takes the scroll bar's room, so that
+            // its caption is not cut when its column narrows.
+            const int extra = columna == kColumnas - 1 && conBarra ? GeneralQV::TwipsAPixeles(kAnchoBarra) : 0;
+            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho + extra, kAltoBanda - 2);
+            izquierda += ancho;
+        }
+        lsvMaquinas_->setColumnHidden(0, true);
+        if (conBarra) anchoTwips += kAnchoBarra;
+        lsvMaquinas_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
+        shpColumn_->setFixedWidth(lsvMaquinas_->width());
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.InicializarLista\n");
+    }
+}
+
+void frmQVListaMaquinas_73K::RellenarListaDeclaraciones() {
+    try {
+        lsvMaquinas_->clear();
+        const Variant& maquinas = Maquinas().BufferMaquinas_73K;
+        if (!maquinas.EsArreglo()) {
+            bNueva_ = true;
+            MostrarMaquina();
+            return;
+        }
+        InicializarLista();
+        for (int i = 1; i <= maquinas.UBound(2); ++i) {
+            auto* fila = new QTreeWidgetItem(lsvMaquinas_);
+            fila->setText(0, QString::fromStdString(maquinas(0, i).CStr()));
+            fila->setText(1, QString::number(i));
+            fila->setText(2, QString::fromStdString(maquinas(2, i).CStr()));
+            const Variant& marca = maquinas(3, i);
+            fila->setText(3, GeneralQV::NombreAltaBaja(marca.EsNull() ? QString() : QString::fromStdString(marca.CStr())));
+        }
+        std::int32_t& elegida = Maquinas().selCSMA;
+        GeneralQV::SeleccionarUltimoElemento(lsvMaquinas_);
+        for (int i = 0; elegida != 0 && i < lsvMaquinas_->topLevelItemCount(); ++i)
+            if (lsvMaquinas_->topLevelItem(i)->text(0).toInt() == elegida)
+                GeneralQV::SeleccionarElemento(lsvMaquinas_, static_cast<std::int16_t>(i + 1));
+        elegida = 0;
+        bNueva_ = false;
+        MostrarMaquina();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.RellenarListaDeclaraciones\n");
+    }
+}
+
+void frmQVListaMaquinas_73K::AnadirCaptions() {
+    setWindowTitle(GeneralQV::CargarTexto(75));
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) marco->setWindowTitle(windowTitle());
+    auto texto = [this](const char* nombre, const QString& valor) {
+        findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
+    };
+    const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    texto("lblDatosDte", GeneralQV::CargarTexto(74));
+    texto("lblNIF", ConDosPuntos(59));
+    texto("lblDeclarante", ConDosPuntos(2));
+    texto("lblEmpOperadora", ConDosPuntos(162));
+    texto("lblDNI", gDeclarante().NIF);
+    texto("lblDec", gDeclarante().Nombre);
+    texto("lblEmpOpe", QStringLiteral("O") + gDeclarante().EmpOpe);
+    texto("lblDatosDec", ConDosPuntos(231));
+    texto("lblEjer", ConDosPuntos(37));
+    texto("lblPer", ConDosPuntos(38));
+    texto("lblMov", ConDosPuntos(232));
+    texto("lblEjercicio", QString::number(d.Ejercicio));
+    texto("lblPeriodo", GeneralQV::DameStringPeriodo(d.Periodo));
+    texto("lblMovimiento", GeneralQV::NombreTipoMovimiento(GeneralQV::CodigoTipoMovimiento(d.TipoMov)));
+    const bool iban = d.Ejercicio > cQVDeclaraciones_73K::kUltimoEjercicioCuenta20;
+    findChild<QWidget*>(QStringLiteral("fraIBAN"))->setVisible(iban);
+    findChild<QWidget*>(QStringLiteral("fraCC2014"))->setVisible(!iban);
+    findChild<QGroupBox*>(QStringLiteral("fraCC2014"))->setTitle(GeneralQV::CargarTexto(250));
+    texto("lblIban", d.PaisDCCC + d.EntidadCC + d.OficinaCC + d.DigControlCC + d.NumeroCC);
+    const std::pair<const char*, int> partes[] = {{"lblEntidad", 251}, {"lblOficina", 252}, {"lblDC", 253}, {"lblNoCC", 254}};
+    for (const auto& [nombre, id] : partes) texto(nombre, GeneralQV::CargarTexto(id));
+    texto("lblEntidadCC", d.EntidadCC);
+    texto("lblOficinaCC", d.OficinaCC);
+    texto("lblDigControlCC", d.DigControlCC);
+    texto("lblNumeroCC", d.NumeroCC);
+    for (int i = 0; i < 3; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    texto("lblNumPer", GeneralQV::CargarTexto(255));
+    findChild<QGroupBox*>(QStringLiteral("fraAltaBaja"))->setTitle(GeneralQV::CargarTexto(256));
+    const std::pair<const char*, int> botones[] = {
+        {"cmdAceptar", 28}, {"cmdCancelar", 20}, {"cmdnuedecla", 164}, {"cmdeli", 30}, {"cmdCerrarDec", 20}};
+    for (const auto& [nombre, id] : botones) texto(nombre, GeneralQV::CargarTexto(id));
+}
+
+bool frmQVListaMaquinas_73K::Modificacion() const { return gDeclaraciones_73K().TipoMov == kModificacion; }
+
+void frmQVListaMaquinas_73K::ApagarOpciones() {
+    marcas_->setExclusive(false);
+    optA_->setChecked(false);
+    optB_->setChecked(false);
+    marcas_->setExclusive(true);
+}
+
+void frmQVListaMaquinas_73K::MostrarMaquina() {
+    cQVMaquinas_73K& m = Maquinas();
+    m.Modificado = false;
+    QTreeWidgetItem* fila = lsvMaquinas_->currentItem();
+    if (!m.BufferMaquinas_73K.EsArreglo() || bNueva_ || !fila) {
+        // A new machine of a modification is proposed as an addition.
+        if (Modificacion())
+            optA_->setChecked(true);
+        else
+            ApagarOpciones();
+        txtNumPer_->clear();
+        RecogerMaquina();
+        return;
+    }
+    m.selCSMA = fila->text(0).toInt();
+    txtNumPer_->setText(fila->text(2));
+    bActivo_ = false;
+    const Variant& marca = m.BufferMaquinas_73K(3, lsvMaquinas_->indexOfTopLevelItem(fila) + 1);
+    const QString letra = marca.EsNull() ? QString() : QString::fromStdString(marca.CStr());
+    if (letra == QLatin1String("A"))
+        optA_->setChecked(true);
+    else if (letra == QLatin1String("B"))
+        optB_->setChecked(true);
+    else
+        ApagarOpciones();
+    bActivo_ = true;
+    RecogerMaquina();
+}
+
+void frmQVListaMaquinas_73K::RecogerMaquina() {
+    Maquinas().Permiso = txtNumPer_->text();
+    Maquinas().AltaBaja = optA_->isChecked() ? 1 : optB_->isChecked() ? 2 : 0;
+    PresentaBotones();
+}
+
+void frmQVListaMaquinas_73K::PresentaBotones() {
+    auto boton = [this](const char* nombre) { return findChild<QPushButton*>(QLatin1String(nombre)); };
+    lblNuevaDec_->setText(GeneralQV::CargarTexto(bNueva_ ? kTextoNuevaMaquina : kTextoEdicion));
+    lsvMaquinas_->setEnabled(!bNueva_);
+    if (bNueva_)
+        lsvMaquinas_->clearSelection();
+    else if (QTreeWidgetItem* fila = lsvMaquinas_->currentItem())
+        fila->setSelected(true);
+    for (const char* nombre : {"cmdnuedecla", "cmdeli", "cmdCerrarDec"}) boton(nombre)->setEnabled(!bNueva_);
+    const bool modificado = Maquinas().Modificado;
+    boton("cmdAceptar")->setEnabled(modificado);
+    boton("cmdCancelar")->setEnabled(bNueva_ || modificado);
+    if (!Modificacion()) {
+        optA_->setEnabled(false);
+        optB_->setEnabled(false);
+    }
+}
+
+bool frmQVListaMaquinas_73K::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyRelease && objeto == lsvMaquinas_) {
+        // A machine reached with the keyboard is shown as a clicked one is.
+        if (lsvMaquinas_->currentItem() && lsvMaquinas_->currentItem()->text(0).toInt() != Maquinas().selCSMA)
+            Comando("lsvMaquinas_KeyUp", &frmQVListaMaquinas_73K::MostrarMaquina);
+    } else if (evento->type() == QEvent::KeyRelease) {
+        Comando("Form_KeyUp", &frmQVListaMaquinas_73K::Enlazar);
+    }
+    else if (objeto == txtNumPer_ && evento->type() == QEvent::FocusIn)
+        txtNumPer_->selectAll();
+    return VentanaTarea::eventFilter(objeto, evento);
+}
+
+void frmQVListaMaquinas_73K::Enlazar() { GeneralQV::ComprobarModificaciones(GeneralQV::EntidadMaquina73K, this); }
+
+bool frmQVListaMaquinas_73K::CerrarDesdeFuera() {
+    // Salir's question, without the way back: a close from outside (the
+    // frame, the main window going) leads to the main window.
+    return DejarMarcas();
+}
+
+void frmQVListaMaquinas_73K::cmdnuedecla_Click() {
+    cQVMaquinas_73K& m = Maquinas();
+    if (m.NumeroMaquinas() >= cQVMaquinas_73K::kMaximoMaquinas) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoLimite), GeneralQV::CargarTexto(kTituloLimite), true);
+        return;
+    }
+    bNueva_ = true;
+    if (Modificacion()) {
+        if (!m.ComprobarBlancos().EsEmpty()) {
+            GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoSinMarca), GeneralQV::CargarTexto(kTituloSinMarca), true);
+            bNueva_ = false;
+            return;
+        }
+        m.AltaBaja = 0;
+    }
+    Comun::Ganchos::PunteroOcupado ocupado;
+    m.selCSMA = 0;
+    m.Permiso.clear();
+    MostrarMaquina();
+    PresentaBotones();
+    txtNumPer_->setFocus();
+}
+
+void frmQVListaMaquinas_73K::cmdAceptar_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    Enlazar();
+    cQVMaquinas_73K& m = Maquinas();
+    if (!m.ValidarDatos()) return;
+    if (Modificacion() && !optA_->isChecked() && !optB_->isChecked()) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoFaltaMarca), GeneralQV::CargarTexto(kTextoEdicion), true);
+        return;
+    }
+    if (Modificacion() && !m.ComprobarBlancos().EsEmpty()) {
+        CompletarMarcas();
+    } else {
+        cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+        d.CSCD = d.GuardarDeclaracion_73K();
+        m.selCSMA = m.GuardarMaquina_73K();
+        gListaDeclaraciones().SelCSCI = d.CSCD;
+        m.RellenarMaquinas_73K();
+    }
+    bNueva_ = false;
+    m.Modificado = false;
+    RellenarListaDeclaraciones();
+}
+
+// A modification whose machines still lack marks: the marks live in the
+// buffer until the last one is given; then the declaration and every
+// machine are stored in one pass.
+void frmQVListaMaquinas_73K::CompletarMarcas() {
+    cQVMaquinas_73K& m = Maquinas();
+    Variant maquinas = m.BufferMaquinas_73K;
+    for (int fila = 1; fila <= maquinas.UBound(2); ++fila)
+        if (maquinas(0, fila).CLng() == m.selCSMA) {
+            maquinas(2, fila) = txtNumPer_->text().toStdString();
+            maquinas(3, fila) = optA_->isChecked() ? "A" : "B";
+        }
+    m.BufferMaquinas_73K = maquinas;
+    if (!m.ComprobarBlancos().EsEmpty()) return;
+    const std::int32_t editada = m.selCSMA;
+    cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    d.CSCD = d.GuardarDeclaracion_73K();
+    for (int fila = 1; fila <= maquinas.UBound(2); ++fila) {
+        m.selCSMA = maquinas(0, fila).CLng();
+        m.Permiso = QString::fromStdString(maquinas(2, fila).CStr());
+        m.AltaBaja = GeneralQV::IndiceAltaBaja(QString::fromStdString(maquinas(3, fila).CStr())).toInt();
+        m.GuardarMaquina_73K();
+    }
+    gListaDeclaraciones().SelCSCI = d.CSCD;
+    m.selCSMA = editada;
+    m.RellenarMaquinas_73K();
+}
+
+void frmQVListaMaquinas_73K::cmdCancelar_Click() {
+    if (lsvMaquinas_->topLevelItemCount() == 0) {
+        bNueva_ = true;
+        VolverALista();
+        return;
+    }
+    bNueva_ = false;
+    MostrarMaquina();
+}
+
+void frmQVListaMaquinas_73K::cmdeli_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoBorrar), windowTitle(), false) != 1) {
+        lsvMaquinas_->setFocus();
+        return;
+    }
+    cQVMaquinas_73K& m = Maquinas();
+    const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    if (m.NumeroMaquinas() == 1 && d.TipoMov == 0) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoUnicaDeAlta), windowTitle(), false);
+        return;
+    }
+    if (m.NumeroMaquinas() == 1 && Modificacion() && d.CTADOM.trimmed().isEmpty()) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoCuentaEnBlanco) + QLatin1Char('\n') +
+                               GeneralQV::CargarTexto(kTextoRellenarCuenta),
+                           windowTitle(), false);
+        return;
+    }
+    m.EliminarMaquinas_73K();
+    m.selCSMA = 0;
+    m.RellenarMaquinas_73K();
+    RellenarListaDeclaraciones();
+    DejarPasarMensajes();
+    MostrarMaquina();
+}
+
+bool frmQVListaMaquinas_73K::DejarMarcas() {
+    if (!Modificacion() || Maquinas().ComprobarBlancos().EsEmpty()) return true;
+    if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoCerrarConBlancos), GeneralQV::CargarTexto(kTituloCerrarConBlancos),
+                           false) != 1)
+        return false;
+    Maquinas().BorrarAltaBaja();
+    return true;
+}
+
+void frmQVListaMaquinas_73K::cmdCerrarDec_Click() {
+    if (!DejarMarcas()) return;
+    Comun::Ganchos::PunteroOcupado ocupado;
+    VolverALista();
+}
+
+void frmQVListaMaquinas_73K::VolverALista() {
+    frmQVListaDeclaraciones_73K::Mostrar();
+    Descargar();
+}

@@ -1,0 +1,111 @@
+#include "Cliente/domiciliacion/frmQVListaMaquinas_73K.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
+
+namespace {
+
+class ListaMaquinas73K : public Pruebas::PruebaVentanas73K {
+protected:
+    // The machine list of a stored declaration, opened from the list.
+    QWidget* AbrirMaquinas(int clave) {
+        gListaDeclaraciones().SelCSCI = clave;
+        EXPECT_TRUE(Domiciliacion::MostrarListaDeclaraciones_73K());
+        Pulsar(Lista(), "cmdMaquinas");
+        return ListaMaquinas();
+    }
+};
+
+TEST_F(ListaMaquinas73K, CuarentaYCuatroMaquinasComoMucho) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 43);
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    Pulsar(maquinas, "cmdnuedecla");
+    EXPECT_EQ(Hijo<QLabel>(maquinas, "lblNuevaDec")->text(), "Nueva máquina");
+    EXPECT_FALSE(Activo(maquinas, "lsvMaquinas"));
+    Escribir(maquinas, "txtNumPer", "BS9999");
+    Pulsar(maquinas, "cmdAceptar");
+    EXPECT_EQ(Entero("SELECT T05_TOTMAQ FROM T05_DECLARACIONES_73K"), 44);
+    EXPECT_EQ(Fila(maquinas, "lsvMaquinas", 43).mid(1, 2), (QStringList{"44", "BS9999"}));
+
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(maquinas, "cmdnuedecla");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{Txt(234)}));
+    EXPECT_EQ(Preguntas("Mensaje", 1), (QStringList{Txt(235)}));
+    EXPECT_EQ(Hijo<QLabel>(maquinas, "lblNuevaDec")->text(), "Edición máquina");
+}
+
+TEST_F(ListaMaquinas73K, LaUnicaMaquinaDeUnAltaNoSeBorra) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 1);
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    Pulsar(maquinas, "cmdeli");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{Txt(228), Txt(226)}));
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 1);
+}
+
+TEST_F(ListaMaquinas73K, UnaModificacionConMarcasEnBlancoSeGuardaAlCompletarlas) {
+    const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
+    Maquinas(clave, 2);
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    Pulsar(maquinas, "cmdnuedecla");
+    EXPECT_EQ(Preguntas("Mensaje"), (QStringList{Txt(236)}));
+
+    // The last machine is selected: mark it, then the first.
+    Pulsar(maquinas, "optB");
+    Pulsar(maquinas, "cmdAceptar");
+    EXPECT_EQ(Fila(maquinas, "lsvMaquinas", 1).value(3), "Baja");
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K WHERE T06_ALTABAJA = ' '"), 2);  // nothing stored yet
+    auto* lista = Hijo<QTreeWidget>(maquinas, "lsvMaquinas");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+    Pulsar(maquinas, "optA");
+    Pulsar(maquinas, "cmdAceptar");
+    EXPECT_EQ(Cadena("SELECT group_concat(T06_NUMPER || T06_ALTABAJA, ',') FROM (SELECT * FROM T06_MAQUINAS_73K "
+                     "ORDER BY T06_NUMPER)"),
+              "BS0001A,BS0002B");
+}
+
+TEST_F(ListaMaquinas73K, UnaModificacionGuardadaSinCuentaNiMaquinasPideLaCuenta) {
+    const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
+    Maquinas(clave, 1, "A");
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    gDeclaraciones_73K().CTADOM = QStringLiteral(" ");
+    GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    Pulsar(maquinas, "cmdeli");
+    EXPECT_EQ(Preguntas("Mensaje").value(1), Txt(224) + "\n" + Txt(227));
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ListaMaquinas73K, SiLaListaDeMaquinasNoCargaSeSigueEnLaDeDeclaraciones) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 1);
+    gListaDeclaraciones().SelCSCI = clave;
+    ASSERT_TRUE(Domiciliacion::MostrarListaDeclaraciones_73K());
+    QWidget* lista = Lista();
+    ASSERT_NE(lista, nullptr);
+    const QString base = GeneralQV::RutaMdbMod;
+    GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    Pulsar(lista, "cmdMaquinas");
+    GeneralQV::RutaMdbMod = base;
+    EXPECT_EQ(Lista(), lista);
+    EXPECT_EQ(ListaMaquinas(), nullptr);
+    const QStringList errores = Errores();
+    ASSERT_EQ(errores.size(), 1);
+    EXPECT_TRUE(errores[0].startsWith("frmQVListaMaquinas_73K.Form_Load\n")) << errores[0].toStdString();
+    EXPECT_EQ(GeneralQV::PuntosModales::Preguntas("ShowError")[0].value(1), "frmQVListaDeclaraciones_73K.cmdMaquinas_Click");
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+}
+
+}  // namespace
