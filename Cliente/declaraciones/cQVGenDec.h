@@ -4,21 +4,26 @@
 
 #include "Comun/variant.h"
 
-// The declaration context: which form the user works with and the exercise,
-// quarter and form-073 declarations offered as a source by the generation
-// and batch print windows.
+// The declaration context: which form the user works with, and the source
+// and target of a generation or a batch print.
 class cQVGenDec {
 public:
     // 0 form 073, 1 form 73K.
     std::int32_t Declaracion = 0;
+    // Source of a generation: true earlier declarations, false the census.
+    bool Antiguas = false;
     std::int16_t EjerDec = 0;
     std::int16_t PerDec = 0;
-    // ListaDecPeriodo last loaded: rows from 1, (0 key, 1 permit number); or Null.
+    std::int16_t EjerDecACrear = 0;
+    std::int16_t PerDecACrear = 0;
+    // The source rows, from 1: a ListaDecPeriodo (0 key, 1 permit number) or
+    // the census list; Null when there are none.
     Comun::Variant vBufferDec;
 
     // EjerDec and PerDec become the latest exercise and quarter of the current
-    // declarant's form-073 declarations.
+    // declarant's form-073 declarations; the declarant must have some.
     void InicializarDatos();
+    void ObtenerEjerPerMax();
     // Loads the current declarant's declarations of EjerDec and PerDec.
     void CargarDecDesdeAntiguas();
 };
