@@ -22,6 +22,8 @@ public:
     std::int32_t INUMLOC = 0;
     std::int32_t ICODPOS = 0;
     bool Modificado = false;
+    // The permit that the census list selects when it is next filled; empty for its last row.
+    QString SelNUMPER;
 };
 
 // The one census of the program, created at first use.

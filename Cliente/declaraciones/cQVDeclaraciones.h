@@ -7,6 +7,7 @@
 // The open form-073 declaration.
 class cQVDeclaraciones {
 public:
+    std::int32_t CSCI = 0;
     QString NUMREG;
     QString NOMMOD;
     std::int16_t PUESTOS = 0;
@@ -25,3 +26,5 @@ public:
 
 // The open form-073 declaration of the program, created at first use.
 cQVDeclaraciones& gDeclaraciones();
+// Discards the open form-073 declaration: its next use finds it empty.
+void LiberarDeclaraciones();

@@ -4,10 +4,13 @@
 
 #include <cstdint>
 
+#include "Comun/variant.h"
+
 // The current declarant: the one the user works with, read by every task window.
 class cQVDeclarante {
 public:
-    // Operator-company number, held as typed after the "O" (stored with it).
+    // Operator-company number: the type letter and five digits after a load,
+    // with the stored leading "O" once the editor's binder has stored its box.
     QString EmpOpe;
     // Company type letter, "B" or "C": the first character of the operator number.
     QString TipEmp;
@@ -33,6 +36,34 @@ public:
     bool Modificado = false;
     // The window that the declarant editor reopens when it closes.
     std::int32_t Procedencia = 0;
+
+    // Prepares the declarant for a window by `Modo`: 0 loads `CSDE` with its
+    // form-073 declarations, 2 sets the new-declarant defaults.
+    void InicializaDatos();
+    void CargarDeclarante(std::int32_t clave);
+    // Inserts (mode 2) or updates the declarant; returns its key.
+    std::int32_t GuardarDeclarante();
+    std::int32_t NifRepetido(const QString& nif);
+    // Every rule at once; the faults are shown in the data-entry error list.
+    bool ValidarDatos();
+    // The (group, code) pairs of the faults, (0 To 1, 0 To n - 1), or the
+    // (0 To 1, 0 To 0) array of Empty elements when there is none.
+    Comun::Variant ErroresValidacion();
+    // Removes the declarant with its declarations, machines and census.
+    void EliminarDeclarante(bool declaraciones);
+    bool TieneDeclaraciones();
+    std::int32_t NumDeclarante();
+
+private:
+    bool EmpOpeRepetida(const QString& empOpe);
+    bool TipoEmpRep(const QString& tipEmp);
+
+    // The company type as loaded: a change of type is refused to a declarant
+    // with declarations.
+    QString TipEmpOriginal;
+    // The operator-company number as stored when loaded: another number is
+    // checked against the other declarants', also for an existing declarant.
+    QString EmpOpeOriginal;
 };
 
 // The program's one current declarant, created at first use.

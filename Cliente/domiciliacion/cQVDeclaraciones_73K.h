@@ -7,6 +7,8 @@
 // The current form-73K declaration.
 class cQVDeclaraciones_73K {
 public:
+    // The declaration's key, 0 while it is new.
+    std::int32_t CSCD = 0;
     bool Modificado = false;
     std::int16_t Ejercicio = 0;
     std::int16_t Periodo = 0;

@@ -58,7 +58,8 @@ void MostrarOrdenColumna(QTreeWidget* lista, std::int16_t columna, QWidget* vent
     }
     lista->setSortingEnabled(false);
     if (lista->isVisible()) lista->setFocus();
-    lista->sortItems(columna, lista->header()->sortIndicatorOrder());
+    // Switching sorting on sorts by the indicator's column: the one sort.
+    lista->header()->setSortIndicator(columna, lista->header()->sortIndicatorOrder());
     lista->setSortingEnabled(true);
     if (marcador) {
         int izquierda = lista->x();

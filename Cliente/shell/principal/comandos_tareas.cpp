@@ -1,45 +1,64 @@
 #include "Cliente/shell/principal/comandos_tareas.h"
 
+#include <QCoreApplication>
+
+#include "Cliente/declaraciones/frmQVOptDecl.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Comun/ganchos.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/idioma.h"
 
 namespace ComandosTareas {
 
 namespace {
-
 constexpr int kTituloPrograma = 12;
+}  // namespace
 
-// The windows of these tasks are not part of this version yet: say so
-// plainly rather than seem to work.
+// Said plainly rather than seem to work.
 void NoDisponible() {
     GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("Esta función todavía no está disponible en esta versión."),
                                       QStringLiteral("Funtzio hau ez dago oraindik erabilgarri bertsio honetan.")),
                        GeneralQV::CargarTexto(kTituloPrograma), true);
 }
 
-}  // namespace
+void NuevoDeclarante() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    gDeclarante().Modo = 2;
+    gDeclarante().InicializaDatos();
+    gDeclarante().Procedencia = 0;
+    frmQVDeclarante::Mostrar();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
-// Leads to the declarant editor frmQVDeclarante for a new declarant, after
-// gDeclarante().Modo = 2, gDeclarante().InicializaDatos() and
-// gDeclarante().Procedencia = 0.
-void NuevoDeclarante() { NoDisponible(); }
+void AbrirDeclarante() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    gListaDeclarantes().vBufferDeclarantes = gListaDeclarantes().ObtenerDeclarantes();
+    const Comun::Variant& lista = gListaDeclarantes().vBufferDeclarantes;
+    if (lista.EsNull() || lista.UBound(2) < 1) return;
+    gListaDeclarantes().Modo = 0;
+    frmQVListaDeclarantes::Mostrar();
+}
 
-// Leads to the declarant chooser frmQVListaDeclarantes with
-// gListaDeclarantes.Modo = 0, when gListaDeclarantes.ObtenerDeclarantes()
-// gives at least one row.
-void AbrirDeclarante() { NoDisponible(); }
+void BorrarDeclarante() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    gListaDeclarantes().vBufferDeclarantes = gListaDeclarantes().ObtenerDeclarantes();
+    if (gDeclarante().NumDeclarante() <= 0) return;
+    gListaDeclarantes().Modo = 1;
+    frmQVListaDeclarantes::Mostrar();
+}
 
-// Leads to the declarant chooser frmQVListaDeclarantes with
-// gListaDeclarantes.Modo = 1, when gDeclarante().NumDeclarante() is above 0.
-void BorrarDeclarante() { NoDisponible(); }
-
-// Leads to the form-choice dialog frmQVOptDecl, shown modally after
-// gDeclarante().CSDE = clave, gDeclarante().Modo = 0 and
-// gDeclarante().InicializaDatos().
+// The chooser is skipped: the entry holds the declarant's key.
 void AbrirDeclaranteReciente(const QString& clave) {
-    Q_UNUSED(clave);
-    NoDisponible();
+    Comun::Ganchos::PunteroOcupado ocupado;
+    gDeclarante().CSDE = clave.toInt();
+    gDeclarante().Modo = 0;
+    gDeclarante().InicializaDatos();
+    frmQVOptDecl::Mostrar(&MDIQV::Principal());
 }
 
 // Leads to the export window frmQVExpDeclarantes.

@@ -15,4 +15,7 @@ void AbrirDeclaranteReciente(const QString& clave);
 void ExportarDeclarantes();
 void ImportarDeclarantes();
 
+// Says that the window a command leads to is not part of this version yet.
+void NoDisponible();
+
 }  // namespace ComandosTareas

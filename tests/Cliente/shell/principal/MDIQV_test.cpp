@@ -183,12 +183,12 @@ TEST_F(VentanaPrincipal, UnaTareaQueNoSeDejaCerrarDetieneLaSalida) {
 TEST_F(VentanaPrincipal, LasTareasPendientesLoDicenSinAbrirNada) {
     Declarantes(1);
     Abrir();
-    for (const char* mandato : {"mnuNuedec", "mnuAbrDec", "mnuEliDec", "d1", "mnuExport", "mnuImportDec"}) {
+    for (const char* mandato : {"mnuExport", "mnuImportDec"}) {
         Preparar("Mensaje", 1);
         Entrada(mandato)->trigger();
     }
     const auto preguntas = Preguntas("Mensaje");
-    ASSERT_EQ(preguntas.size(), 6);
+    ASSERT_EQ(preguntas.size(), 2);
     for (const QStringList& pregunta : preguntas) {
         EXPECT_EQ(pregunta[0], "Esta función todavía no está disponible en esta versión.");
         EXPECT_EQ(pregunta[2], "1");  // accept only

@@ -1,0 +1,78 @@
+#include "ventana_tarea.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "Cliente/shell/formularios/colocacion.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace GeneralQV {
+
+namespace {
+
+// Another task window is open besides `ventana`.
+bool OtraTareaAbierta(const QWidget* ventana) {
+    for (QMdiSubWindow* hija : MDIQV::Principal().Marco()->subWindowList())
+        if (hija->widget() && hija->widget() != ventana && hija->isVisible()) return true;
+    return false;
+}
+
+}  // namespace
+
+VentanaTarea::VentanaTarea(const char* nombre) { setObjectName(QLatin1String(nombre)); }
+
+VentanaTarea* VentanaTarea::Cargada(const QString& nombre) {
+    if (!MDIQV::Instancia()) return nullptr;
+    for (QMdiSubWindow* hija : MDIQV::Instancia()->Marco()->subWindowList())
+        if (auto* tarea = qobject_cast<VentanaTarea*>(hija->widget());
+            tarea && tarea->objectName() == nombre && hija->isVisible())
+            return tarea;
+    return nullptr;
+}
+
+void VentanaTarea::MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto) {
+    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setWindowTitle(windowTitle());
+    PosicionaFormulario(this, ancho, alto);
+    marco->show();
+    marco->raise();
+    MDIQV::Principal().Marco()->setActiveSubWindow(marco);
+}
+
+QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void VentanaTarea::Descargar() {
+    descargando_ = true;
+    if (QMdiSubWindow* marco = Marco())
+        marco->close();
+    else
+        close();
+}
+
+void VentanaTarea::closeEvent(QCloseEvent* evento) {
+    if (!descargando_) {
+        bool cerrar = false;
+        const QByteArray nombre = objectName().toUtf8();
+        EjecutarProtegido(nombre.constData(), (nombre + ".Form_QueryUnload").constData(),
+                          [&] { cerrar = CerrarDesdeFuera(); });
+        if (!cerrar) {
+            descargando_ = false;
+            evento->ignore();
+            return;
+        }
+    }
+    evento->accept();
+    const QByteArray nombre = objectName().toUtf8();
+    EjecutarProtegido(nombre.constData(), (nombre + ".Form_Unload").constData(), [this] {
+        AlDescargar();
+        if (MDIQV::Instancia() && !OtraTareaAbierta(this)) Habilitar_menu();
+    });
+    Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+}
+
+}  // namespace GeneralQV

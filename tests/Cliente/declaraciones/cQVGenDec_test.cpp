@@ -1,0 +1,26 @@
+#include "Cliente/declaraciones/cQVGenDec.h"
+
+#include "tests/Cliente/declarantes/declarantes_prueba.h"
+
+namespace {
+
+class ContextoDeclaracion : public Pruebas::PruebaDeclarantes {};
+
+TEST_F(ContextoDeclaracion, ElUltimoPeriodoYSusDeclaraciones) {
+    gDeclarante().CSDE = Declarante(Pruebas::NifConLetra(1), "UNO");
+    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00002");
+    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00001");
+    Declaracion073(gDeclarante().CSDE, 2023, 4, "B00003");
+    gGenDec().InicializarDatos();
+    EXPECT_EQ(gGenDec().EjerDec, 2024);
+    EXPECT_EQ(gGenDec().PerDec, 3);
+    gGenDec().CargarDecDesdeAntiguas();
+    ASSERT_EQ(gGenDec().vBufferDec.UBound(2), 2);
+    EXPECT_EQ(gGenDec().vBufferDec(1, 1).CStr(), "B00001");
+
+    gGenDec().PerDec = 1;
+    gGenDec().CargarDecDesdeAntiguas();
+    EXPECT_TRUE(gGenDec().vBufferDec.EsNull());
+}
+
+}  // namespace
