@@ -1,21 +1,22 @@
 #include "frmQVGenDec.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/generacion.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -36,6 +37,11 @@
 namespace {
 
 constexpr const char* kVentana = "frmQVGenDec";
+constexpr int kAncho = 10380;
+constexpr int kAlto = 5600;
+// The frame and title bar of a child window of the main window.
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
 
 // Texts of the string table.
 constexpr int kAceptar = 28;
@@ -67,7 +73,7 @@ void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
     control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
 }
 
-QFrame* Marco(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
+QFrame* Forma(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
     auto* marco = GeneralQV::CrearControl<QFrame>(padre, nombre);
     marco->setFrameShape(QFrame::Box);
     marco->setFrameShadow(QFrame::Sunken);
@@ -86,6 +92,7 @@ QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
     auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
     lista->setColumnCount(1);
     lista->setHeaderHidden(true);
+    lista->header()->setStretchLastSection(false);
     lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,9 +144,7 @@ bool Formulario073() { return gGenDec().Declaracion != 1; }
 
 }  // namespace
 
-frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volver)) {
-    setObjectName(QLatin1String(kVentana));
-    setAttribute(Qt::WA_DeleteOnClose);
+frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana), volver_(std::move(volver)) {
     QFont negrita = font();
     negrita.setBold(true);
     QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
@@ -149,7 +154,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volve
     lblDecACrear->setFont(negrita);
     Colocar(lblDecACrear, 6015, 435, 4200, 255);
 
-    Marco(this, "shpDecExis", 390, 1155, 1830, 1770);
+    Forma(this, "shpDecExis", 390, 1155, 1830, 1770);
     Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1650, 255);
     cboEjerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDec");
     Colocar(cboEjerDec_, 480, 1560, 1245, 330);
@@ -157,7 +162,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volve
     cboPerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDec");
     Colocar(cboPerDec_, 480, 2340, 1650, 330);
 
-    Marco(this, "shpDecACrear", 8385, 1155, 1830, 1770);
+    Forma(this, "shpDecACrear", 8385, 1155, 1830, 1770);
     Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDecACrear"), 8460, 1275, 1650, 255);
     cboEjerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDecACrear");
     Colocar(cboEjerDecACrear_, 8475, 1560, 1245, 330);
@@ -165,8 +170,8 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volve
     cboPerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDecACrear");
     Colocar(cboPerDecACrear_, 8475, 2340, 1650, 330);
 
-    shpFuente_ = Marco(this, "shpFuente", 2400, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
-    shpDestino_ = Marco(this, "shpDestino", 6015, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
+    shpFuente_ = Forma(this, "shpFuente", 2400, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
+    shpDestino_ = Forma(this, "shpDestino", 6015, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
     lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400);
     lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015);
     lblNumPerDec_ = Cabecera(this, "lblNumPerDec", lsvDeclaraciones_);
@@ -177,7 +182,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volve
     cmdTodosB_ = Flecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
     cmdUnoB_ = Flecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
 
-    shpRegGuardados_ = Marco(this, "shpRegGuardados", 2400, 4470, 5865, 375);
+    shpRegGuardados_ = Forma(this, "shpRegGuardados", 2400, 4470, 5865, 375);
     barRegGuardados_ = GeneralQV::CrearControl<QProgressBar>(shpRegGuardados_, "barRegGuardados");
     barRegGuardados_->setTextVisible(false);
     barRegGuardados_->setGeometry(2, 2, shpRegGuardados_->width() - 4, shpRegGuardados_->height() - 4);
@@ -193,7 +198,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : volver_(std::move(volve
                                 cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
                                 cboPerDecACrear_, cmdAceptar_, cmdCancelar_};
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
-    setFixedSize(TwipsAPixeles(10380), TwipsAPixeles(5600));
+    setFixedSize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
 
     auto protegido = [this](const char* evento, void (frmQVGenDec::*manejador)()) {
         return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
@@ -227,13 +232,9 @@ bool frmQVGenDec::Abrir(std::function<void()> volver) {
         Comun::Ganchos::PunteroOcupado ocupado;
         auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
         ventana->Form_Load();
-        QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(
-            ventana.get(), Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-        frmQVGenDec* cargada = ventana.release();
-        marco->setAttribute(Qt::WA_DeleteOnClose);
         GeneralQV::Deshabilitar_menu();
-        marco->show();
-        marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
+        frmQVGenDec* cargada = ventana.release();
+        cargada->MostrarEnPrincipal(kAncho + kMarcoTwips, kAlto + kMarcoTwips + kTituloTwips);
         cargada->lsvDeclaraciones_->setFocus();
         abierta = true;
     });
@@ -243,7 +244,9 @@ bool frmQVGenDec::Abrir(std::function<void()> volver) {
 void frmQVGenDec::Form_Load() {
     AnadirCaptions();
     cQVGenDec& contexto = gGenDec();
-    if (Generacion::NumeroDeclaraciones073() > 0) contexto.InicializarDatos();
+    cQVListaDeclaraciones& lista = gListaDeclaraciones();
+    lista.NumeroDeDeclaraciones(0, 0);
+    if (lista.NumDecla > 0) contexto.InicializarDatos();
     for (QComboBox* combo : {cboEjerDec_, cboEjerDecACrear_})
         for (int ejercicio = GeneralQV::EjercicioMinimo; ejercicio <= GeneralQV::EjercicioMaximo; ++ejercicio)
             combo->addItem(QString::number(ejercicio));
@@ -328,7 +331,7 @@ void frmQVGenDec::SeleccionInicial() {
     const bool f073 = Formulario073();
     if (f073) {
         cQVNuevaDec& cabecera = gNuevaDec();
-        cabecera.Sugerencia(Generacion::DeclaracionesDelDeclarante());
+        cabecera.Sugerencia(gListaDeclaraciones().BufferDeclaraciones);
         cboEjerDecACrear_->setCurrentIndex(
             cabecera.Ejercicio == 0 ? -1 : cboEjerDecACrear_->findText(QString::number(cabecera.Ejercicio)));
         cboPerDecACrear_->setCurrentIndex(cboPerDecACrear_->findText(GeneralQV::DameStringPeriodo(cabecera.Periodo)));
@@ -470,6 +473,7 @@ void frmQVGenDec::cmdAceptar_Click() {
     if (!terminada) return;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.cmdAceptar_Click", [&] {
         if (Formulario073()) gNuevaDec().InicializaDatos();
+        Volver();
         Descargar();
     });
 }
@@ -501,37 +505,22 @@ bool frmQVGenDec::Generar() {
 }
 
 void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
-    Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
+    gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
 }
 
-void frmQVGenDec::cmdCancelar_Click() { Descargar(); }
-
-void frmQVGenDec::Descargar() {
-    if (descargada_) return;
-    descargada_ = true;
-    std::function<void()> volver = std::move(volver_);
+void frmQVGenDec::cmdCancelar_Click() {
     {
         Comun::Ganchos::PunteroOcupado ocupado;
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            marco->close();
-        else
-            close();
+        Volver();
     }
-    if (volver)
-        volver();
-    else
-        GeneralQV::Habilitar_menu();
+    Descargar();
 }
 
-void frmQVGenDec::closeEvent(QCloseEvent* evento) {
-    QWidget::closeEvent(evento);
-    if (descargada_) return;
-    // The frame's close button, Ctrl+F4 and the main window closing lead where Cancelar does.
-    descargada_ = true;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_QueryUnload", [this] {
-        if (volver_)
-            volver_();
-        else
-            GeneralQV::Habilitar_menu();
-    });
+bool frmQVGenDec::CerrarDesdeFuera() {
+    Volver();
+    return true;
+}
+
+void frmQVGenDec::Volver() {
+    if (std::function<void()> volver = std::exchange(volver_, {})) volver();
 }

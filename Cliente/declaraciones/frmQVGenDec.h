@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
+
+#include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QComboBox;
 class QFrame;
@@ -18,7 +18,7 @@ class QTreeWidget;
 // current form-73K declaration, for each permit on the right. A task window
 // in the main window's frame; every way it closes leads back to the
 // declaration list that opened it.
-class frmQVGenDec : public QWidget {
+class frmQVGenDec : public GeneralQV::VentanaTarea {
     Q_OBJECT
 public:
     // Loads the window into the main window's frame and shows it; false when
@@ -27,8 +27,8 @@ public:
     static bool Abrir(std::function<void()> volver);
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool CerrarDesdeFuera() override;
 
 private:
     explicit frmQVGenDec(std::function<void()> volver);
@@ -56,8 +56,8 @@ private:
     // The run over the rows on the right; true when every row was written.
     bool Generar();
     void CrearFila(const QString& clave, const QString& permiso);
-    // Closes the window and shows the declaration list again.
-    void Descargar();
+    // Shows the declaration list again, before the window goes.
+    void Volver();
 
     QComboBox* cboEjerDec_;
     QComboBox* cboPerDec_;
@@ -79,5 +79,4 @@ private:
     QProgressBar* barRegGuardados_;
     QFrame* shpRegGuardados_;
     std::function<void()> volver_;
-    bool descargada_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/generacion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -64,7 +65,9 @@ void frmQVOptGen::AnadirCaptions() {
 
 void frmQVOptGen::HabilitarOpciones() {
     optDesdeCenso_->setEnabled(Generacion::NumeroRegistrosCenso() != 0);
-    optDesdeDecl_->setEnabled(Generacion::NumeroDeclaraciones073() != 0);
+    cQVListaDeclaraciones& lista = gListaDeclaraciones();
+    lista.NumeroDeDeclaraciones(0, 0);
+    optDesdeDecl_->setEnabled(lista.NumDecla != 0);
     // No option is preset: the first enabled one takes the focus, which chooses it.
     for (QRadioButton* opcion : {optDesdeDecl_, optDesdeCenso_})
         if (opcion->isEnabled()) {

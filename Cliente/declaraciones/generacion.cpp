@@ -81,11 +81,7 @@ Variant CopiarDatosOrigen(std::int32_t clave, const QString& permiso) {
 
 }  // namespace
 
-std::int32_t NumeroDeclaraciones073() { return Relacion()->NumeroDeclaraciones(gDeclarante().CSDE, 0, 0); }
-
 std::int32_t NumeroRegistrosCenso() { return Censo()->NumeroDeRegCenso(gDeclarante().CSDE); }
-
-Variant DeclaracionesDelDeclarante() { return Relacion()->ObtenerRelDeclaraciones(gDeclarante().CSDE); }
 
 Variant FilasCenso() { return Censo()->ObtenerListaCenso(gDeclarante().CSDE); }
 

@@ -11,12 +11,8 @@
 // declaration from an earlier declaration or from a census record.
 namespace Generacion {
 
-// The current declarant's form-073 declarations (all quarters) and census records.
-std::int32_t NumeroDeclaraciones073();
+// The current declarant's number of census records.
 std::int32_t NumeroRegistrosCenso();
-// ListaRelDeclaraciones of the current declarant, or Null: it feeds the
-// proposed target quarter.
-Comun::Variant DeclaracionesDelDeclarante();
 // The current declarant's census as ListaCenso, or Null.
 Comun::Variant FilasCenso();
 
