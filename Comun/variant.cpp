@@ -100,14 +100,20 @@ Variant Variant::Arreglo(int lb, int ub) {
 }
 
 Variant Variant::Arreglo(int lb0, int ub0, int lb1, int ub1) {
-    Variant v;
+    auto largo = [](int lb, int ub) { return ub < lb ? std::size_t{0} : static_cast<std::size_t>(ub - lb + 1); };
+    return Arreglo(lb0, ub0, lb1, ub1, std::vector<Variant>(largo(lb0, ub0) * largo(lb1, ub1)));
+}
+
+Variant Variant::Arreglo(int lb0, int ub0, int lb1, int ub1, std::vector<Variant> elementos) {
     PunteroArreglo a(new Arreglo_);
     a->dimensiones = 2;
     a->lb[0] = lb0;
     a->ub[0] = ub0;
     a->lb[1] = lb1;
     a->ub[1] = ub1;
-    a->elementos.resize(a->largo(0) * a->largo(1));
+    if (elementos.size() != a->largo(0) * a->largo(1)) fueraDeIntervalo();
+    a->elementos = std::move(elementos);
+    Variant v;
     v.valor_ = std::move(a);
     return v;
 }
@@ -126,10 +132,6 @@ Variant& Variant::operator=(const Variant& otro) {
             otro.valor_);
     return *this;
 }
-
-Variant::Variant(Variant&&) noexcept = default;
-Variant& Variant::operator=(Variant&&) noexcept = default;
-Variant::~Variant() = default;
 
 TipoVariant Variant::Tipo() const { return static_cast<TipoVariant>(valor_.index()); }
 

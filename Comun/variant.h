@@ -29,12 +29,17 @@ public:
     static Variant Arreglo(int lb, int ub);
     // v(lb0 To ub0, lb1 To ub1), indexed (column, row)
     static Variant Arreglo(int lb0, int ub0, int lb1, int ub1);
+    // The same made of `elementos`, row after row (the column runs fastest),
+    // taken without copying; error 9 when their number does not fill it.
+    static Variant Arreglo(int lb0, int ub0, int lb1, int ub1, std::vector<Variant> elementos);
 
     Variant(const Variant& otro);
-    Variant(Variant&&) noexcept;
     Variant& operator=(const Variant& otro);
-    Variant& operator=(Variant&&) noexcept;
-    ~Variant();
+    // Moves and the destructor stay inline: lists of thousands of values are
+    // built and dropped through them.
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(Variant&&) noexcept = default;
+    ~Variant() = default;
 
     TipoVariant Tipo() const;
     bool EsEmpty() const { return Tipo() == TipoVariant::Empty; }

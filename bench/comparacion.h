@@ -14,7 +14,9 @@ inline constexpr const char* kLadoServidor = "Veldat";
 inline constexpr const char* kLadoDirecto = "SQLite";
 
 // The console report, and at the end one line per operation with the time of
-// each side and the ratio server / direct.
+// each side (the median when the runs are repeated) and the ratio server /
+// direct, of the wall-clock times and of the CPU times; on a busy machine the
+// second is the steadier (the first also counts waits for the disk).
 class ReporteComparado : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
@@ -24,6 +26,8 @@ private:
     struct Tiempos {
         double servidor = 0;
         double directo = 0;
+        double servidorCpu = 0;
+        double directoCpu = 0;
         std::string unidad;
     };
     std::map<std::string, Tiempos> operaciones_;

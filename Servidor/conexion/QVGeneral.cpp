@@ -1,6 +1,8 @@
 #include "QVGeneral.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "../../Comun/error_ejecucion.h"
 
@@ -32,28 +34,29 @@ void LiberarHilo() {
 }
 
 Variant ObtenerArray(Recordset& rs, std::int32_t modo) {
-    if (rs.RecordCount() == 0) return Variant::Null();
-    rs.MoveLast();
-    rs.MoveFirst();
     const int n = rs.RecordCount();
+    if (n == 0) return Variant::Null();
     const int k = rs.FieldsCount();
-    Variant v;
+    // Only key look-ups ask for one row; a second row has nowhere to go.
+    if (modo == kUnRegistro && n > 1)
+        Comun::LanzarError(Comun::Errores::SubindiceFueraDeIntervalo, "El subíndice está fuera del intervalo");
+    // The values are moved, not copied; a table takes the recordset's whole.
+    std::vector<Variant> valores = rs.TomarValores();
+    auto valor = [&](int fila, int columna) -> Variant& {
+        return valores[static_cast<std::size_t>(fila) * static_cast<std::size_t>(k + 1) +
+                       static_cast<std::size_t>(columna)];
+    };
     if (modo == kUnaColumna) {
-        v = Variant::Arreglo(0, n - 1);
-        for (int i = 0; !rs.EOF_(); ++i, rs.MoveNext()) v(i) = rs.Fields(0);
-    } else if (modo == kUnRegistro) {
-        // Only key look-ups come here; a second row has nowhere to go.
-        if (n > 1)
-            Comun::LanzarError(Comun::Errores::SubindiceFueraDeIntervalo, "El subíndice está fuera del intervalo");
-        v = Variant::Arreglo(0, k);
-        for (int j = 0; j < k; ++j) v(j) = rs.Fields(j);
-        rs.MoveNext();
-    } else {
-        v = Variant::Arreglo(0, k, 0, n);
-        for (int fila = 1; !rs.EOF_(); ++fila, rs.MoveNext())
-            for (int j = 0; j < k; ++j) v(j, fila) = rs.Fields(j);
+        Variant v = Variant::Arreglo(0, n - 1);
+        for (int i = 0; i < n; ++i) v(i) = std::move(valor(i + 1, 0));
+        return v;
     }
-    return v;
+    if (modo == kUnRegistro) {
+        Variant v = Variant::Arreglo(0, k);
+        for (int j = 0; j < k; ++j) v(j) = std::move(valor(1, j));
+        return v;
+    }
+    return Variant::Arreglo(0, k, 0, n, std::move(valores));
 }
 
 }  // namespace Veldat::QVGeneral

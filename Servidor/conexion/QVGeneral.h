@@ -27,7 +27,8 @@ constexpr std::int32_t kTabla = 2;
 
 // Turns a recordset into a Variant: v(0 To K, 0 To N) with data rows from 1
 // (table), v(0 To N - 1) of the first column, or v(0 To K) of the one row;
-// Null when there is no row. Leaves the recordset at its end.
+// Null when there is no row. Takes the recordset's values: it is left at its
+// end, with no rows.
 Comun::Variant ObtenerArray(Recordset& rs, std::int32_t modo);
 
 }  // namespace Veldat::QVGeneral

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <utility>
+
 #include "../../Comun/error_ejecucion.h"
 #include "Sentencia.h"
 
@@ -14,12 +16,13 @@ constexpr int kObjetoNoValido = 3420;
 }  // namespace
 
 Recordset::Recordset(Sentencia& sentencia) {
-    for (int i = 0; i < sentencia.Columnas(); ++i) nombres_.push_back(sentencia.NombreColumna(i));
-    while (sentencia.Paso()) {
-        std::vector<Comun::Variant> fila;
-        fila.reserve(nombres_.size());
-        for (int i = 0; i < sentencia.Columnas(); ++i) fila.push_back(sentencia.Valor(i));
-        filas_.push_back(std::move(fila));
+    const int columnas = sentencia.Columnas();
+    nombres_.reserve(static_cast<std::size_t>(columnas));
+    for (int i = 0; i < columnas; ++i) nombres_.push_back(sentencia.NombreColumna(i));
+    valores_.resize(nombres_.size() + 1);
+    for (; sentencia.Paso(); ++filas_) {
+        for (int i = 0; i < columnas; ++i) sentencia.AnadirValor(i, valores_);
+        valores_.emplace_back();
     }
 }
 
@@ -30,7 +33,7 @@ void Recordset::comprobarAbierto() const {
 
 std::int32_t Recordset::RecordCount() const {
     comprobarAbierto();
-    return static_cast<std::int32_t>(filas_.size());
+    return static_cast<std::int32_t>(filas_);
 }
 
 void Recordset::MoveFirst() {
@@ -40,19 +43,19 @@ void Recordset::MoveFirst() {
 
 void Recordset::MoveLast() {
     comprobarAbierto();
-    actual_ = filas_.empty() ? 0 : filas_.size() - 1;
+    actual_ = filas_ == 0 ? 0 : filas_ - 1;
 }
 
 void Recordset::MoveNext() {
     comprobarAbierto();
-    if (actual_ >= filas_.size())
+    if (actual_ >= filas_)
         Comun::LanzarError(kSinRegistroActivo, "No hay un registro activo.", "DAO.Recordset");
     ++actual_;
 }
 
 bool Recordset::EOF_() const {
     comprobarAbierto();
-    return actual_ >= filas_.size();
+    return actual_ >= filas_;
 }
 
 int Recordset::FieldsCount() const {
@@ -64,7 +67,7 @@ const Comun::Variant& Recordset::Fields(int columna) const {
     if (EOF_()) Comun::LanzarError(kSinRegistroActivo, "No hay un registro activo.", "DAO.Field");
     if (columna < 0 || columna >= static_cast<int>(nombres_.size()))
         Comun::LanzarError(kElementoNoEncontrado, "No se encontró el elemento en esta colección.", "DAO.Fields");
-    return filas_[actual_][static_cast<std::size_t>(columna)];
+    return valores_[(actual_ + 1) * (nombres_.size() + 1) + static_cast<std::size_t>(columna)];
 }
 
 const Comun::Variant& Recordset::Fields(std::string_view nombre) const {
@@ -74,6 +77,13 @@ const Comun::Variant& Recordset::Fields(std::string_view nombre) const {
             return Fields(static_cast<int>(i));
     comprobarAbierto();
     Comun::LanzarError(kElementoNoEncontrado, "No se encontró el elemento en esta colección.", "DAO.Fields");
+}
+
+std::vector<Comun::Variant> Recordset::TomarValores() {
+    comprobarAbierto();
+    filas_ = 0;
+    actual_ = 0;
+    return std::exchange(valores_, {});
 }
 
 void Recordset::Close() { *abierto_ = false; }

@@ -32,6 +32,11 @@ public:
     const Comun::Variant& Fields(int columna) const;
     const Comun::Variant& Fields(std::string_view nombre) const;
 
+    // Every value, moved out, in the layout of a table v(0 To K, 0 To N):
+    // row 0 and column K empty, then the rows one after another (the column
+    // runs fastest). The recordset is left with no rows.
+    std::vector<Comun::Variant> TomarValores();
+
     void Close();
     bool Abierto() const { return *abierto_; }
     // Shared with the connection, which closes every recordset of a database
@@ -42,7 +47,10 @@ private:
     void comprobarAbierto() const;
 
     std::vector<std::string> nombres_;
-    std::vector<std::vector<Comun::Variant>> filas_;
+    // Kept in the layout that TomarValores gives, so that a table is taken
+    // whole instead of copied value by value.
+    std::vector<Comun::Variant> valores_;
+    std::size_t filas_ = 0;
     std::size_t actual_ = 0;
     std::shared_ptr<bool> abierto_ = std::make_shared<bool>(true);
 };

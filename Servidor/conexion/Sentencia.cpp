@@ -38,9 +38,15 @@ void enlazar(sqlite3* bd, sqlite3_stmt* stmt, int i, const Variant& v) {
     if (rc != SQLITE_OK) LanzarErrorMotor(bd);
 }
 
+}  // namespace
+
 // The value kind that a column's declared type gives; expressions have none
 // and go by what the engine holds.
-enum class Clase { Ninguna, Long, Integer, Byte, Double, Texto };
+enum class Sentencia::Clase : std::uint8_t { Ninguna, Long, Integer, Byte, Double, Texto };
+
+namespace {
+
+using Clase = Sentencia::Clase;
 
 Clase claseDeclarada(const char* tipo) {
     if (!tipo) return Clase::Ninguna;
@@ -88,6 +94,9 @@ Sentencia::Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Vari
         LanzarErrorMotor(SQLITE_RANGE, "El número de parámetros no coincide con la instrucción");
     for (std::size_t i = 0; i < parametros.size(); ++i)
         enlazar(bd, stmt_.get(), static_cast<int>(i) + 1, parametros[i]);
+    const int columnas = sqlite3_column_count(stmt_.get());
+    clases_.reserve(static_cast<std::size_t>(columnas));
+    for (int i = 0; i < columnas; ++i) clases_.push_back(claseDeclarada(sqlite3_column_decltype(stmt_.get(), i)));
 }
 
 bool Sentencia::Paso() {
@@ -97,26 +106,33 @@ bool Sentencia::Paso() {
     LanzarErrorMotor(bd_);
 }
 
-int Sentencia::Columnas() const { return sqlite3_column_count(stmt_.get()); }
-
 std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
-Variant Sentencia::Valor(int i) const {
-    Clase clase = claseDeclarada(sqlite3_column_decltype(stmt_.get(), i));
-    switch (sqlite3_column_type(stmt_.get(), i)) {
-        case SQLITE_NULL: return Variant::Null();
-        case SQLITE_INTEGER:
-            if (clase == Clase::Texto) break;
-            if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt_.get(), i));
-            return entero(sqlite3_column_int64(stmt_.get(), i), clase);
-        case SQLITE_FLOAT:
-            if (clase == Clase::Texto) break;
-            return Variant(sqlite3_column_double(stmt_.get(), i));
-        default: break;
+void Sentencia::AnadirValor(int i, std::vector<Variant>& valores) const {
+    sqlite3_stmt* stmt = stmt_.get();
+    const Clase clase = clases_[static_cast<std::size_t>(i)];
+    if (clase != Clase::Texto) {
+        switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_NULL: valores.push_back(Variant::Null()); return;
+            case SQLITE_INTEGER:
+                if (clase == Clase::Double)
+                    valores.emplace_back(sqlite3_column_double(stmt, i));
+                else
+                    valores.push_back(entero(sqlite3_column_int64(stmt, i), clase));
+                return;
+            case SQLITE_FLOAT: valores.emplace_back(sqlite3_column_double(stmt, i)); return;
+            default: break;
+        }
     }
-    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt_.get(), i));
-    const auto largo = static_cast<std::size_t>(sqlite3_column_bytes(stmt_.get(), i));
-    return Variant(std::string(texto ? texto : "", largo));
+    // A text column reads as text whatever the engine holds; only a missing
+    // text needs the value's kind to tell Null apart.
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    if (!texto && sqlite3_column_type(stmt, i) == SQLITE_NULL) {
+        valores.push_back(Variant::Null());
+        return;
+    }
+    const auto largo = static_cast<std::size_t>(sqlite3_column_bytes(stmt, i));
+    valores.emplace_back(std::string(texto ? texto : "", largo));
 }
 
 }  // namespace Veldat

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,14 +21,22 @@ public:
 
     // Next row: true while there is one.
     bool Paso();
-    int Columnas() const;
+    int Columnas() const { return static_cast<int>(clases_.size()); }
     std::string NombreColumna(int i) const;
-    Comun::Variant Valor(int i) const;
+    // Appends the value of column `i` of the current row to `valores`, made
+    // in place.
+    void AnadirValor(int i, std::vector<Comun::Variant>& valores) const;
+
+    // The value kind of a column, by its declared type.
+    enum class Clase : std::uint8_t;
 
 private:
     sqlite3* bd_;
     // Owned from the prepare on, so that a refusal while binding finalizes it too.
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_{nullptr, sqlite3_finalize};
+    // The value kind of each column, from its declared type: worked out once
+    // for the statement, not for every value read.
+    std::vector<Clase> clases_;
 };
 
 // Raises the engine's last error on `bd` as a run-time error: the engine's

@@ -48,7 +48,9 @@ void cQVConexionDAO::AbrirBD(const std::string& m_dbname) {
     cerrar(r);
     if (m_dbname.empty()) LanzarErrorMotor(SQLITE_CANTOPEN, "No se puede abrir la base de datos: nombre vacío");
     sqlite3* bd = nullptr;
-    int rc = sqlite3_open_v2(m_dbname.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr);
+    // The connection belongs to one thread: the engine need not lock it on
+    // every call.
+    int rc = sqlite3_open_v2(m_dbname.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string mensaje = bd ? sqlite3_errmsg(bd) : sqlite3_errstr(rc);
         sqlite3_close_v2(bd);

@@ -94,3 +94,16 @@ TEST(Variant, ArreglosConLimitesYCrecimiento) {
     EXPECT_EQ(u.LBound(), -1);
     EXPECT_EQ(NumeroDeError([&] { u(2); }), 9);
 }
+
+TEST(Variant, ArregloHechoDeSusElementosFilaTrasFila) {
+    Variant v = Variant::Arreglo(0, 1, 1, 3, {1, "a", 2, "b", 3, Variant::Null()});
+    EXPECT_EQ(v.UBound(1), 1);
+    EXPECT_EQ(v.LBound(2), 1);
+    EXPECT_EQ(v.UBound(2), 3);
+    EXPECT_EQ(v(0, 2).CLng(), 2);
+    EXPECT_EQ(v(1, 1).CStr(), "a");
+    EXPECT_TRUE(v(1, 3).EsNull());
+    EXPECT_TRUE(Variant::Arreglo(0, 1, 0, -1, {}) == Variant::Arreglo(0, 1, 0, -1));
+    for (std::size_t largo : {5, 7, 0})
+        EXPECT_EQ(NumeroDeError([&] { Variant::Arreglo(0, 1, 1, 3, std::vector<Variant>(largo)); }), 9) << largo;
+}

@@ -195,9 +195,13 @@ bool MDIQV::event(QEvent* evento) {
 
 void MDIQV::PrimeraActivacion() {
     GeneralQV::EjecutarProtegido(kVentana, "MDIQV.MDIForm_Activate", [this] {
-        // The first start: the update flag is still undecided.
-        if (gActOnline().ActOnline() < 0) frmQVIdioma::Mostrar(this);
-        GeneralQV::Habilitar_menu();
+        // The first start: the update flag is still undecided. The language
+        // dialog switches the commands off; otherwise they stand as the load
+        // left them, and reading every declarant again would only cost time.
+        if (gActOnline().ActOnline() < 0) {
+            frmQVIdioma::Mostrar(this);
+            GeneralQV::Habilitar_menu();
+        }
     });
 }
 

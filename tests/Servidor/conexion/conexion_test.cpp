@@ -84,6 +84,38 @@ TEST_F(Conexion, FormasDelArreglo) {
     EXPECT_EQ(Pruebas::NumeroDeError([&] { QVGeneral::ObtenerArray(dos, 0); }), 9);
 }
 
+TEST_F(Conexion, ElTipoDeclaradoDeCadaColumnaDaLaClaseDelValor) {
+    Pruebas::BasesPrueba::Ejecutar(bases.Usuario(),
+                                   "CREATE TABLE T8 (N INTEGER, T TEXT(10), V varchar(5), R REAL, S SMALLINT, "
+                                   "B TINYINT, X);"
+                                   "INSERT INTO T8 VALUES (12, 34, '', 7, 40000, 300, 5), "
+                                   "(3000000000, NULL, 'a', NULL, 2, 255, 'x');");
+    OperacionBD op(BaseDatos::Usuario);
+    Recordset rs = op.Conexion().openRecordset("SELECT N, T, V, R, S, B, X, N + 1 FROM T8 ORDER BY rowid");
+    Variant v = QVGeneral::ObtenerArray(rs, QVGeneral::kTabla);
+    using T = Comun::TipoVariant;
+    struct Caso {
+        int columna, fila;
+        T tipo;
+        Variant valor;
+    };
+    const Caso casos[] = {
+        {0, 1, T::Long, 12},          {0, 2, T::Double, 3000000000.0},  // beyond 32 bits
+        {1, 1, T::String, "34"},      {1, 2, T::Null, Variant::Null()},  // a number in a text column reads as text
+        {2, 1, T::String, ""},        {2, 2, T::String, "a"},
+        {3, 1, T::Double, 7.0},       {3, 2, T::Null, Variant::Null()},
+        {4, 1, T::Long, 40000},       {4, 2, T::Integer, std::int16_t{2}},
+        {5, 1, T::Long, 300},         {5, 2, T::Byte, std::uint8_t{255}},
+        {6, 1, T::Long, 5},           {6, 2, T::String, "x"},  // no declared type: as the engine holds it
+        {7, 1, T::Long, 13},          {7, 2, T::Double, 3000000001.0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(v(c.columna, c.fila).Tipo(), c.tipo) << c.columna << "," << c.fila;
+        EXPECT_EQ(v(c.columna, c.fila), c.valor) << c.columna << "," << c.fila;
+    }
+    EXPECT_TRUE(rs.EOF_());
+}
+
 TEST_F(Conexion, CerrarCierraLosRecordsetsAbiertosYLaBase) {
     auto& cx = QVGeneral::gConexion();
     cx.InicializaBD(bases.Usuario());

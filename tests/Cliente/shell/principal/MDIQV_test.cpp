@@ -99,6 +99,33 @@ TEST_F(VentanaPrincipal, SeisDeclarantesMuestranLosCuatroDeClaveMasAlta) {
     EXPECT_EQ(etiquetas, (std::vector<QString>{"6", "5", "4", "3"}));
 }
 
+TEST_F(VentanaPrincipal, LaPrimeraActivacionReleeLosDeclarantesSoloTrasPreguntarElIdioma) {
+    struct Caso {
+        std::int16_t actOnline;
+        std::size_t recientes;
+    };
+    // A declarant added after the load shows only when the language dialog
+    // came up in between and the menus were rebuilt after it.
+    for (const Caso caso : {Caso{0, 1}, Caso{-1, 2}}) {
+        BasesPrueba::Ejecutar(bases.Usuario(), "DELETE FROM T01_DECLARANTES");
+        Declarantes(1);
+        gActOnline().ActOnline(caso.actOnline);
+        GeneralQV::PuntosModales::Limpiar();
+        Preparar("frmQVIdioma", QVariantMap{{"boton", "cmdCastellano"}});
+        auto* principal = new MDIQV;
+        BasesPrueba::Ejecutar(bases.Usuario(),
+                              "INSERT INTO T01_DECLARANTES (T01_NIF, T01_NOMBRE) VALUES ('NIF9', 'NOMBRE 9')");
+        principal->show();
+        principal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Estado().recientes.size(), caso.recientes) << caso.actOnline;
+        EXPECT_EQ(Preguntas("frmQVIdioma").size(), caso.actOnline < 0 ? 1 : 0) << caso.actOnline;
+        delete principal;
+    }
+    gActOnline().ActOnline(0);
+}
+
 TEST_F(VentanaPrincipal, ConUnaTareaAbiertaSoloQuedanAyudaYAsistencia) {
     Declarantes(2);
     MDIQV* principal = Abrir();
