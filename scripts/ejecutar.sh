@@ -4,7 +4,7 @@
 # builds never replace the user's data).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-"$raiz/scripts/compilar.sh"
+OBJETIVO=tarvelo "$raiz/scripts/compilar.sh"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No hay pantalla: ejecútelo desde un escritorio, o con 'xvfb-run -a $0' (paquetes xvfb y xauth)." >&2
     exit 1
