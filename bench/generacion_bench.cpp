@@ -121,9 +121,9 @@ void GuardadoDirecto(benchmark::State& estado) {
             if (relacion->DecDuplicadas(1, kEjercicio, kPeriodo, permiso)) estado.SkipWithError("duplicate");
             const Comun::Variant registro =
                 GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso")->ObtenerRegCenso(1, permiso);
-            const Comun::Variant tasas =
-                GeneralQV::ServidorReferencia<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral")
-                    ->CargarTasas("B", kEjercicio, kPeriodo);
+            auto datos = Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
+            datos->mdblec(GeneralQV::RutaMdbLec.toStdString());
+            const Comun::Variant tasas = datos->CargarTasas("B", kEjercicio, kPeriodo);
             Comun::Variant fila = Comun::Variant::Arreglo(0, 3);
             fila(0) = 1;
             fila(1) = kEjercicio;
