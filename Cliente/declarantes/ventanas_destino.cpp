@@ -1,5 +1,7 @@
 #include "ventanas_destino.h"
 
+#include "Cliente/censo/cQVCenso.h"
+#include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
 
 namespace Destinos {
@@ -14,9 +16,12 @@ bool MostrarListaDeclaraciones_73K() {
     return false;
 }
 
+// From the declarant editor, after accept or cancel alike, the census list
+// selects its last row.
 bool MostrarListaCenso() {
-    ComandosTareas::NoDisponible();
-    return false;
+    gCenso().SelNUMPER.clear();
+    frmQVListaCenso::Mostrar();
+    return true;
 }
 
 }  // namespace Destinos

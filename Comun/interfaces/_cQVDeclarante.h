@@ -27,6 +27,9 @@ public:
     virtual Variant ObtenerSeleccionados(const Variant& vBuffer) = 0;
     virtual bool EmpOpeRepetida(const std::string& strEmpOpe) = 0;
     virtual bool TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) = 0;
+    // FilaDeclaranteLeida of each key of a one-dimensional array, in one
+    // opening of the database: v(0 To 17, i) for the i-th key from its lower bound.
+    virtual Variant CargarDeclarantes(const Variant& vClaves) = 0;
 };
 
 }  // namespace Comun

@@ -1,6 +1,9 @@
 #include "cQVDeclarante.h"
 
 #include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/OperacionBD.h"
@@ -61,21 +64,69 @@ std::int32_t Guardar(const Elemento& e) {
     return clave;
 }
 
+// FilaDeclaranteLeida of the declarants of a JSON array of keys.
+constexpr const char* kLeidas =
+    "SELECT T01_CSDE, T01_EMPOPE, T01_TIPEMP, T01_NIF, T01_NOMBRE, T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_LETRA, "
+    "T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
+    "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
+
+// The 18 elements of FilaDeclaranteLeida of one key, handed to `poner` by
+// index, on the open database: a key without a declarant gives that key,
+// empty texts and zeros.
+void LeerDeclarante(std::int32_t clave, const std::function<void(int, Variant)>& poner) {
+    cQVT01 fila;
+    fila.datT01_CSDE = clave;
+    fila.Seleccionar();
+    Variant valores[] = {fila.datT01_CSDE,    fila.datT01_EMPOPE, fila.datT01_TIPEMP, fila.datT01_NIF,
+                         fila.datT01_NOMBRE,  fila.datT01_SIGLAS, fila.datT01_VIAPUB, fila.datT01_NUMERO,
+                         fila.datT01_LETRA,   fila.datT01_ESCALE, fila.datT01_PISO,   fila.datT01_MANO,
+                         fila.datT01_CODPRO,  fila.datT01_CODPOS, fila.datT01_CODMUN, fila.datT01_NOMMUN,
+                         fila.datT01_TELEPRE, fila.datT01_TELENUM};
+    for (int k = 0; k <= 17; ++k) poner(k, std::move(valores[k]));
+}
+
 }  // namespace
 
 void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) {
     OperacionBD operacion(BaseDatos::Usuario);
-    cQVT01 fila;
-    fila.datT01_CSDE = lngCSDE;
-    fila.Seleccionar();
-    const Variant valores[] = {fila.datT01_CSDE,   fila.datT01_EMPOPE, fila.datT01_TIPEMP,  fila.datT01_NIF,
-                               fila.datT01_NOMBRE, fila.datT01_SIGLAS, fila.datT01_VIAPUB,  fila.datT01_NUMERO,
-                               fila.datT01_LETRA,  fila.datT01_ESCALE, fila.datT01_PISO,    fila.datT01_MANO,
-                               fila.datT01_CODPRO, fila.datT01_CODPOS, fila.datT01_CODMUN,  fila.datT01_NOMMUN,
-                               fila.datT01_TELEPRE, fila.datT01_TELENUM};
     Variant leida = Variant::Arreglo(0, 17);
-    for (int k = 0; k <= 17; ++k) leida(k) = valores[k];
+    LeerDeclarante(lngCSDE, [&](int k, Variant valor) { leida(k) = std::move(valor); });
     vBufferResultado = std::move(leida);
+}
+
+Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
+    try {
+        const int primera = vClaves.LBound();
+        const int cuantas = vClaves.UBound() - primera + 1;
+        if (cuantas <= 0) return Variant::Null();
+        // The keys travel as one parameter, a JSON array of numbers; the rows
+        // come back in any order and are placed by their key.
+        std::string lista = "[";
+        for (int i = 0; i < cuantas; ++i) lista += (i > 0 ? "," : "") + std::to_string(vClaves(primera + i).CLng());
+        lista += "]";
+
+        OperacionBD operacion(BaseDatos::Usuario);
+        Recordset rs = operacion.Conexion().openRecordset(kLeidas, {lista});
+        std::unordered_map<std::int32_t, std::vector<Variant>> filas;
+        for (; !rs.EOF_(); rs.MoveNext()) {
+            std::vector<Variant>& fila = filas[rs.Fields(0).CLng()];
+            for (int k = 0; k <= 17; ++k) fila.push_back(rs.Fields(k));
+        }
+        rs.Close();
+
+        Variant leidas = Variant::Arreglo(0, 17, 0, cuantas - 1);
+        for (int i = 0; i < cuantas; ++i) {
+            const std::int32_t clave = vClaves(primera + i).CLng();
+            const auto fila = filas.find(clave);
+            if (fila == filas.end())
+                LeerDeclarante(clave, [&](int k, Variant valor) { leidas(k, i) = std::move(valor); });
+            else
+                for (int k = 0; k <= 17; ++k) leidas(k, i) = fila->second[k];
+        }
+        return leidas;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.CargarDeclarantes ");
+    }
 }
 
 std::int32_t cQVDeclarante::GuardarDeclarante(const Variant& vBufferResultado) {

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <initializer_list>
+
 namespace GeneralQV {
 
 // A control of the window `padre`, found by its name as the windows' code does.
@@ -36,6 +38,12 @@ inline QPushButton* CrearBoton(QWidget* padre, const char* nombre, const QString
     boton->setText(texto);
     boton->setAutoDefault(false);
     return boton;
+}
+
+// Shows or hides the controls of `ventana` with those names.
+inline void MostrarControles(QWidget* ventana, std::initializer_list<const char*> nombres, bool visible) {
+    for (const char* nombre : nombres)
+        if (auto* control = ventana->findChild<QWidget*>(QLatin1String(nombre))) control->setVisible(visible);
 }
 
 }  // namespace GeneralQV

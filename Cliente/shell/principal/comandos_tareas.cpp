@@ -7,6 +7,8 @@
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/intercambio/frmQVExpDeclarantes.h"
+#include "Cliente/intercambio/frmQVImpDeclarantes.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Comun/ganchos.h"
@@ -61,10 +63,11 @@ void AbrirDeclaranteReciente(const QString& clave) {
     frmQVOptDecl::Mostrar(&MDIQV::Principal());
 }
 
-// Leads to the export window frmQVExpDeclarantes.
-void ExportarDeclarantes() { NoDisponible(); }
+void ExportarDeclarantes() { frmQVExpDeclarantes::Mostrar(); }
 
-// Leads to the import window frmQVImpDeclarantes.
-void ImportarDeclarantes() { NoDisponible(); }
+void ImportarDeclarantes() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    frmQVImpDeclarantes::Mostrar();
+}
 
 }  // namespace ComandosTareas

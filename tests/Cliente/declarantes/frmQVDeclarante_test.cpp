@@ -213,9 +213,20 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
         ASSERT_NE(v, nullptr);
         Teclear(Caja(v, "txtNombre"), "X");
         EXPECT_TRUE(gDeclarante().Modificado);
-        if (procedencia != 0) Preparar("Mensaje", 1);
+        if (procedencia != 0 && procedencia != 4) Preparar("Mensaje", 1);
         v->parentWidget()->close();
 
+        if (procedencia == 4) {
+            // Back in the census list, which selects its last row; leaving it
+            // goes on to a list not built yet.
+            QWidget* censo = Tarea("frmQVListaCenso");
+            ASSERT_NE(censo, nullptr);
+            EXPECT_EQ(TareasAbiertas(), 1);
+            EXPECT_EQ(Mensajes().size(), avisos);
+            EXPECT_TRUE(gCenso().SelNUMPER.isEmpty());
+            Preparar("Mensaje", 1);
+            censo->parentWidget()->close();
+        }
         EXPECT_EQ(TareasAbiertas(), 0);
         EXPECT_TRUE(MenuActivo("mnuDeclarante"));
         EXPECT_FALSE(gDeclarante().Modificado);

@@ -268,3 +268,27 @@ TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
                 StartsWith("cQVDeclarante.NumeroDeclarantes no such table"));
     EXPECT_THAT(DescripcionDeError([&] { servicio->NifRepetido("X"); }), StartsWith("no such table"));
 }
+
+TEST_F(DeclaranteTest, CargarVariosDevuelveLaFilaLeidaDeCadaClaveEnSuOrden) {
+    const std::int32_t a = servicio->GuardarDeclarante(Guardada("11111111H", "PRIMERO"));
+    const std::int32_t b = servicio->GuardarDeclarante(Guardada("22222222J", "SEGUNDO"));
+    Variant claves = Variant::Arreglo(1, 3);
+    claves(1) = b;
+    claves(2) = 4242;
+    claves(3) = a;
+    const Variant leidas = servicio->CargarDeclarantes(claves);
+    ASSERT_EQ(leidas.UBound(1), 17);
+    ASSERT_EQ(leidas.LBound(2), 0);
+    ASSERT_EQ(leidas.UBound(2), 2);
+    for (int i = 0; i < 3; ++i) {
+        Variant una;
+        servicio->CargarDeclarante(claves(i + 1).CLng(), una);
+        for (int k = 0; k <= 17; ++k) {
+            EXPECT_EQ(leidas(k, i), una(k)) << i << " " << k;
+            EXPECT_EQ(leidas(k, i).Tipo(), una(k).Tipo()) << i << " " << k;
+        }
+    }
+    EXPECT_EQ(leidas(4, 0), Variant("SEGUNDO"));
+    EXPECT_EQ(leidas(0, 1), Variant(4242));
+    EXPECT_TRUE(servicio->CargarDeclarantes(Variant::Arreglo(0, -1)).EsNull());
+}

@@ -55,9 +55,9 @@ TEST(TablaDeTextos, CargarTextoSumaElDesplazamientoDelIdioma) {
 TEST(TablaDeTextos, UnIdentificadorSinTextoDaElTextoVacio) {
     // Texts kept in one language only, and numbers outside the table.
     GeneralQV::IdiomaOffset = 1000;
-    EXPECT_EQ(GeneralQV::CargarTexto(8), QString());
+    EXPECT_EQ(GeneralQV::CargarTexto(180), QString());
     GeneralQV::IdiomaOffset = 0;
-    EXPECT_EQ(GeneralQV::CargarTexto(8), QString::fromUtf8("Identificación de la máquina"));
+    EXPECT_EQ(GeneralQV::CargarTexto(180), QString::fromUtf8("Tasa anual"));
     for (int identificador : {0, 11, 152, 1107, 1153, 1154, 287, 2000, -5})
         EXPECT_EQ(GeneralQV::CargarTextoExacto(identificador), QString()) << identificador;
 }

@@ -207,22 +207,6 @@ TEST_F(VentanaPrincipal, UnaTareaQueNoSeDejaCerrarDetieneLaSalida) {
     EXPECT_TRUE(tarea->isVisible());
 }
 
-TEST_F(VentanaPrincipal, LasTareasPendientesLoDicenSinAbrirNada) {
-    Declarantes(1);
-    Abrir();
-    for (const char* mandato : {"mnuExport", "mnuImportDec"}) {
-        Preparar("Mensaje", 1);
-        Entrada(mandato)->trigger();
-    }
-    const auto preguntas = Preguntas("Mensaje");
-    ASSERT_EQ(preguntas.size(), 2);
-    for (const QStringList& pregunta : preguntas) {
-        EXPECT_EQ(pregunta[0], "Esta función todavía no está disponible en esta versión.");
-        EXPECT_EQ(pregunta[2], "1");  // accept only
-    }
-    EXPECT_TRUE(MDIQV::Instancia()->Marco()->subWindowList().isEmpty());
-}
-
 TEST_F(VentanaPrincipal, AcercaDeEnEuskera) {
     GeneralQV::VersionPrograma = "1.2.3";
     gFecha().IDI("E");

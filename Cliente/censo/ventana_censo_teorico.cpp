@@ -1,0 +1,322 @@
+#include "ventana_censo_teorico.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "Cliente/censo/cQVCenso.h"
+#include "Cliente/censo/cabecera_declarante.h"
+#include "Cliente/declarantes/ventanas_destino.h"
+#include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/colocacion.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/conversiones.h"
+#include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/pulsable.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+
+namespace {
+
+constexpr int kTextoEjercicio = 37;
+constexpr int kTextoPeriodo = 38;
+constexpr int kTextoBusqueda = 240;
+constexpr int kAnioAnterior = 84;
+constexpr int kAnioPosterior = 82;
+constexpr int kPeriodoMaximo = 85;
+// The notices' title: the program's name.
+constexpr int kTituloAvisos = 12;
+constexpr int kFilasConBarra = 17;
+constexpr int kBarra = 250;
+
+// Places in pixels.
+constexpr int kMargen = 12;
+constexpr int kArribaBusqueda = 84;
+constexpr int kArribaBanda = 146;
+constexpr int kAltoBanda = 20;
+constexpr int kAltoLista = 260;
+constexpr int kAnchoEtiqueta = 80;
+// Room for the declarant block and the widest list with its scroll bar.
+constexpr int kAnchoSuperior = 560;
+
+}  // namespace
+
+VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreMostrado)
+    : QDialog(MDIQV::Instancia(), Qt::Dialog | Qt::FramelessWindowHint), nombreMostrado_(nombreMostrado) {
+    setObjectName(QLatin1String(nombre));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto* columna = new QVBoxLayout(this);
+    auto* superior = new QWidget(this);
+    columna->addWidget(superior);
+    cabecera_ = new CabeceraDeclarante(superior,
+                                       {"lblDatosDte", "lblDeclarante", "lblNomDte", "lblNIF", "lblNIFDte",
+                                        "lblEmpOperadora", "lblEmpOpeDte"},
+                                       74, QPoint(0, 0));
+
+    lblTitulaBusqueda_ = GeneralQV::CrearTitulo(superior, "lblTitulaBusqueda");
+    lblTitulaBusqueda_->move(0, kArribaBusqueda);
+    const int arribaCajas = kArribaBusqueda + 24;
+    lblEjer_ = GeneralQV::CrearEtiqueta(superior, "lblEjer");
+    lblEjer_->setGeometry(0, arribaCajas + 3, kAnchoEtiqueta, 20);
+    txtEjercicio_ = GeneralQV::CrearControl<QLineEdit>(superior, "txtEjercicio");
+    txtEjercicio_->setMaxLength(4);
+    txtEjercicio_->setGeometry(kAnchoEtiqueta, arribaCajas, 60, 24);
+    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
+    txtEjercicio_->installEventFilter(this);
+
+    lblPer_ = GeneralQV::CrearEtiqueta(superior, "lblPer");
+    lblPer_->setGeometry(kAnchoEtiqueta + 80, arribaCajas + 3, kAnchoEtiqueta, 20);
+    txtPeriodo_ = GeneralQV::CrearControl<QLineEdit>(superior, "txtPeriodo");
+    txtPeriodo_->setReadOnly(true);
+    txtPeriodo_->setFocusPolicy(Qt::ClickFocus);
+    txtPeriodo_->setGeometry(2 * kAnchoEtiqueta + 80, arribaCajas, 120, 24);
+    picPeriodo_ = GeneralQV::CrearControl<QToolButton>(superior, "picPeriodo");
+    picPeriodo_->setArrowType(Qt::DownArrow);
+    picPeriodo_->setGeometry(txtPeriodo_->geometry().right() + 1, arribaCajas,
+                             std::max(22, picPeriodo_->sizeHint().width()), 24);
+    picPeriodo_->installEventFilter(this);
+    connect(picPeriodo_, &QToolButton::clicked, this, [this] {
+        Protegido("picPeriodo_Click", [this] { AbrirListaPeriodos(); });
+    });
+    GeneralQV::HacerPulsable(txtPeriodo_, [this] { Protegido("txtPeriodo_Click", [this] { AbrirListaPeriodos(); }); });
+
+    cmdBuscar_ = GeneralQV::CrearBoton(superior, "cmdBuscar", QString());
+    cmdBuscar_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    cmdBuscar_->setGeometry(picPeriodo_->geometry().right() + 12, arribaCajas - 2, 36, 28);
+    connect(cmdBuscar_, &QPushButton::clicked, this, [this] { Protegido("cmdBuscar_Click", [this] { cmdBuscar_Click(); }); });
+
+    auto* banda = GeneralQV::CrearControl<QFrame>(superior, "shpColumn");
+    banda->setFrameShape(QFrame::Panel);
+    banda->setFrameShadow(QFrame::Raised);
+    banda->setGeometry(0, kArribaBanda, 0, kAltoBanda);
+    shpColumn_ = banda;
+    lsvCenso_ = GeneralQV::CrearControl<QTreeWidget>(superior, "lsvCenso");
+    lsvCenso_->setRootIsDecorated(false);
+    lsvCenso_->setHeaderHidden(true);
+    lsvCenso_->header()->setStretchLastSection(false);
+    lsvCenso_->setAllColumnsShowFocus(true);
+    lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, kAltoLista);
+
+    // Over everything else while it is open.
+    lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(superior, "lsvPeriodos");
+    lsvPeriodos_->setRootIsDecorated(false);
+    lsvPeriodos_->setHeaderHidden(true);
+    lsvPeriodos_->setGeometry(txtPeriodo_->x(), arribaCajas + 24, txtPeriodo_->width() + 22, 84);
+    lsvPeriodos_->setVisible(false);
+    lsvPeriodos_->installEventFilter(this);
+    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
+        Protegido("lsvPeriodos_Click", [this] { ElegirPeriodo(); });
+    });
+    superior->setMinimumSize(kAnchoSuperior, kArribaBanda + kAltoBanda + kAltoLista);
+
+    zonaInferior_ = new QVBoxLayout;
+    columna->addLayout(zonaInferior_);
+    filaBotones_ = new QWidget(this);
+    auto* botones = new QHBoxLayout(filaBotones_);
+    botones->setContentsMargins(0, 0, 0, 0);
+    botones->addStretch();
+    cmdAceptar_ = GeneralQV::CrearBoton(filaBotones_, "cmdAceptar", QString());
+    botones->addWidget(GeneralQV::CrearBotonImagen(filaBotones_, "picAceptar", QStyle::SP_DialogOkButton, cmdAceptar_));
+    botones->addWidget(cmdAceptar_);
+    connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
+        Protegido("cmdAceptar_Click", [this] { cmdAceptar_Click(); });
+    });
+    columna->addWidget(filaBotones_);
+}
+
+VentanaCensoTeorico::~VentanaCensoTeorico() { delete cabecera_; }
+
+void VentanaCensoTeorico::MostrarCentrada() {
+    adjustSize();
+    GeneralQV::CentrarSobre(this, parentWidget());
+    show();
+    raise();
+    activateWindow();
+}
+
+void VentanaCensoTeorico::InicializarDatos() {
+    txtEjercicio_->setText(QString::number(gCenso().Ejercicio));
+    txtPeriodo_->setText(GeneralQV::DameStringPeriodo(gCenso().Periodo));
+}
+
+void VentanaCensoTeorico::AnadirCaptions() {
+    using GeneralQV::CargarTexto;
+    cabecera_->AnadirCaptions();
+    cmdAceptar_->setText(CargarTexto(28));
+    lblTitulaBusqueda_->setText(CargarTexto(kTextoBusqueda));
+    lblTitulaBusqueda_->adjustSize();
+    lblEjer_->setText(CargarTexto(kTextoEjercicio) + QLatin1Char(':'));
+    lblPer_->setText(CargarTexto(kTextoPeriodo) + QLatin1Char(':'));
+}
+
+void VentanaCensoTeorico::PresentaBotones() {
+    cmdBuscar_->setEnabled(!txtEjercicio_->text().isEmpty() && !txtPeriodo_->text().isEmpty());
+}
+
+void VentanaCensoTeorico::InicializarLista(std::initializer_list<Columna> columnas, int anchoUltimaConBarra,
+                                           int filas) {
+    Etiquetado("InicializarLista", [&] {
+        const bool barra = filas >= kFilasConBarra;
+        lsvCenso_->clear();
+        lsvCenso_->setColumnCount(static_cast<int>(columnas.size()) + 1);
+        QStringList titulos{QString()};
+        lsvCenso_->setColumnWidth(0, 0);
+        int columna = 1;
+        int izquierda = 10;
+        int total = 0;
+        for (const Columna& c : columnas) {
+            const bool ultima = columna == static_cast<int>(columnas.size());
+            const int ancho = ultima && barra ? anchoUltimaConBarra : c.ancho;
+            titulos << GeneralQV::CargarTexto(c.titulo);
+            lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
+            auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));
+            etiqueta->setGeometry(lsvCenso_->x() + GeneralQV::TwipsAPixeles(izquierda), shpColumn_->y() + 2,
+                                  GeneralQV::TwipsAPixeles(ancho), kAltoBanda - 4);
+            etiqueta->raise();
+            izquierda += ancho;
+            total += ancho;
+            ++columna;
+        }
+        lsvCenso_->setHeaderLabels(titulos);
+        lsvCenso_->headerItem()->setData(0, Qt::UserRole, QStringLiteral("Clave"));
+        lsvCenso_->resize(GeneralQV::TwipsAPixeles(total + (barra ? kBarra : 0)), lsvCenso_->height());
+        shpColumn_->resize(lsvCenso_->width(), shpColumn_->height());
+        lsvPeriodos_->raise();
+    });
+}
+
+void VentanaCensoTeorico::txtEjercicio_KeyUp() {
+    cQVCenso& censo = gCenso();
+    const QString texto = txtEjercicio_->text();
+    if (texto.size() != 4) {
+        censo.Ejercicio = GeneralQV::BC(Comun::Variant(texto.toStdString())).CLng();
+        PresentaBotones();
+        return;
+    }
+    const int anio = texto.toInt();
+    if (anio > GeneralQV::EjercicioMaximo) {
+        AvisoAnio(kAnioAnterior, GeneralQV::EjercicioMaximo);
+    } else if (anio >= GeneralQV::EjercicioMinimo) {
+        if (anio != censo.Ejercicio) {
+            censo.Ejercicio = anio;
+            PresentaBotones();
+        }
+        return;
+    } else {
+        AvisoAnio(kAnioPosterior, GeneralQV::EjercicioMinimo);
+    }
+    txtEjercicio_->setFocus();
+    txtEjercicio_->clear();
+    censo.Ejercicio = 0;
+}
+
+// The year limit's notice: in Spanish the text then the year, in Basque
+// the year inside the sentence.
+void VentanaCensoTeorico::AvisoAnio(int texto, std::int16_t anio) {
+    const QString mensaje =
+        GeneralQV::IDI(GeneralQV::CargarTexto(texto) + QLatin1Char(' ') + QString::number(anio),
+                       QStringLiteral("Ekitaldia ") + QString::number(anio) + GeneralQV::CargarTexto(texto));
+    GeneralQV::Mensaje(mensaje, GeneralQV::CargarTexto(kTituloAvisos), true);
+}
+
+void VentanaCensoTeorico::AbrirListaPeriodos() {
+    GeneralQV::CargaPeriodos(this);
+    lsvPeriodos_->setVisible(true);
+    lsvPeriodos_->raise();
+    QTreeWidgetItem* elegido = lsvPeriodos_->topLevelItem(0);
+    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
+        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = lsvPeriodos_->topLevelItem(i);
+    lsvPeriodos_->setCurrentItem(elegido);
+    elegido->setSelected(true);
+    lsvPeriodos_->scrollToItem(elegido);
+    lsvPeriodos_->setFocus();
+}
+
+void VentanaCensoTeorico::ElegirPeriodo() {
+    QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();
+    if (elegido && elegido->text(0) != txtPeriodo_->text()) {
+        const auto periodo = static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(elegido->text(0)).toInt());
+        if (ValidarPeriodo(periodo)) {
+            txtPeriodo_->setText(elegido->text(0));
+            gCenso().Periodo = periodo;
+            PresentaBotones();
+        }
+    }
+    lsvPeriodos_->setVisible(false);
+}
+
+bool VentanaCensoTeorico::ValidarPeriodo(std::int16_t periodo) {
+    if (periodo <= GeneralQV::PeriodoMaximo || gCenso().Ejercicio != GeneralQV::EjercicioMaximo) return true;
+    GeneralQV::Mensaje(GeneralQV::CargarTexto(kPeriodoMaximo) + QLatin1Char(' ') +
+                           GeneralQV::DameStringPeriodo(GeneralQV::PeriodoMaximo),
+                       GeneralQV::CargarTexto(kTituloAvisos), true);
+    return false;
+}
+
+bool VentanaCensoTeorico::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == txtEjercicio_ && evento->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
+        Protegido("txtEjercicio_KeyUp", [this] { txtEjercicio_KeyUp(); });
+    } else if (objeto == picPeriodo_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Protegido("picPeriodo_KeyPress", [this] { AbrirListaPeriodos(); });
+            return true;
+        }
+    } else if (objeto == lsvPeriodos_ && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            Protegido("lsvPeriodos_KeyPress", [this] { ElegirPeriodo(); });
+            picPeriodo_->setFocus();
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            lsvPeriodos_->setVisible(false);
+            picPeriodo_->setFocus();
+            return true;
+        }
+    } else if (objeto == lsvPeriodos_ && evento->type() == QEvent::FocusOut) {
+        lsvPeriodos_->setVisible(false);
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void VentanaCensoTeorico::cmdAceptar_Click() {
+    close();
+    Destinos::MostrarListaDeclaraciones_73K();
+}
+
+// Escape leaves as Aceptar does: back to the form-73K list.
+void VentanaCensoTeorico::reject() {
+    Protegido("cmdAceptar_Click", [this] { cmdAceptar_Click(); });
+}
+
+void VentanaCensoTeorico::closeEvent(QCloseEvent* evento) { evento->accept(); }
+
+void VentanaCensoTeorico::mousePressEvent(QMouseEvent* evento) {
+    origenArrastre_ = evento->position().toPoint();
+    QDialog::mousePressEvent(evento);
+}
+
+void VentanaCensoTeorico::mouseMoveEvent(QMouseEvent* evento) {
+    if (evento->buttons() == Qt::LeftButton) move(pos() + evento->position().toPoint() - origenArrastre_);
+    QDialog::mouseMoveEvent(evento);
+}

@@ -1,0 +1,151 @@
+#include "ExporacionQV.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "Cliente/intercambio/cQVExportaciones.h"
+#include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/intercambio/registro_declarante.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+
+namespace ExporacionQV {
+
+namespace {
+
+constexpr int kTextoSobreescribir = 108;
+// Declarants loaded in one call of the data server, which opens the database
+// once for each call.
+constexpr int kBloque = 100;
+
+QProgressBar* Barra(QWidget* ventana) { return ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); }
+
+QString Ruta(QWidget* ventana) {
+    auto* etiqueta = ventana->findChild<QWidget*>(QStringLiteral("lblFichero"));
+    return etiqueta ? etiqueta->property("text").toString() : QString();
+}
+
+// Inside a catch block: the error being handled goes to the error dialog.
+void Informar(const QString& ventana, const char* evento) {
+    GeneralQV::ShowError(ventana, QString::fromLatin1(evento),
+                         QString::fromStdString(Comun::ErrorActual().Description));
+}
+
+[[noreturn]] void FalloFichero(const QString& plantilla, const QFileDevice& fichero) {
+    Comun::LanzarError(Comun::Errores::ErrorInterno,
+                       plantilla.arg(fichero.fileName(), fichero.errorString()).toStdString(),
+                       "ExporacionQV.ExportarDeclarantes");
+}
+
+void Escribir(QIODevice& salida, const QString& linea) {
+    const QByteArray bytes = Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n"));
+    if (salida.write(bytes) != bytes.size())
+        Comun::LanzarError(Comun::Errores::ErrorInterno, salida.errorString().toStdString(), "ExporacionQV");
+}
+
+}  // namespace
+
+QString RellenarTexto(const QString& texto, int longitud, QChar relleno) {
+    return texto.left(longitud).leftJustified(longitud, relleno);
+}
+
+QString RellenarNumero(std::int32_t numero, int longitud, QChar relleno) {
+    return QString::number(numero).rightJustified(longitud, relleno);
+}
+
+QString RegistroDeclarante(const Comun::Variant& fila) {
+    QString linea;
+    linea.reserve(Intercambio::kLongitudRegistro);
+    for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
+        const Comun::Variant& valor = fila(campo.origen);
+        if (!campo.numerico) {
+            linea += RellenarTexto(Intercambio::AjustarAnsi(QString::fromStdString(valor.CStr())), campo.longitud,
+                                   QLatin1Char(' '));
+            continue;
+        }
+        // The reader takes every field at its fixed place: a number that
+        // does not fit would shift every field behind it.
+        const std::int32_t numero = valor.CLng();
+        const QString digitos = RellenarNumero(numero, campo.longitud, QLatin1Char('0'));
+        if (numero < 0 || digitos.size() > campo.longitud)
+            Comun::LanzarError(Comun::Errores::Desbordamiento,
+                               QStringLiteral("El valor %1 del campo %2 del declarante %3 no cabe en %4 cifras")
+                                   .arg(numero)
+                                   .arg(QLatin1String(campo.nombre), QString::fromStdString(fila(3).CStr()))
+                                   .arg(campo.longitud)
+                                   .toStdString(),
+                               "ExporacionQV.RegistroDeclarante");
+        linea += digitos;
+    }
+    return linea;
+}
+
+bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
+    try {
+        const Comun::Variant claves = gExportaciones().vBufferDtes;
+        const int cuantas = claves.UBound() + 1;
+        QProgressBar* barra = Barra(ventana);
+        if (barra) barra->setRange(0, cuantas);
+        for (int desde = 0; desde < cuantas; desde += kBloque) {
+            const int hasta = std::min(desde + kBloque, cuantas) - 1;
+            gExportaciones().DeclarantesAExportar(desde, hasta);
+            for (int i = desde; i <= hasta; ++i) {
+                Comun::Variant& fila = gExportaciones().vBufferDeclarante;
+                fila = Comun::Variant::Arreglo(0, 17);
+                for (int k = 0; k <= 17; ++k) fila(k) = gExportaciones().vBufferBloque(k, i - desde);
+                // The bar paints itself at once when it grows visibly.
+                if (barra) barra->setValue(i + 1);
+                Escribir(salida, RegistroDeclarante(fila));
+            }
+        }
+        return true;
+    } catch (...) {
+        Informar(QStringLiteral("Módulo de exportación"), "exportacion.ExportarDeclarantesSolo");
+        return false;
+    }
+}
+
+ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
+    try {
+        const QString ruta = Ruta(ventana);
+        const QFileInfo destino(ruta);
+        if (destino.exists() && !destino.isDir() &&
+            GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoSobreescribir), ventana->windowTitle(), false) == 2)
+            return ResultadoExportacion::Rechazada;
+
+        // The file keeps what it held until the new one is complete.
+        QSaveFile salida(ruta);
+        if (!salida.open(QIODevice::WriteOnly))
+            FalloFichero(QStringLiteral("No se puede escribir el fichero %1: %2"), salida);
+
+        GeneralQV::MostrarControles(ventana, {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"}, false);
+        if (QProgressBar* barra = Barra(ventana)) {
+            barra->setValue(barra->minimum());
+            barra->setVisible(true);
+        }
+        const bool escrito = ExportarDeclarantesSolo(salida, ventana);
+        GeneralQV::MostrarControles(ventana, {"CmdContinuar", "picContinuar"}, true);
+        if (!escrito) {
+            salida.cancelWriting();
+            return ResultadoExportacion::Interrumpida;
+        }
+        try {
+            if (!salida.commit()) FalloFichero(QStringLiteral("No se puede completar el fichero %1: %2"), salida);
+        } catch (...) {
+            Informar(ventana->objectName(), "exportacion.ExportarDeclarantes");
+            return ResultadoExportacion::Interrumpida;
+        }
+        return ResultadoExportacion::Completa;
+    } catch (...) {
+        Informar(ventana->objectName(), "exportacion.ExportarDeclarantes");
+        return ResultadoExportacion::Fallida;
+    }
+}
+
+}  // namespace ExporacionQV

@@ -1,0 +1,209 @@
+#include "ImportacionQV.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QWidget>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/intercambio/cQVImportaciones.h"
+#include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/intercambio/registro_declarante.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/canales_archivo.h"
+#include "Cliente/shell/nucleo/carpeta_programa.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Comun/ganchos.h"
+
+namespace ImportacionQV {
+
+namespace {
+
+using Comun::Variant;
+
+constexpr int kTitulo = 16;
+constexpr int kNoExiste = 139;
+constexpr int kPreguntaAntes = 122;
+constexpr int kPreguntaDespues = 123;
+constexpr const char* kVentana = "Importacion";
+
+struct Contadores {
+    std::int32_t importados = 0;
+    std::int32_t incorrectos = 0;
+    std::int32_t sustituidos = 0;
+    std::int32_t ignorados = 0;
+};
+
+// ResultadoImportacion: the four counters, their total, four zeros.
+Variant Resultado(const Contadores& c) {
+    Variant resultado = Variant::Arreglo(0, 8);
+    const std::int32_t valores[] = {c.importados, c.incorrectos, c.sustituidos, c.ignorados,
+                                    c.importados + c.incorrectos + c.sustituidos + c.ignorados, 0, 0, 0, 0};
+    for (int i = 0; i <= 8; ++i) resultado(i) = valores[i];
+    return resultado;
+}
+
+void Informar(const char* evento) {
+    GeneralQV::ShowError(QLatin1String(kVentana), QLatin1String(evento),
+                         QString::fromStdString(Comun::ErrorActual().Description));
+}
+
+[[noreturn]] void FalloFichero(const QString& nombre, const QIODevice& fichero) {
+    Comun::LanzarError(Comun::Errores::ErrorInterno,
+                       QStringLiteral("%1: %2").arg(nombre, fichero.errorString()).toStdString(), kVentana);
+}
+
+QString SinBlancosFinales(const QString& texto) {
+    qsizetype fin = texto.size();
+    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' ')) --fin;
+    return texto.left(fin);
+}
+
+// The next line without its line end: LF or CR LF.
+QString LeerLinea(QIODevice& entrada) {
+    QByteArray linea = entrada.readLine();
+    if (linea.endsWith('\n')) linea.chop(1);
+    if (linea.endsWith('\r')) linea.chop(1);
+    return Intercambio::DecodificarAnsi(linea);
+}
+
+std::int32_t ContarLineas(QFileDevice& entrada) {
+    std::int32_t total = 0;
+    while (!entrada.atEnd()) {
+        entrada.readLine();
+        ++total;
+    }
+    if (!entrada.seek(0)) FalloFichero(entrada.fileName(), entrada);
+    return total;
+}
+
+// What the data server stores of a checked record: texts without the
+// blanks that filled their fields, numbers as numbers.
+Variant ParaGuardar(const Variant& registro) {
+    Variant guardado = registro;
+    for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
+        const QString valor = QString::fromStdString(registro(campo.fila, 0).CStr());
+        if (campo.numerico)
+            guardado(campo.fila, 0) = static_cast<std::int32_t>(valor.trimmed().toLong());
+        else
+            guardado(campo.fila, 0) = SinBlancosFinales(valor).toStdString();
+    }
+    return guardado;
+}
+
+bool Reemplazar(const QString& nif, QWidget* ventana) {
+    auto* automatico = ventana->findChild<QCheckBox*>(QStringLiteral("chkAutomatico"));
+    if (automatico && automatico->isChecked()) return true;
+    const bool si = GeneralQV::Mensaje(GeneralQV::CargarTexto(kPreguntaAntes) + nif +
+                                           GeneralQV::CargarTexto(kPreguntaDespues),
+                                       GeneralQV::CargarTexto(kTitulo), false) == 1;
+    // The message box gave the normal pointer back; the run goes on.
+    Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroEspera);
+    return si;
+}
+
+bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, Contadores& contadores) {
+    try {
+        QProgressBar* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso"));
+        std::int32_t numero = 0;
+        while (!entrada.atEnd()) {
+            const QString linea = LeerLinea(entrada);
+            ++numero;
+            const Variant registro = DesglosarRegistro(linea);
+            const QString nif = QString::fromStdString(registro(1, 0).CStr());
+            const Variant errores = Validar(registro, static_cast<int>(linea.size()));
+            if (errores.UBound() > 0) {
+                ++contadores.incorrectos;
+                EscribirErrores(errores, numero, log, nif);
+            } else {
+                const Variant guardado = ParaGuardar(registro);
+                const std::int32_t clave =
+                    gDeclarante().NifRepetido(QString::fromStdString(guardado(1, 0).CStr()));
+                // A line counts once it is stored: the counters of a run that
+                // a failure stopped tell what is in the database.
+                if (clave == 0) {
+                    gImportaciones().vBufferImportados = guardado;
+                    gImportaciones().ImportarDeclarante(0);
+                    ++contadores.importados;
+                } else if (Reemplazar(nif, ventana)) {
+                    gImportaciones().vBufferImportados = guardado;
+                    gImportaciones().ImportarDeclarante(clave);
+                    ++contadores.sustituidos;
+                } else {
+                    ++contadores.ignorados;
+                }
+            }
+            // The bar paints itself at once when it grows visibly.
+            if (barra) barra->setValue(numero);
+        }
+        gDeclarante().Modificado = false;
+        return true;
+    } catch (...) {
+        Informar("Importacion.ImportarDeclarantes");
+        return false;
+    }
+}
+
+}  // namespace
+
+Variant DesglosarRegistro(const QString& linea) {
+    const QString completa = linea.leftJustified(Intercambio::kLongitudRegistro, QLatin1Char(' '));
+    Variant registro = Variant::Arreglo(0, 17, 0, 1);
+    for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
+        registro(campo.fila, 0) = completa.mid(campo.inicio - 1, campo.longitud).toStdString();
+        registro(campo.fila, 1) = campo.nombre;
+    }
+    return registro;
+}
+
+void EscribirErrores(const Variant& errores, std::int32_t linea, QIODevice& log, const QString& nif) {
+    for (int i = 1; i <= errores.UBound(); ++i) {
+        const QString texto = GeneralQV::IDI(QStringLiteral("Linea "), QStringLiteral("Lerroa ")) +
+                              QString::number(linea) +
+                              GeneralQV::IDI(QStringLiteral(" - NIF "), QStringLiteral(" - IFK ")) + nif +
+                              QStringLiteral(": ") + MensajeError(errores(i).CInt()) + QStringLiteral("\r\n");
+        const QByteArray bytes = Intercambio::CodificarAnsi(texto);
+        if (log.write(bytes) != bytes.size()) FalloFichero(QStringLiteral("Errores.log"), log);
+    }
+}
+
+bool Import(const QString& ruta, QWidget* ventana) {
+    Contadores contadores;
+    gImportaciones().vBufferImportados = Resultado(contadores);
+    try {
+        const QFileInfo fichero(ruta);
+        if (!fichero.exists()) {
+            GeneralQV::Mensaje(GeneralQV::CargarTexto(kNoExiste), GeneralQV::CargarTexto(kTitulo), true);
+            return false;
+        }
+        // Opening a FIFO or a device would wait for a writer for ever.
+        if (!fichero.isFile()) {
+            GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("El fichero indicado no es un fichero normal."),
+                                              QStringLiteral("Aipatutako fitxategia ez da fitxategi arrunta.")),
+                               GeneralQV::CargarTexto(kTitulo), true);
+            return false;
+        }
+        GeneralQV::CanalArchivo entrada(ruta);
+        if (!entrada.open(QIODevice::ReadOnly)) FalloFichero(ruta, entrada);
+        const std::int32_t total = ContarLineas(entrada);
+
+        GeneralQV::CanalArchivo log(GeneralQV::CarpetaPrograma() + QStringLiteral("/Errores.log"));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalloFichero(log.fileName(), log);
+
+        if (auto* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); barra && total > 0) {
+            barra->setRange(0, total);
+            barra->setValue(0);
+            barra->setVisible(true);
+        }
+        const bool completa = ImportarDeclarantes(entrada, log, ventana, contadores);
+        gImportaciones().vBufferImportados = Resultado(contadores);
+        return completa;
+    } catch (...) {
+        Informar("Importacion.Import");
+        return false;
+    }
+}
+
+}  // namespace ImportacionQV

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "Comun/variant.h"
+
+class QIODevice;
+class QWidget;
+
+// Reads a transfer file line by line, checks each line, inserts its
+// declarant or replaces the one with the same NIF, logs the rejected lines
+// in "Errores.log" of the program folder and moves the import window's
+// progress bar ("barProgreso"); "chkAutomatico" of the window chooses
+// replacing without asking.
+namespace ImportacionQV {
+
+// One run on the file at `ruta`. The counters start at 0 in
+// gImportaciones().vBufferImportados and hold this run's at its end. True
+// when every line was handled; false when the run stopped early, after its
+// message or error dialog.
+bool Import(const QString& ruta, QWidget* ventana);
+
+// FilaDeclaranteImportada of a line, (0 To 17, 0 To 1): (k, 0) the field as
+// cut, (k, 1) its name. A line shorter than a record is read as if filled
+// with blanks up to its length.
+Comun::Variant DesglosarRegistro(const QString& linea);
+
+// ErroresImportacion of a record, (0 To n): the error codes from element 1,
+// none for a valid record. A line longer than a record (its length without
+// the line end) is code 14 alone.
+Comun::Variant Validar(const Comun::Variant& registro, int longitudLinea);
+
+// The log lines of one rejected line, in the language of the moment.
+void EscribirErrores(const Comun::Variant& errores, std::int32_t linea, QIODevice& log, const QString& nif);
+
+// The message of an error code in the language of the moment.
+QString MensajeError(int codigo);
+
+}  // namespace ImportacionQV

@@ -1,0 +1,300 @@
+#include "frmQVExpDeclarantes.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/intercambio/cQVExportaciones.h"
+#include "Cliente/intercambio/frmQVFicheroAExportar.h"
+#include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+constexpr const char* kVentana = "frmQVExpDeclarantes";
+
+// Columns: the hidden key, the NIF, the name (twips).
+constexpr int kAnchoNif = 1800;
+constexpr int kAnchoNombre = 4000;
+
+// Places in pixels.
+constexpr int kMargen = 10;
+constexpr int kAnchoLista = (kAnchoNif + kAnchoNombre) / 15 + 4;
+constexpr int kAltoLista = 320;
+constexpr int kArribaCabecera = 32;
+constexpr int kArribaLista = kArribaCabecera + 20;
+constexpr int kAnchoMover = 40;
+constexpr int kIzquierdaExp = kMargen + kAnchoLista + kAnchoMover + 2 * kMargen;
+constexpr int kAncho = kIzquierdaExp + kAnchoLista + kMargen;
+constexpr int kArribaBotones = kArribaLista + kAltoLista + 12;
+constexpr int kAlto = kArribaBotones + 28 + kMargen;
+// Room for the MDI frame's borders and title bar.
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
+
+QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
+    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderHidden(true);
+    lista->setAllColumnsShowFocus(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setGeometry(izquierda, kArribaLista, kAnchoLista, kAltoLista);
+    return lista;
+}
+
+QPushButton* Mover(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, int arriba) {
+    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
+    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setGeometry(kMargen + kAnchoLista + kMargen, arriba, kAnchoMover, 30);
+    return boton;
+}
+
+}  // namespace
+
+frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
+    lblDecExis_ = GeneralQV::CrearTitulo(this, "lblDecExis");
+    lblDecExis_->setGeometry(kMargen, 8, kAnchoLista, 20);
+    lblDecAExp_ = GeneralQV::CrearTitulo(this, "lblDecAExp");
+    lblDecAExp_->setGeometry(kIzquierdaExp, 8, kAnchoLista, 20);
+    const char* numeros[] = {"lblNumero", "lblNumeroExp"};
+    const char* nombres[] = {"lblNombre", "lblNombreExp"};
+    for (int i = 0; i < 2; ++i) {
+        lblNumero_[i] = GeneralQV::CrearEtiqueta(this, numeros[i]);
+        lblNombre_[i] = GeneralQV::CrearEtiqueta(this, nombres[i]);
+        for (QLabel* cabecera : {lblNumero_[i], lblNombre_[i]}) {
+            cabecera->setFrameShape(QFrame::Panel);
+            cabecera->setFrameShadow(QFrame::Raised);
+        }
+    }
+    lsvDeclarantes_ = Lista(this, "lsvDeclarantes", kMargen);
+    lsvDeclarantesExp_ = Lista(this, "lsvDeclarantesExp", kIzquierdaExp);
+
+    const int medio = kArribaLista + kAltoLista / 2;
+    cmdUnoF_ = Mover(this, "cmdUnoF", QStyle::SP_ArrowRight, medio - 80);
+    cmdTodosF_ = Mover(this, "cmdTodosF", QStyle::SP_MediaSeekForward, medio - 40);
+    cmdUnoB_ = Mover(this, "cmdUnoB", QStyle::SP_ArrowLeft, medio + 10);
+    cmdTodosB_ = Mover(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, medio + 50);
+
+    cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", QString());
+    cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", QString());
+    auto* picAceptar = GeneralQV::CrearBotonImagen(this, "picAceptar", QStyle::SP_DialogOkButton, cmdAceptar_);
+    auto* picCancelar = GeneralQV::CrearBotonImagen(this, "picCancelar", QStyle::SP_DialogCancelButton, cmdCancelar_);
+    const int derecha = kAncho - kMargen;
+    cmdCancelar_->setGeometry(derecha - 110, kArribaBotones, 110, 28);
+    picCancelar->setGeometry(derecha - 110 - 26, kArribaBotones + 3, 22, 22);
+    cmdAceptar_->setGeometry(derecha - 110 - 30 - 110 - 26, kArribaBotones, 110, 28);
+    picAceptar->setGeometry(derecha - 110 - 30 - 110 - 26 - 26, kArribaBotones + 3, 22, 22);
+
+    for (QTreeWidget* lista : {lsvDeclarantes_, lsvDeclarantesExp_}) {
+        lista->installEventFilter(this);
+        connect(lista, &QTreeWidget::itemClicked, this, [this, lista] {
+            GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_Click",
+                                         [this, lista] { Lista_Click(lista); });
+        });
+        connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] {
+            GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_DblClick", [this, lista] {
+                if (lista->topLevelItemCount() > 0 && lista->currentItem()) BotonUno(lista)->click();
+            });
+        });
+    }
+    connect(cmdUnoF_, &QPushButton::clicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdUnoF_Click",
+                                     [this] { MoverUno(lsvDeclarantes_, lsvDeclarantesExp_); });
+    });
+    connect(cmdUnoB_, &QPushButton::clicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdUnoB_Click",
+                                     [this] { MoverUno(lsvDeclarantesExp_, lsvDeclarantes_); });
+    });
+    connect(cmdTodosF_, &QPushButton::clicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdTodosF_Click",
+                                     [this] { MoverTodos(lsvDeclarantesExp_); });
+    });
+    connect(cmdTodosB_, &QPushButton::clicked, this, [this] {
+        GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdTodosB_Click",
+                                     [this] { MoverTodos(lsvDeclarantes_); });
+    });
+    connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVExpDeclarantes::cmdAceptar_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVExpDeclarantes::cmdCancelar_Click);
+    setMinimumSize(kAncho, kAlto);
+}
+
+void frmQVExpDeclarantes::Mostrar() {
+    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
+        cargada->setFocus();
+        return;
+    }
+    auto* ventana = new frmQVExpDeclarantes;
+    ventana->Form_Load();
+    ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
+    ventana->Form_Activate();
+}
+
+void frmQVExpDeclarantes::Form_Load() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Load", [this] {
+        AnadirCaptions();
+        InicializarLista();
+        RellenarLista(lsvDeclarantes_);
+        PresentaBotones();
+    });
+}
+
+void frmQVExpDeclarantes::Form_Activate() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Activate", [this] {
+        GeneralQV::SeleccionarPrimerElemento(lsvDeclarantes_);
+        GeneralQV::Deshabilitar_menu();
+        lsvDeclarantes_->setFocus();
+        Lista_Click(lsvDeclarantes_);
+    });
+}
+
+void frmQVExpDeclarantes::AnadirCaptions() {
+    setWindowTitle(GeneralQV::CargarTexto(15));
+    lblDecExis_->setText(GeneralQV::CargarTexto(31));
+    lblDecAExp_->setText(GeneralQV::CargarTexto(157));
+    cmdAceptar_->setText(GeneralQV::CargarTexto(28));
+    cmdCancelar_->setText(GeneralQV::CargarTexto(29));
+}
+
+void frmQVExpDeclarantes::InicializarLista() {
+    try {
+        const QStringList titulos{QStringLiteral("Clave"), GeneralQV::CargarTexto(35), GeneralQV::CargarTexto(36)};
+        QTreeWidget* listas[] = {lsvDeclarantes_, lsvDeclarantesExp_};
+        for (int i = 0; i < 2; ++i) {
+            QTreeWidget* lista = listas[i];
+            lista->clear();
+            lista->setColumnCount(3);
+            lista->setHeaderLabels(titulos);
+            lista->setColumnHidden(0, true);
+            lista->setColumnWidth(1, GeneralQV::TwipsAPixeles(kAnchoNif));
+            lista->setColumnWidth(2, GeneralQV::TwipsAPixeles(kAnchoNombre));
+            const int ancho = GeneralQV::TwipsAPixeles(kAnchoNif);
+            lblNumero_[i]->setGeometry(lista->x(), kArribaCabecera, ancho, 20);
+            lblNumero_[i]->setText(QStringLiteral(" ") + GeneralQV::CargarTexto(59));
+            lblNombre_[i]->setGeometry(lista->x() + ancho, kArribaCabecera, lista->width() - ancho, 20);
+            lblNombre_[i]->setText(GeneralQV::CargarTexto(60));
+        }
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVExpDeclarantes.InicializarLista\n");
+    }
+}
+
+void frmQVExpDeclarantes::RellenarLista(QTreeWidget* lista) {
+    try {
+        lista->clear();
+        lsvDeclarantesExp_->clear();
+        lista->setSortingEnabled(false);
+        const Comun::Variant declarantes = gListaDeclarantes().ObtenerDeclarantes();
+        if (declarantes.EsNull()) return;
+        for (int i = 1; i <= declarantes.UBound(2); ++i) {
+            auto* fila = new QTreeWidgetItem(lista);
+            for (int columna = 0; columna <= 2; ++columna)
+                fila->setText(columna, QString::fromStdString(declarantes(columna, i).CStr()));
+        }
+        lista->clearSelection();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVExpDeclarantes.RellenarLista\n");
+    }
+}
+
+bool frmQVExpDeclarantes::Resaltada(const QTreeWidget* lista) {
+    return lista->currentItem() && lista->currentItem()->isSelected();
+}
+
+QPushButton* frmQVExpDeclarantes::BotonUno(const QTreeWidget* lista) const {
+    return lista == lsvDeclarantes_ ? cmdUnoF_ : cmdUnoB_;
+}
+
+void frmQVExpDeclarantes::PresentaBotones() {
+    const bool existentes = lsvDeclarantes_->topLevelItemCount() > 0;
+    cmdUnoF_->setEnabled(existentes && Resaltada(lsvDeclarantes_));
+    cmdTodosF_->setEnabled(existentes);
+    const bool elegidos = lsvDeclarantesExp_->topLevelItemCount() > 0;
+    cmdUnoB_->setEnabled(elegidos && Resaltada(lsvDeclarantesExp_));
+    cmdTodosB_->setEnabled(elegidos);
+    cmdAceptar_->setEnabled(elegidos);
+}
+
+void frmQVExpDeclarantes::Lista_Click(QTreeWidget* lista) {
+    if (lista->topLevelItemCount() > 0 && lista->currentItem()) BotonUno(lista)->setEnabled(true);
+}
+
+void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (origen == lsvDeclarantes_) destino->setSortingEnabled(false);
+    if (!Resaltada(origen)) return;
+    if (destino == lsvDeclarantes_) destino->setSortingEnabled(false);
+    QTreeWidgetItem* fila = origen->currentItem();
+    auto* nueva = new QTreeWidgetItem(destino, {fila->text(0), fila->text(1), fila->text(2)});
+    destino->setCurrentItem(nueva);
+    destino->header()->setSortIndicator(1, Qt::AscendingOrder);
+    GeneralQV::MostrarOrdenColumna(destino, 1, nullptr, nullptr);
+    destino->clearSelection();
+
+    const int posicion = origen->indexOfTopLevelItem(fila) + 1;
+    delete fila;
+    if (origen->topLevelItemCount() > 0) {
+        const int k = std::min(posicion, origen->topLevelItemCount());
+        GeneralQV::SeleccionarElemento(origen, static_cast<std::int16_t>(k));
+        if (origen == lsvDeclarantes_) origen->setFocus();
+    }
+    if (origen == lsvDeclarantesExp_) {
+        origen->clearSelection();
+        destino->setFocus();
+    }
+    PresentaBotones();
+}
+
+void frmQVExpDeclarantes::MoverTodos(QTreeWidget* destino) {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    lsvDeclarantes_->clear();
+    RellenarLista(destino);
+    destino->header()->setSortIndicator(1, Qt::AscendingOrder);
+    GeneralQV::MostrarOrdenColumna(destino, 1, nullptr, nullptr);
+    PresentaBotones();
+}
+
+bool frmQVExpDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
+    auto* lista = qobject_cast<QTreeWidget*>(objeto);
+    if ((lista == lsvDeclarantes_ || lista == lsvDeclarantesExp_) && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_KeyPress",
+                                         [this, lista] { BotonUno(lista)->click(); });
+            return true;
+        }
+    }
+    return VentanaTarea::eventFilter(objeto, evento);
+}
+
+void frmQVExpDeclarantes::cmdAceptar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdAceptar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        const int filas = lsvDeclarantesExp_->topLevelItemCount();
+        Comun::Variant claves = Comun::Variant::Arreglo(0, filas - 1);
+        for (int i = 0; i < filas; ++i) claves(i) = lsvDeclarantesExp_->topLevelItem(i)->text(0).toInt();
+        gExportaciones().vBufferDtes = claves;
+        // The file window takes over before this one goes: the menus stay off.
+        frmQVFicheroAExportar::Mostrar();
+        Descargar();
+    });
+}
+
+void frmQVExpDeclarantes::cmdCancelar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdCancelar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        Descargar();
+    });
+}
+
+bool frmQVExpDeclarantes::CerrarDesdeFuera() { return true; }

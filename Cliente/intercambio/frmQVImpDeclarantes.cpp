@@ -1,0 +1,216 @@
+#include "frmQVImpDeclarantes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/intercambio/ImportacionQV.h"
+#include "Cliente/intercambio/cQVImportaciones.h"
+#include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/dialogo_fichero.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/carpeta_programa.h"
+#include "Cliente/shell/nucleo/directorio.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+constexpr const char* kVentana = "frmQVImpDeclarantes";
+
+// The window, and its client area, in twips.
+constexpr int kAnchoVentana = 6030;
+constexpr int kAltoVentana = 4380;
+
+// A control at its place in twips.
+template <typename Control>
+Control* Colocar(Control* control, int izquierda, int arriba, int ancho, int alto) {
+    control->setGeometry(GeneralQV::TwipsAPixeles(izquierda), GeneralQV::TwipsAPixeles(arriba),
+                         GeneralQV::TwipsAPixeles(ancho), GeneralQV::TwipsAPixeles(alto));
+    return control;
+}
+
+// A band filled with the button face's colour.
+void Banda(QWidget* padre, int arriba, int alto) {
+    auto* banda = Colocar(new QFrame(padre), 0, arriba, 5940, alto);
+    banda->setAutoFillBackground(true);
+    banda->setBackgroundRole(QPalette::Button);
+}
+
+// A command button with its picture twin (twips).
+QPushButton* Boton(QWidget* padre, const char* nombre, const char* imagen, QStyle::StandardPixmap icono, int izquierda,
+                   int izquierdaImagen, int arribaImagen) {
+    QPushButton* boton = Colocar(GeneralQV::CrearBoton(padre, nombre, QString()), izquierda, 2895, 1920, 390);
+    Colocar(GeneralQV::CrearBotonImagen(padre, imagen, icono, boton), izquierdaImagen, arribaImagen, 255, 240);
+    return boton;
+}
+
+constexpr const char* kNombres[] = {"lblImportados", "lblIncorrectos", "lblSustituidos", "lblDecIgn", "lblTotal"};
+constexpr const char* kCuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
+constexpr int kTextosNombres[] = {114, 115, 116, 202, 117};
+constexpr int kFilas[] = {360, 600, 840, 1065, 1320};
+
+}  // namespace
+
+frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
+    Banda(this, 0, 390);
+    cmdModificar_ = Colocar(GeneralQV::CrearBoton(this, "cmdModificar", QString()), 105, 30, 330, 330);
+    cmdModificar_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    Colocar(GeneralQV::CrearTitulo(this, "lblTituloFichero", QStringLiteral("Fichero"), 2), 480, 60, 975, 285);
+    chkAutomatico_ = Colocar(GeneralQV::CrearControl<QCheckBox>(this, "chkAutomatico"), 4050, 90, 1800, 270);
+    Banda(this, 375, 540);
+    lblFichero_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFichero"), 120, 435, 5670, 465);
+    lblFichero_->setWordWrap(true);
+
+    auto* marco = Colocar(GeneralQV::CrearControl<QFrame>(this, "fraDeclarantes"), 1515, 915, 2910, 1575);
+    marco->setFrameShape(QFrame::StyledPanel);
+    fraDeclarantes_ = marco;
+    lblDeclarantes_ = Colocar(GeneralQV::CrearTitulo(marco, "lblDeclarantes"), 345, 90, 2130, 255);
+    lblDeclarantes_->setAlignment(Qt::AlignCenter);
+    auto* caja = Colocar(new QFrame(marco), 0, 315, 2895, 990);
+    caja->setFrameShape(QFrame::Box);
+    for (int i = 0; i < 5; ++i) {
+        lblNombres_[i] = Colocar(GeneralQV::CrearEtiqueta(marco, kNombres[i]), 240, kFilas[i], 1485, 255);
+        Colocar(GeneralQV::CrearEtiqueta(marco, "lblIgual", QStringLiteral("=")), 1725, kFilas[i], 270, 255);
+        lblCuentas_[i] = Colocar(GeneralQV::CrearEtiqueta(marco, kCuentas[i]), 1980, kFilas[i], 840, 255);
+    }
+
+    barProgreso_ = Colocar(GeneralQV::CrearControl<QProgressBar>(this, "barProgreso"), 0, 2520, 5880, 330);
+    barProgreso_->setTextVisible(false);
+    lblAviso_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblAviso"), 1470, 2595, 2835, 255);
+    lblAviso_->setAlignment(Qt::AlignCenter);
+
+    cmdAceptar_ = Boton(this, "cmdAceptar", "picAceptar", QStyle::SP_DialogOkButton, 585, 660, 2970);
+    CmdContinuar_ = Boton(this, "CmdContinuar", "picContinuar", QStyle::SP_ArrowForward, 1845, 1935, 2985);
+    cmdCancelar_ = Boton(this, "cmdCancelar", "picCancelar", QStyle::SP_DialogCancelButton, 3135, 3195, 2970);
+
+    lblFicheroErrores_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFicheroErrores"), 60, 3315, 5820, 270);
+    lblFicheroErroresFich_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFicheroErroresFich"), 30, 3570, 5850, 435);
+    lblFicheroErroresFich_->setWordWrap(true);
+
+    connect(cmdModificar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdModificar_Click);
+    connect(chkAutomatico_, &QCheckBox::clicked, this, &frmQVImpDeclarantes::chkAutomatico_Click);
+    connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdAceptar_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.cmdCancelar_Click"); });
+    connect(CmdContinuar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.CmdContinuar_Click"); });
+    setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005));
+}
+
+void frmQVImpDeclarantes::Mostrar() {
+    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
+        cargada->setFocus();
+        return;
+    }
+    auto* ventana = new frmQVImpDeclarantes;
+    ventana->Form_Load();
+    ventana->MostrarEnPrincipal(kAnchoVentana, kAltoVentana);
+    ventana->MostrarOpciones();
+    ventana->cmdAceptar_->setFocus();
+}
+
+void frmQVImpDeclarantes::Form_Load() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpDeclarantes.Form_Load", [this] {
+        GeneralQV::Deshabilitar_menu();
+        AnadirCaptions();
+        InicializarDatos();
+    });
+}
+
+void frmQVImpDeclarantes::AnadirCaptions() {
+    try {
+        setWindowTitle(GeneralQV::CargarTexto(119));
+        cmdAceptar_->setText(GeneralQV::CargarTexto(28));
+        cmdCancelar_->setText(GeneralQV::CargarTexto(29));
+        CmdContinuar_->setText(GeneralQV::CargarTexto(111));
+        lblDeclarantes_->setText(GeneralQV::CargarTexto(31));
+        for (int i = 0; i < 5; ++i) lblNombres_[i]->setText(GeneralQV::CargarTexto(kTextosNombres[i]));
+        chkAutomatico_->setText(GeneralQV::CargarTexto(118));
+        lblFicheroErrores_->setText(GeneralQV::CargarTexto(121));
+        lblAviso_->setText(GeneralQV::CargarTexto(110));
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVImpDeclarantes.AnadirCaptions\n");
+    }
+}
+
+void frmQVImpDeclarantes::InicializarDatos() {
+    try {
+        lblFichero_->setText(GeneralQV::CarpetaPrograma() + QStringLiteral("/Declaran.txt"));
+        GeneralQV::MostrarControles(this, {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"}, true);
+        GeneralQV::MostrarControles(this, {"CmdContinuar", "picContinuar"}, false);
+        lblFicheroErrores_->setVisible(false);
+        lblFicheroErroresFich_->setVisible(false);
+        lblFicheroErroresFich_->setText(GeneralQV::CarpetaPrograma() + QStringLiteral("/Errores.log"));
+        lblFicheroErroresFich_->setToolTip(lblFicheroErroresFich_->text());
+        barProgreso_->setVisible(false);
+        barProgreso_->setValue(barProgreso_->minimum());
+        lblAviso_->setVisible(false);
+        for (QLabel* cuenta : lblCuentas_) cuenta->setText(QStringLiteral("0"));
+        // After an import the user chooses a declarant again.
+        gDeclarante().CSDE = 0;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVImpDeclarantes.InicializarDatos\n");
+    }
+}
+
+void frmQVImpDeclarantes::MostrarOpciones() {
+    fraDeclarantes_->setVisible(true);
+    chkAutomatico_->setVisible(true);
+}
+
+void frmQVImpDeclarantes::cmdModificar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpDeclarantes.cmdModificar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        const QString actual = lblFichero_->text();
+        const QString elegido = GeneralQV::AbrirFichero(
+            this, {QStringLiteral("Cambiar fichero de salida"), actual, QStringLiteral("*.txt (*)"),
+                   GeneralQV::Directorio(actual), QStringLiteral("txt")});
+        if (!GeneralQV::Directorio(elegido).isEmpty()) lblFichero_->setText(elegido);
+    });
+}
+
+void frmQVImpDeclarantes::chkAutomatico_Click(bool activado) {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpDeclarantes.chkAutomatico_Click", [this, activado] {
+        if (activado) GeneralQV::Mensaje(GeneralQV::CargarTexto(120), windowTitle(), true);
+    });
+}
+
+void frmQVImpDeclarantes::cmdAceptar_Click() {
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpDeclarantes.cmdAceptar_Click", [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        EjecutarImportacion();
+    });
+}
+
+void frmQVImpDeclarantes::EjecutarImportacion() {
+    const bool completa = ImportacionQV::Import(lblFichero_->text(), this);
+    const Comun::Variant& resultado = gImportaciones().vBufferImportados;
+    for (int i = 0; i < 5; ++i) lblCuentas_[i]->setText(QString::number(resultado(i).CLng()));
+    const bool rechazadas = resultado(1).CLng() > 0;
+    lblFicheroErrores_->setVisible(rechazadas);
+    lblFicheroErroresFich_->setVisible(rechazadas);
+    GeneralQV::MostrarControles(this, {"cmdCancelar", "picCancelar", "cmdAceptar", "picAceptar"}, false);
+    GeneralQV::MostrarControles(this, {"CmdContinuar", "picContinuar"}, true);
+    // A run that stopped early says so instead of "finished".
+    lblAviso_->setText(completa ? GeneralQV::CargarTexto(110)
+                                : GeneralQV::IDI(QStringLiteral("Importación interrumpida"),
+                                                 QStringLiteral("Inportazioa eten egin da")));
+    lblAviso_->setVisible(true);
+    lblAviso_->raise();
+}
+
+void frmQVImpDeclarantes::Salir(const char* evento) {
+    GeneralQV::EjecutarProtegido(kVentana, evento, [this] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        Descargar();
+    });
+}
+
+bool frmQVImpDeclarantes::CerrarDesdeFuera() { return true; }

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "Cliente/intercambio/ExporacionQV.h"
+#include "tests/Cliente/intercambio/intercambio_prueba.h"
+
+namespace Pruebas {
+namespace {
+
+using ExporacionQV::ResultadoExportacion;
+
+class Exportacion : public PruebaIntercambio {
+protected:
+    // The keys to export, in this order.
+    static void Elegir(std::initializer_list<std::int32_t> claves) {
+        Comun::Variant lista = Comun::Variant::Arreglo(0, static_cast<int>(claves.size()) - 1);
+        int i = 0;
+        for (std::int32_t clave : claves) lista(i++) = clave;
+        gExportaciones().vBufferDtes = lista;
+    }
+
+    ResultadoExportacion Exportar(const QString& ruta) {
+        ventana.fichero->setText(ruta);
+        return ExporacionQV::ExportarDeclarantes(&ventana);
+    }
+
+    VentanaIntercambioPrueba ventana;
+};
+
+TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
+    const auto a = DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA SL", "OÑATI");
+    const auto b = DeclaranteCompleto(NifConLetra(2), "BEGOÑA ÇÜ");
+    const auto c = DeclaranteCompleto(NifConLetra(3), "CEREZO");
+    Elegir({c, a, b});
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
+
+    const QByteArray bytes = Leer(Ruta("Declaran.txt"));
+    ASSERT_EQ(bytes.size(), 3 * 150);
+    const QList<QByteArray> lineas = bytes.split('\n');
+    ASSERT_EQ(lineas.size(), 4);
+    EXPECT_TRUE(lineas[3].isEmpty());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(lineas[i].endsWith('\r')) << i;
+    EXPECT_EQ(lineas[0].mid(8, 9), NifConLetra(3).toLatin1());
+    EXPECT_EQ(lineas[1].mid(17, 40), QByteArray("A\xD1ORANZA \xC1LAVA SL").leftJustified(40));
+    EXPECT_EQ(lineas[1].mid(113, 25), QByteArray("O\xD1" "ATI").leftJustified(25));
+    EXPECT_EQ(lineas[2].mid(17, 10), QByteArray("BEGO\xD1" "A \xC7\xDC "));
+    EXPECT_EQ(lineas[1].mid(89, 5), "00012");
+    EXPECT_EQ(lineas[1].mid(103, 10), "6060001007");
+    EXPECT_EQ(ventana.barra->value(), ventana.barra->maximum());
+    EXPECT_TRUE(ventana.Visible("barProgreso"));
+    EXPECT_TRUE(ventana.Visible("CmdContinuar"));
+    EXPECT_TRUE(ventana.Visible("picContinuar"));
+    for (const char* oculto : {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"})
+        EXPECT_FALSE(ventana.Visible(oculto)) << oculto;
+    EXPECT_TRUE(Mensajes().isEmpty());
+    EXPECT_TRUE(Errores().isEmpty());
+}
+
+TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
+        "INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF) SELECT 'B', 'OB12345', printf('%09d', i) FROM n");
+    Comun::Variant claves = Comun::Variant::Arreglo(0, 249);
+    for (int i = 0; i < 250; ++i) claves(i) = std::int32_t{250 - i};
+    gExportaciones().vBufferDtes = claves;
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
+
+    const QList<QByteArray> lineas = Leer(Ruta("Declaran.txt")).split('\n');
+    ASSERT_EQ(lineas.size(), 251);
+    for (int i = 0; i < 250; ++i) EXPECT_EQ(lineas[i].mid(8, 9), QByteArray::number(250 - i).rightJustified(9, '0'));
+    EXPECT_EQ(ventana.barra->value(), 250);
+}
+
+TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
+    Escribir(Ruta("Declaran.txt"), "anterior");
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 2);
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Rechazada);
+
+    const auto preguntas = GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_EQ(preguntas[0], QStringList({"El fichero seleccionado existe. ¿Desea sobreescribirlo?",
+                                         "Título de prueba", "0"}));
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    EXPECT_TRUE(ventana.Visible("cmdAceptar"));
+    EXPECT_TRUE(ventana.Visible("cmdCancelar"));
+    EXPECT_FALSE(ventana.Visible("CmdContinuar"));
+
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")).size(), 150);
+}
+
+TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
+    const auto uno = DeclaranteCompleto(NifConLetra(1), "UNO");
+    const auto dos = DeclaranteCompleto(NifConLetra(2), "DOS");
+    // A negative house number has no place in the file.
+    const auto malo = DeclaranteCompleto(NifConLetra(3), "MALO");
+    Sql("UPDATE T01_DECLARANTES SET T01_NUMERO = -5 WHERE T01_CSDE = " + std::to_string(malo));
+    const auto cuatro = DeclaranteCompleto(NifConLetra(4), "CUATRO");
+    Elegir({uno, dos, malo, cuatro});
+    Escribir(Ruta("Declaran.txt"), "anterior");
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Interrumpida);
+
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"Declaran.txt"});
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].at(0), "Módulo de exportación");
+    EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantesSolo");
+    EXPECT_TRUE(Errores()[0].at(2).contains(NifConLetra(3))) << Errores()[0].at(2).toStdString();
+    EXPECT_EQ(ventana.barra->value(), 3);
+    EXPECT_TRUE(ventana.Visible("CmdContinuar"));
+
+    // The data server fails: the same.
+    GeneralQV::RutaMdbMod = Ruta("no-existe.mdb");
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Interrumpida);
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    ASSERT_EQ(Errores().size(), 2);
+    EXPECT_TRUE(Errores()[1].at(2).startsWith("cQVExportaciones.DeclarantesAExportar\r\n"));
+}
+
+TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
+
+    EXPECT_EQ(Exportar(Ruta("no-existe/Declaran.txt")), ResultadoExportacion::Fallida);
+
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].at(0), "ventanaPrueba");
+    EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantes");
+    EXPECT_TRUE(ventana.Visible("cmdAceptar"));
+    EXPECT_FALSE(ventana.Visible("barProgreso"));
+}
+
+}  // namespace
+}  // namespace Pruebas

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/intercambio/ExporacionQV.h"
+#include "Cliente/intercambio/ImportacionQV.h"
+#include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "tests/Cliente/intercambio/intercambio_prueba.h"
+
+namespace Pruebas {
+namespace {
+
+// A valid line of the transfer file, with the fields given in `cambios`
+// (start from 1, text) written over it.
+QString Linea(const QString& nif, std::initializer_list<std::pair<int, QString>> cambios = {}) {
+    QString linea = "B" "OB12345" + nif + QString("EMPRESA ÑANDÚ").leftJustified(40) + "CL" +
+                    QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
+                    QString("OÑATI").leftJustified(25) + "945" "1234567";
+    for (const auto& [inicio, texto] : cambios) linea.replace(inicio - 1, texto.size(), texto);
+    return linea;
+}
+
+QByteArray Fichero(const QStringList& lineas, const char* fin = "\r\n") {
+    QByteArray bytes;
+    for (const QString& linea : lineas) bytes += Intercambio::CodificarAnsi(linea) + fin;
+    return bytes;
+}
+
+std::vector<std::int32_t> Contadores() {
+    const Comun::Variant& resultado = gImportaciones().vBufferImportados;
+    std::vector<std::int32_t> valores;
+    for (int i = 0; i <= 4; ++i) valores.push_back(resultado(i).CLng());
+    return valores;
+}
+
+class Importacion : public PruebaIntercambio {
+protected:
+    bool Importar(const QByteArray& contenido, bool automatico = false) {
+        Escribir(Ruta("Declaran.txt"), contenido);
+        ventana.automatico->setChecked(automatico);
+        return ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+    }
+    QStringList Registro() const {
+        return Intercambio::DecodificarAnsi(Leer(Ruta("Errores.log"))).split("\r\n", Qt::SkipEmptyParts);
+    }
+    std::string Nombre(const QString& nif) const {
+        return Consulta("SELECT T01_NOMBRE FROM T01_DECLARANTES WHERE T01_NIF = '" + nif.toStdString() + "'")
+            .at(0)
+            .CStr();
+    }
+
+    VentanaIntercambioPrueba ventana;
+};
+
+TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
+    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA ÇÜ SL", "OÑATI", 7);
+    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉIBAR", 255);
+    Sql("UPDATE T01_DECLARANTES SET T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 WHERE T01_CSDE = 2");
+    Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
+    claves(0) = std::int32_t{2};
+    claves(1) = std::int32_t{1};
+    gExportaciones().vBufferDtes = claves;
+    ventana.fichero->setText(Ruta("Declaran.txt"));
+    ASSERT_EQ(ExporacionQV::ExportarDeclarantes(&ventana), ExporacionQV::ResultadoExportacion::Completa);
+    EXPECT_TRUE(Leer(Ruta("Declaran.txt")).contains("A\xD1ORANZA \xC1LAVA \xC7\xDC SL"));
+
+    BasesPrueba otra;
+    GeneralQV::RutaMdbMod = QString::fromStdString(otra.Usuario());
+    VentanaIntercambioPrueba importacion;
+    ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &importacion));
+
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
+    const std::string columnas =
+        "SELECT T01_TIPEMP || '|' || T01_EMPOPE || '|' || T01_NIF || '|' || T01_NOMBRE || '|' || T01_SIGLAS || '|' "
+        "|| T01_VIAPUB || '|' || T01_NUMERO || '|' || T01_LETRA || '|' || T01_ESCALE || '|' || T01_PISO || '|' || "
+        "T01_MANO || '|' || T01_CODPRO || '|' || T01_CODPOS || '|' || T01_CODMUN || '|' || T01_NOMMUN || '|' || "
+        "T01_TELEPRE || '|' || T01_TELENUM || '|' || typeof(T01_CODMUN) || typeof(T01_TELENUM) "
+        "FROM T01_DECLARANTES ORDER BY T01_NIF";
+    const auto antes = BasesPrueba::Consultar(bases.Usuario(), columnas);
+    const auto despues = BasesPrueba::Consultar(otra.Usuario(), columnas);
+    ASSERT_EQ(despues.size(), 2u);
+    for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].CStr(), antes[i].CStr());
+}
+
+TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
+    struct Caso {
+        QString linea;
+        std::vector<int> codigos;
+    };
+    const std::vector<Caso> casos = {
+        {Linea("12345678A"), {1}},
+        {Linea(NifConLetra(11), {{18, QString(40, ' ')}}), {2}},
+        {Linea(NifConLetra(12), {{104, "  "}}), {10, 4}},
+        {Linea(NifConLetra(13), {{114, QString(25, ' ')}}), {7}},
+        {Linea(NifConLetra(14), {{58, "  "}, {60, QString(30, ' ')}}), {8, 8}},
+        {Linea(NifConLetra(15), {{90, "12a45"}}), {9}},
+        {Linea(NifConLetra(16), {{104, "6x"}}), {10}},
+        {Linea(NifConLetra(17), {{106, "6000x"}}), {11}},
+        {Linea(NifConLetra(18), {{139, "ABC"}}), {12}},
+        {Linea(NifConLetra(19), {{142, "12345-7"}}), {13}},
+        {Linea(NifConLetra(20)) + "X", {14}},
+        {Linea(NifConLetra(21), {{111, "999"}}), {15}},
+        {Linea(NifConLetra(22), {{111, "+07"}}), {15}},
+        {Linea(NifConLetra(23), {{1, " "}}), {16, 17}},
+        {Linea(NifConLetra(24), {{1, "b"}, {2, "Ob12345"}}), {17, 17}},
+        {Linea(NifConLetra(25), {{2, QString(7, ' ')}}), {18, 17}},
+    };
+    QStringList lineas{Linea(NifConLetra(1))};
+    for (const Caso& caso : casos) lineas << caso.linea;
+    lineas << Linea(NifConLetra(2), {{90, "  7  "}});
+
+    for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+        SCOPED_TRACE(idioma);
+        Sql("DELETE FROM T01_DECLARANTES");
+        GeneralQV::IdiomaOffset = idioma;
+        EXPECT_TRUE(Importar(Fichero(lineas)));
+        GeneralQV::IdiomaOffset = 0;
+
+        const int malas = static_cast<int>(casos.size());
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, malas, 0, 0, malas + 2}));
+        EXPECT_EQ(Declarantes(), 2);
+        EXPECT_EQ(Consulta("SELECT T01_NUMERO FROM T01_DECLARANTES WHERE T01_NIF = '" +
+                           NifConLetra(2).toStdString() + "'")[0]
+                      .CLng(),
+                  7);
+        QStringList esperado;
+        for (int i = 0; i < malas; ++i) {
+            GeneralQV::IdiomaOffset = idioma;
+            const QString prefijo = GeneralQV::IDI("Linea %1 - NIF %2: ", "Lerroa %1 - IFK %2: ")
+                                        .arg(i + 2)
+                                        .arg(casos[i].linea.mid(8, 9));
+            for (int codigo : casos[i].codigos) esperado << prefijo + ImportacionQV::MensajeError(codigo);
+            GeneralQV::IdiomaOffset = 0;
+        }
+        EXPECT_EQ(Registro(), esperado);
+    }
+    EXPECT_EQ(Registro().at(0), "Lerroa 2 - IFK 12345678A: IFZ okerra da edo kontrol-digitua falta zaio");
+}
+
+TEST_F(Importacion, LineaCortaSeLeeRellenaYLineaLargaEsElCodigo14) {
+    const QString corta = Linea(NifConLetra(1)).left(138);
+    const QString larga = Linea(NifConLetra(2)) + "  ";
+    EXPECT_TRUE(Importar(Fichero({corta, larga, Linea(NifConLetra(3))})));
+
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 2, 0, 0, 3}));
+    EXPECT_EQ(Registro(),
+              QStringList({"Linea 1 - NIF " + NifConLetra(1) + ": El Prefijo debe ser numérico",
+                           "Linea 1 - NIF " + NifConLetra(1) + ": El Número de Teléfono debe ser numérico",
+                           "Linea 2 - NIF " + NifConLetra(2) +
+                               ": El registro que se desea importar carece de la longitud requerida."}));
+}
+
+TEST_F(Importacion, FinDeLineaSoloLfYUltimaLineaSinFin) {
+    QByteArray bytes = Fichero({Linea(NifConLetra(1))}, "\n") + Intercambio::CodificarAnsi(Linea(NifConLetra(2)));
+    EXPECT_TRUE(Importar(bytes));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
+    EXPECT_EQ(Nombre(NifConLetra(1)), "EMPRESA ÑANDÚ");
+}
+
+TEST_F(Importacion, SustitucionAutomaticaYPreguntada) {
+    const QString nif = NifConLetra(1);
+    const QString nuevo = Linea(nif, {{18, QString("NUEVO NOMBRE").leftJustified(40)}});
+    const auto clave = DeclaranteCompleto(nif, "VIEJO");
+
+    // Asked: no, then yes; automatic: never asked.
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 2);
+    EXPECT_TRUE(Importar(Fichero({nuevo})));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 0, 1, 1}));
+    EXPECT_EQ(Nombre(nif), "VIEJO");
+    EXPECT_EQ(Mensajes(),
+              QStringList{"El declarante " + nif + " existe anteriormente. ¿Está seguro de querer reemplazarlo?"});
+    EXPECT_EQ(GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje")).at(0).at(1),
+              "Importación datos de declarantes");
+
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    EXPECT_TRUE(Importar(Fichero({nuevo})));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 1, 0, 1}));
+    EXPECT_EQ(Nombre(nif), "NUEVO NOMBRE");
+
+    Sql("UPDATE T01_DECLARANTES SET T01_NOMBRE = 'VIEJO'");
+    EXPECT_TRUE(Importar(Fichero({nuevo, Linea(NifConLetra(2)), Linea(NifConLetra(2))}), true));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 0, 2, 0, 3}));
+    EXPECT_EQ(Mensajes().size(), 2);
+    EXPECT_EQ(Nombre(nif), "NUEVO NOMBRE");
+    EXPECT_EQ(Consulta("SELECT T01_CSDE FROM T01_DECLARANTES WHERE T01_NIF = '" + nif.toStdString() + "'")[0].CLng(),
+              clave);
+    EXPECT_EQ(Declarantes(), 2);
+}
+
+TEST_F(Importacion, FicheroVacioNoMuestraLaBarraYDejaElRegistroVacio) {
+    Escribir(Ruta("Errores.log"), "de antes");
+    EXPECT_TRUE(Importar({}));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+    EXPECT_FALSE(ventana.Visible("barProgreso"));
+    EXPECT_TRUE(QFile::exists(Ruta("Errores.log")));
+    EXPECT_TRUE(Leer(Ruta("Errores.log")).isEmpty());
+}
+
+TEST_F(Importacion, SinFicheroNormalSeAvisaYLosContadoresEmpiezanDeCero) {
+    ASSERT_EQ(mkfifo(Ruta("tuberia").toLocal8Bit().constData(), 0600), 0);
+    const QString rutas[] = {Ruta("no-existe.txt"), Ruta("tuberia"), carpeta.path()};
+    const QString textos[] = {"El fichero indicado no existe.", "El fichero indicado no es un fichero normal.",
+                              "El fichero indicado no es un fichero normal."};
+    for (int i = 0; i < 3; ++i) {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        Comun::Variant anterior = Comun::Variant::Arreglo(0, 8);
+        for (int j = 0; j <= 8; ++j) anterior(j) = std::int32_t{5};
+        gImportaciones().vBufferImportados = anterior;
+
+        EXPECT_FALSE(ImportacionQV::Import(rutas[i], &ventana));
+
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(Mensajes(), QStringList{textos[i]});
+        EXPECT_FALSE(QFile::exists(Ruta("Errores.log")));
+    }
+}
+
+TEST_F(Importacion, UnFalloDelServidorTerminaLaEjecucionConLosContadoresDeEsta) {
+    Sql("CREATE TRIGGER falla BEFORE INSERT ON T01_DECLARANTES WHEN NEW.T01_NIF = '" +
+        NifConLetra(3).toStdString() + "' BEGIN SELECT RAISE(ABORT, 'rechazado'); END");
+    EXPECT_FALSE(Importar(Fichero({Linea(NifConLetra(1)), Linea("12345678A"), Linea(NifConLetra(3)),
+                                   Linea(NifConLetra(4))})));
+
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].at(0), "Importacion");
+    EXPECT_EQ(Errores()[0].at(1), "Importacion.ImportarDeclarantes");
+    EXPECT_TRUE(Errores()[0].at(2).startsWith("cQVImportaciones.ImportarDeclarante\r\n"));
+    // The line that failed is not counted: the counters say what was stored.
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 1, 0, 0, 2}));
+    EXPECT_EQ(Declarantes(), 1);
+    EXPECT_EQ(Registro().size(), 1);
+}
+
+TEST_F(Importacion, LaBarraSePintaMientrasCrece) {
+    class ContadorPintadas : public QObject {
+    public:
+        int pintadas = 0;
+        bool eventFilter(QObject*, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint) ++pintadas;
+            return false;
+        }
+    } contador;
+    ventana.resize(400, 100);
+    ventana.barra->setGeometry(0, 0, 400, 20);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    ventana.barra->installEventFilter(&contador);
+
+    QStringList lineas;
+    for (int i = 1; i <= 10; ++i) lineas << Linea(NifConLetra(i));
+    EXPECT_TRUE(Importar(Fichero(lineas)));
+
+    // No event was processed during the run: every paint came from the bar's growth.
+    EXPECT_GE(contador.pintadas, 10);
+    EXPECT_EQ(ventana.barra->value(), 10);
+    EXPECT_EQ(ventana.barra->maximum(), 10);
+}
+
+}  // namespace
+}  // namespace Pruebas

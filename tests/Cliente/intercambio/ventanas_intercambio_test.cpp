@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/shell/formularios/ventana_tarea.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "tests/Cliente/intercambio/intercambio_prueba.h"
+
+namespace Pruebas {
+namespace {
+
+using GeneralQV::PuntosModales::Preguntas;
+using GeneralQV::PuntosModales::Preparar;
+
+class VentanasIntercambio : public PruebaIntercambio {
+protected:
+    static QAction* Entrada(const char* nombre) {
+        return MDIQV::Instancia()->findChild<QAction*>(QLatin1String(nombre));
+    }
+    static bool Activo(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isEnabled(); }
+    static bool Visible(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isVisible(); }
+    static QStringList Nifs(QTreeWidget* lista) {
+        QStringList nifs;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) nifs << lista->topLevelItem(i)->text(1);
+        return nifs;
+    }
+    // The main window's menus are those of a task window.
+    static bool MenusApagados() {
+        return !MDIQV::Instancia()->findChild<QMenu*>(QStringLiteral("mnuUtil"))->menuAction()->isEnabled();
+    }
+
+    // Every text of the window fits its control, in Spanish and in Basque.
+    static void TextosCaben(QWidget* ventana) {
+        for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+            if (etiqueta->wordWrap() || etiqueta->text().isEmpty()) continue;
+            EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width())
+                << etiqueta->objectName().toStdString() << " " << etiqueta->text().toStdString();
+        }
+        for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>()) {
+            if (boton->text().isEmpty()) continue;
+            EXPECT_LE(boton->sizeHint().width(), boton->width())
+                << boton->objectName().toStdString() << " " << boton->text().toStdString();
+        }
+    }
+};
+
+// --- Export selection --------------------------------------------------------
+
+TEST_F(VentanasIntercambio, SeleccionAlAbrirTodosEnOrdenDeNifYElPrimeroResaltado) {
+    DeclaranteCompleto(NifConLetra(3), "TRES");
+    DeclaranteCompleto(NifConLetra(1), "UNO");
+    DeclaranteCompleto(NifConLetra(2), "DOS");
+    Principal();
+    Entrada("mnuExport")->trigger();
+
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+    auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3)}));
+    EXPECT_EQ(existentes->topLevelItem(0)->text(2), "UNO");
+    EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
+    EXPECT_EQ(elegidos->topLevelItemCount(), 0);
+    EXPECT_TRUE(Activo(ventana, "cmdUnoF"));
+    EXPECT_TRUE(Activo(ventana, "cmdTodosF"));
+    for (const char* apagado : {"cmdUnoB", "cmdTodosB", "cmdAceptar", "picAceptar"})
+        EXPECT_FALSE(Activo(ventana, apagado)) << apagado;
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblNumero")->text(), " NIF");
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblNombreExp")->text(), "Nombre");
+    EXPECT_EQ(ventana->windowTitle(), "Exportación datos de declarantes");
+    EXPECT_TRUE(MenusApagados());
+    TextosCaben(ventana);
+
+    // Clicking the picture of a disabled accept does nothing.
+    Hijo<QAbstractButton>(ventana, "picAceptar")->click();
+    EXPECT_NE(Tarea("frmQVExpDeclarantes"), nullptr);
+}
+
+TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
+    for (int i : {4, 2, 3, 1}) DeclaranteCompleto(NifConLetra(i), QStringLiteral("D%1").arg(i));
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+    auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+
+    // The last row by Enter, then the first by double click: the export list keeps NIF order.
+    existentes->setCurrentItem(existentes->topLevelItem(3));
+    QTest::keyClick(existentes, Qt::Key_Return);
+    EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(4)});
+    EXPECT_TRUE(existentes->topLevelItem(2)->isSelected());  // the new last row
+    const QRect primera = existentes->visualItemRect(existentes->topLevelItem(0));
+    QTest::mouseClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
+    QTest::mouseDClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
+    EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(4)}));
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3)}));
+    EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(Activo(ventana, "cmdAceptar"));
+    EXPECT_TRUE(Activo(ventana, "picAceptar"));
+    EXPECT_TRUE(Activo(ventana, "cmdTodosB"));
+    EXPECT_FALSE(Activo(ventana, "cmdUnoB"));
+
+    // Enter in a list without a highlighted row moves nothing.
+    QTest::keyClick(elegidos, Qt::Key_Return);
+    EXPECT_EQ(elegidos->topLevelItemCount(), 2);
+
+    // One back by its button once a row of the export list is clicked.
+    EXPECT_FALSE(Activo(ventana, "cmdUnoB"));
+    QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {},
+                      elegidos->visualItemRect(elegidos->topLevelItem(1)).center());
+    Hijo<QAbstractButton>(ventana, "cmdUnoB")->click();
+    EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(1)});
+    EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
+    EXPECT_TRUE(elegidos->selectedItems().isEmpty());
+
+    Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
+    EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
+    EXPECT_EQ(existentes->topLevelItemCount(), 0);
+    EXPECT_FALSE(Activo(ventana, "cmdUnoF"));
+    EXPECT_FALSE(Activo(ventana, "cmdTodosF"));
+
+    Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
+    EXPECT_EQ(existentes->topLevelItemCount(), 4);
+    EXPECT_EQ(elegidos->topLevelItemCount(), 0);
+    EXPECT_FALSE(Activo(ventana, "cmdAceptar"));
+}
+
+TEST_F(VentanasIntercambio, SeleccionAceptarPasaLasClavesYAbreElFichero) {
+    const auto b = DeclaranteCompleto(NifConLetra(2), "B");
+    const auto a = DeclaranteCompleto(NifConLetra(1), "A");
+    DeclaranteCompleto(NifConLetra(3), "C");
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+    existentes->setCurrentItem(existentes->topLevelItem(1));
+    Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
+    existentes->setCurrentItem(existentes->topLevelItem(0));
+    Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
+
+    Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+
+    const Comun::Variant& claves = gExportaciones().vBufferDtes;
+    ASSERT_EQ(claves.UBound(), 1);
+    EXPECT_EQ(claves(0).CLng(), a);
+    EXPECT_EQ(claves(1).CLng(), b);
+    EXPECT_EQ(Tarea("frmQVExpDeclarantes"), nullptr);
+    EXPECT_NE(Tarea("frmQVFicheroAExportar"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(MenusApagados());
+}
+
+TEST_F(VentanasIntercambio, SeleccionCancelarOCerrarDevuelveLosMenus) {
+    DeclaranteCompleto(NifConLetra(1), "A");
+    Principal();
+    for (bool porBoton : {true, false}) {
+        Entrada("mnuExport")->trigger();
+        QWidget* ventana = Tarea("frmQVExpDeclarantes");
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_TRUE(MenusApagados());
+        if (porBoton)
+            Hijo<QAbstractButton>(ventana, "cmdCancelar")->click();
+        else
+            MDIQV::Instancia()->Marco()->activeSubWindow()->close();
+        EXPECT_EQ(TareasAbiertas(), 0);
+        EXPECT_FALSE(MenusApagados());
+    }
+}
+
+// --- Export file ---------------------------------------------------------------
+
+class VentanaFichero : public VentanasIntercambio {
+protected:
+    QWidget* AbrirFichero() {
+        DeclaranteCompleto(NifConLetra(1), "AÑO");
+        Principal();
+        Entrada("mnuExport")->trigger();
+        QWidget* seleccion = Tarea("frmQVExpDeclarantes");
+        Hijo<QAbstractButton>(seleccion, "cmdTodosF")->click();
+        Hijo<QAbstractButton>(seleccion, "cmdAceptar")->click();
+        return Tarea("frmQVFicheroAExportar");
+    }
+};
+
+TEST_F(VentanaFichero, AlAbrirLaRutaPorDefectoYSoloAceptarYCancelar) {
+    QWidget* ventana = AbrirFichero();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFichero")->text(), carpeta.path() + "/Declaran.txt");
+    for (const char* visible : {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"})
+        EXPECT_TRUE(Visible(ventana, visible)) << visible;
+    for (const char* oculto : {"CmdContinuar", "picContinuar", "barProgreso", "lblAviso"})
+        EXPECT_FALSE(Visible(ventana, oculto)) << oculto;
+    EXPECT_EQ(ventana->windowTitle(), "Exportar datos del declarante - Elección del fichero");
+    TextosCaben(ventana);
+}
+
+TEST_F(VentanaFichero, CambiarElFicheroYCancelarElDialogoLoConserva) {
+    QWidget* ventana = AbrirFichero();
+    ASSERT_NE(ventana, nullptr);
+    Preparar("DialogoFichero", Ruta("otro.txt"));
+    Preparar("DialogoFichero", QString());
+    Hijo<QAbstractButton>(ventana, "cmdModificar")->click();
+    Hijo<QAbstractButton>(ventana, "cmdModificar")->click();
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFichero")->text(), Ruta("otro.txt"));
+    const auto peticiones = Preguntas("DialogoFichero");
+    ASSERT_EQ(peticiones.size(), 2);
+    EXPECT_EQ(peticiones[0], QStringList({"Cambiar fichero de salida", carpeta.path() + "/Declaran.txt", "*.txt (*)",
+                                          carpeta.path() + "/", "txt"}));
+}
+
+TEST_F(VentanaFichero, ExportarCompletoYContinuarVuelveAlPrincipal) {
+    QWidget* ventana = AbrirFichero();
+    ASSERT_NE(ventana, nullptr);
+    Hijo<QAbstractButton>(ventana, "picAceptar")->click();
+
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")).mid(17, 3), "A\xD1O");
+    for (const char* visible : {"CmdContinuar", "picContinuar", "barProgreso", "lblAviso"})
+        EXPECT_TRUE(Visible(ventana, visible)) << visible;
+    for (const char* oculto : {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"})
+        EXPECT_FALSE(Visible(ventana, oculto)) << oculto;
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblAviso")->text(), "Proceso finalizado");
+    auto* barra = Hijo<QProgressBar>(ventana, "barProgreso");
+    EXPECT_EQ(barra->value(), barra->maximum());
+
+    Hijo<QAbstractButton>(ventana, "CmdContinuar")->click();
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_FALSE(MenusApagados());
+}
+
+TEST_F(VentanaFichero, SobreescrituraRechazadaNoDiceFinalizado) {
+    QWidget* ventana = AbrirFichero();
+    ASSERT_NE(ventana, nullptr);
+    Escribir(Ruta("Declaran.txt"), "anterior");
+    Preparar("Mensaje", 2);
+    Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    EXPECT_FALSE(Visible(ventana, "lblAviso"));
+    EXPECT_TRUE(Visible(ventana, "cmdAceptar"));
+    EXPECT_TRUE(Visible(ventana, "cmdCancelar"));
+}
+
+TEST_F(VentanaFichero, UnaCarpetaQueNoExisteCierraLaVentanaTrasElError) {
+    QWidget* ventana = AbrirFichero();
+    ASSERT_NE(ventana, nullptr);
+    Hijo<QLabel>(ventana, "lblFichero")->setText(Ruta("no-existe/Declaran.txt"));
+    Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].at(0), "frmQVFicheroAExportar");
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_FALSE(MenusApagados());
+}
+
+// --- Import ------------------------------------------------------------------
+
+class VentanaImportacion : public VentanasIntercambio {
+protected:
+    QWidget* AbrirImportacion() {
+        Principal();
+        Entrada("mnuImportDec")->trigger();
+        return Tarea("frmQVImpDeclarantes");
+    }
+    static QStringList Cuentas(QWidget* ventana) {
+        QStringList cuentas;
+        for (const char* nombre : {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"})
+            cuentas << Hijo<QLabel>(ventana, nombre)->text();
+        return cuentas;
+    }
+};
+
+TEST_F(VentanaImportacion, AlAbrirQuitaElDeclaranteYMuestraLoPorDefecto) {
+    gDeclarante().CSDE = 7;
+    QWidget* ventana = AbrirImportacion();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(gDeclarante().CSDE, 0);
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFichero")->text(), carpeta.path() + "/Declaran.txt");
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErroresFich")->text(), carpeta.path() + "/Errores.log");
+    EXPECT_EQ(Cuentas(ventana), QStringList({"0", "0", "0", "0", "0"}));
+    for (const char* oculto :
+         {"CmdContinuar", "picContinuar", "barProgreso", "lblAviso", "lblFicheroErrores", "lblFicheroErroresFich"})
+        EXPECT_FALSE(Visible(ventana, oculto)) << oculto;
+    EXPECT_TRUE(Visible(ventana, "chkAutomatico"));
+    EXPECT_TRUE(Visible(ventana, "fraDeclarantes"));
+    EXPECT_TRUE(MenusApagados());
+    TextosCaben(ventana);
+
+    // The warning each time the option goes on, nothing when it goes off.
+    auto* automatico = Hijo<QCheckBox>(ventana, "chkAutomatico");
+    GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(automatico, Qt::LeftButton, {}, QPoint(8, automatico->height() / 2));
+    EXPECT_EQ(Mensajes(), QStringList(2, "Con esta opción se sustituirán los declarantes de la base de datos por los "
+                                         "del fichero."));
+    EXPECT_TRUE(automatico->isChecked());
+}
+
+TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
+    QWidget* ventana = AbrirImportacion();
+    ASSERT_NE(ventana, nullptr);
+    QByteArray bytes;
+    for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A")})
+        bytes += Intercambio::CodificarAnsi("B" "OB12345" + nif + QString("EMPRESA").leftJustified(40) + "CL" +
+                                            QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60"
+                                            "60001" "007" + QString("OÑATI").leftJustified(25) + "945" "1234567\r\n");
+    Escribir(Ruta("Declaran.txt"), bytes);
+
+    Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+
+    EXPECT_EQ(Cuentas(ventana), QStringList({"1", "1", "0", "0", "2"}));
+    for (const char* visible :
+         {"CmdContinuar", "picContinuar", "barProgreso", "lblAviso", "lblFicheroErrores", "lblFicheroErroresFich"})
+        EXPECT_TRUE(Visible(ventana, visible)) << visible;
+    for (const char* oculto : {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"})
+        EXPECT_FALSE(Visible(ventana, oculto)) << oculto;
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblAviso")->text(), "Proceso finalizado");
+    EXPECT_EQ(Declarantes(), 1);
+
+    Hijo<QAbstractButton>(ventana, "picContinuar")->click();
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_FALSE(MenusApagados());
+}
+
+TEST_F(VentanaImportacion, SinFicheroDiceQueLaEjecucionFallo) {
+    GeneralQV::IdiomaOffset = 1000;
+    QWidget* ventana = AbrirImportacion();
+    ASSERT_NE(ventana, nullptr);
+    TextosCaben(ventana);
+    Preparar("Mensaje", 1);
+    Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+    GeneralQV::IdiomaOffset = 0;
+
+    EXPECT_EQ(Mensajes(), QStringList{"Aipatutako fitxategia ez dago."});
+    EXPECT_EQ(Cuentas(ventana), QStringList({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblAviso")->text(), "Inportazioa eten egin da");
+    EXPECT_TRUE(Visible(ventana, "CmdContinuar"));
+    EXPECT_FALSE(Visible(ventana, "lblFicheroErrores"));
+}
+
+TEST_F(VentanasIntercambio, LasVentanasDeExportacionEnEuskeraCaben) {
+    DeclaranteCompleto(NifConLetra(1), "A");
+    GeneralQV::IdiomaOffset = 1000;
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* seleccion = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(seleccion, nullptr);
+    TextosCaben(seleccion);
+    EXPECT_EQ(Hijo<QLabel>(seleccion, "lblDecAExp")->text(), "Aukeratutako aitortzaileak");
+    Hijo<QAbstractButton>(seleccion, "cmdTodosF")->click();
+    Hijo<QAbstractButton>(seleccion, "cmdAceptar")->click();
+    QWidget* fichero = Tarea("frmQVFicheroAExportar");
+    ASSERT_NE(fichero, nullptr);
+    TextosCaben(fichero);
+    EXPECT_EQ(Hijo<QAbstractButton>(fichero, "cmdCancelar")->text(), "&Utzi");
+    GeneralQV::IdiomaOffset = 0;
+}
+
+}  // namespace
+}  // namespace Pruebas
