@@ -500,7 +500,7 @@ void frmQVListaDeclaraciones::cmdCenso_Click() {
 
 void frmQVListaDeclaraciones::cmdGenerarDec_Click() {
     // Closed without accepting, the options leave the user in the list.
-    if (SalidasLista::OpcionesGeneracion() && Cargada(QLatin1String(kVentana)) == this) Descargar();
+    if (SalidasLista::OpcionesGeneracion(this) && Cargada(QLatin1String(kVentana)) == this) Descargar();
 }
 
 void frmQVListaDeclaraciones::cmdImpVarias_Click() {

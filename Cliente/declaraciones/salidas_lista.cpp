@@ -2,6 +2,8 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/comandos_censo.h"
+#include "Cliente/declaraciones/comandos_generacion.h"
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVOptDecl.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
@@ -11,7 +13,6 @@
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/impresion/frmQVImpVar.h"
 #include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/comandos_tareas.h"
 
 namespace SalidasLista {
 
@@ -34,9 +35,9 @@ bool MostrarListaCenso() {
     return true;
 }
 
-bool OpcionesGeneracion() {
-    ComandosTareas::NoDisponible();
-    return false;
+// The generation window returns to this list whichever way it closes.
+bool OpcionesGeneracion(QWidget* lista) {
+    return ComandosGeneracion::OpcionesGeneracion(lista, [] { frmQVListaDeclaraciones::Mostrar(); });
 }
 
 void Imprimir(std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant& seleccion) {

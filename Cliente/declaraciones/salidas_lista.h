@@ -4,9 +4,10 @@
 
 #include "Comun/variant.h"
 
+class QWidget;
+
 // Where the commands of the form-073 declaration list lead outside the
-// declarations themselves. A window that this version does not have yet is
-// said to be unavailable. Each `Mostrar…` answers true once its window has
+// declarations themselves. Each `Mostrar…` answers true once its window has
 // taken over, and the list then goes; false leaves the user in the list.
 namespace SalidasLista {
 
@@ -15,7 +16,7 @@ bool MostrarDeclarante();
 // The census list, which comes back to the list.
 bool MostrarListaCenso();
 // The generation options, modal; true when a generation window took over.
-bool OpcionesGeneracion();
+bool OpcionesGeneracion(QWidget* lista);
 // The print options for the print selection (key, permit) of one quarter.
 void Imprimir(std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant& seleccion);
 // The batch print window, which ends at the form choice.

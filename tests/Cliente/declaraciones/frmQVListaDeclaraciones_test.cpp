@@ -124,15 +124,26 @@ TEST_F(VentanaLista, BorrarPideConfirmacion) {
     EXPECT_TRUE(Activo(v, "cmdnuedecla"));
 }
 
-TEST_F(VentanaLista, LaGeneracionAvisaYDejaLaLista) {
+TEST_F(VentanaLista, LaGeneracionSeAbreDesdeLaListaYVuelveAElla) {
     Declaracion(2024, 2, "BS0002");
     Sql("INSERT INTO T04_CENSO (T04_CSDE, T04_NUMPER) VALUES (" + std::to_string(gDeclarante().CSDE) + ", 'BS0001')");
     QWidget* v = Abrir();
-    PrepararSiempre("Mensaje", 1);
+    // The options closed without a source leave the user in the list.
+    Preparar("frmQVOptGen", QString());
     Pulsar(v, "cmdGenerarDec");
     EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), v);
-    EXPECT_EQ(Mensajes(), QStringList{"Esta función todavía no está disponible en esta versión."});
+    EXPECT_EQ(Tarea("frmQVGenDec"), nullptr);
+
+    Preparar("frmQVOptGen", "Censo");
+    Pulsar(v, "cmdGenerarDec");
+    EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
+    QWidget* generacion = Tarea("frmQVGenDec");
+    ASSERT_NE(generacion, nullptr);
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+    generacion->parentWidget()->close();
+    EXPECT_NE(Tarea("frmQVListaDeclaraciones"), nullptr);
+    EXPECT_EQ(TareasAbiertas(), 1);
+    EXPECT_TRUE(Mensajes().isEmpty());
 }
 
 TEST_F(VentanaLista, ElCensoVuelveALaLista) {

@@ -1,0 +1,526 @@
+#include "frmQVGenDec.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declaraciones/generacion.h"
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/entrada_bloqueada.h"
+#include "Cliente/shell/formularios/pulsable.h"
+#include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
+#include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
+#include "Cliente/shell/nucleo/periodos.h"
+#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/error_ejecucion.h"
+#include "Comun/ganchos.h"
+
+namespace {
+
+constexpr const char* kVentana = "frmQVGenDec";
+constexpr int kAncho = 10380;
+constexpr int kAlto = 5600;
+// The frame and title bar of a child window of the main window.
+constexpr int kMarcoTwips = 180;
+constexpr int kTituloTwips = 450;
+
+// Texts of the string table.
+constexpr int kAceptar = 28;
+constexpr int kCancelar = 29;
+constexpr int kEjercicio = 37;
+constexpr int kPeriodo = 38;
+constexpr int kDeclaracionesExistentes = 76;
+constexpr int kDeclaracionesACrear = 77;
+constexpr int kNumPermiso = 158;
+constexpr int kDesdeCenso = 195;
+constexpr int kDesdeDeclaraciones = 196;
+constexpr int kMaquinasDeclaraciones = 259;
+constexpr int kMaquinasACrear = 260;
+constexpr int kMaquinasCenso = 261;
+
+// The permit column, and the room of a vertical scroll bar beside it, in twips.
+constexpr int kColumnaAncha = 1800;
+constexpr int kColumnaEstrecha = 1550;
+constexpr int kBarraDesplazamiento = 250;
+constexpr int kFilasSinBarra = 14;
+
+constexpr int kArribaListas = 1215;
+constexpr int kAltoListas = 3090;
+constexpr int kArribaCabeceras = 990;
+
+using GeneralQV::TwipsAPixeles;
+
+void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
+    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
+}
+
+QFrame* Forma(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
+    auto* marco = GeneralQV::CrearControl<QFrame>(padre, nombre);
+    marco->setFrameShape(QFrame::Box);
+    marco->setFrameShadow(QFrame::Sunken);
+    Colocar(marco, izquierda, arriba, ancho, alto);
+    return marco;
+}
+
+QPushButton* Flecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
+    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, {});
+    boton->setIcon(padre->style()->standardIcon(imagen));
+    Colocar(boton, 4485, arriba, 1410, 315);
+    return boton;
+}
+
+QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
+    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
+    lista->setColumnCount(1);
+    lista->setHeaderHidden(true);
+    lista->header()->setStretchLastSection(false);
+    lista->setRootIsDecorated(false);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Colocar(lista, izquierda, kArribaListas, kColumnaAncha + kBarraDesplazamiento, kAltoListas);
+    return lista;
+}
+
+QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
+    QLabel* cabecera = GeneralQV::CrearEtiqueta(padre, nombre);
+    cabecera->setAutoFillBackground(true);
+    cabecera->setBackgroundRole(QPalette::Mid);
+    cabecera->setGeometry(lista->x(), TwipsAPixeles(kArribaCabeceras), TwipsAPixeles(kColumnaAncha),
+                          lista->y() - TwipsAPixeles(kArribaCabeceras));
+    return cabecera;
+}
+
+bool FilaSeleccionada(const QTreeWidget* lista) {
+    const QTreeWidgetItem* actual = lista->currentItem();
+    return actual && actual->isSelected();
+}
+
+// Ascending by permit, with the focus and the current row in view.
+void Ordenar(QTreeWidget* lista) {
+    if (lista->topLevelItemCount() == 0) return;
+    lista->sortItems(0, Qt::AscendingOrder);
+    lista->setFocus();
+    if (lista->currentItem()) lista->scrollToItem(lista->currentItem());
+}
+
+// A 16 × 16 icon over the left edge of a button that acts as the button
+// while the button is enabled.
+QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
+    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
+    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
+    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
+    GeneralQV::HacerPulsable(icono, [boton] {
+        if (boton->isEnabled()) boton->click();
+    });
+    return icono;
+}
+
+QString Texto(const Comun::Variant& valor) { return QString::fromStdString(valor.CStr()).trimmed(); }
+
+// Permits of "C" and a digit are never generated, nor a text too short to tell.
+bool PermisoOfrecido(const QString& permiso) { return permiso.size() >= 2 && !permiso.at(1).isDigit(); }
+
+bool Formulario073() { return gGenDec().Declaracion != 1; }
+
+}  // namespace
+
+frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana), volver_(std::move(volver)) {
+    QFont negrita = font();
+    negrita.setBold(true);
+    QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
+    lblDecExis->setFont(negrita);
+    Colocar(lblDecExis, 390, 435, 3900, 255);
+    QLabel* lblDecACrear = GeneralQV::CrearEtiqueta(this, "lblDecACrear");
+    lblDecACrear->setFont(negrita);
+    Colocar(lblDecACrear, 6015, 435, 4200, 255);
+
+    Forma(this, "shpDecExis", 390, 1155, 1830, 1770);
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1650, 255);
+    cboEjerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDec");
+    Colocar(cboEjerDec_, 480, 1560, 1245, 330);
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2055, 1650, 255);
+    cboPerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDec");
+    Colocar(cboPerDec_, 480, 2340, 1650, 330);
+
+    Forma(this, "shpDecACrear", 8385, 1155, 1830, 1770);
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDecACrear"), 8460, 1275, 1650, 255);
+    cboEjerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDecACrear");
+    Colocar(cboEjerDecACrear_, 8475, 1560, 1245, 330);
+    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDecACrear"), 8460, 2055, 1650, 255);
+    cboPerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDecACrear");
+    Colocar(cboPerDecACrear_, 8475, 2340, 1650, 330);
+
+    shpFuente_ = Forma(this, "shpFuente", 2400, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
+    shpDestino_ = Forma(this, "shpDestino", 6015, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
+    lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400);
+    lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015);
+    lblNumPerDec_ = Cabecera(this, "lblNumPerDec", lsvDeclaraciones_);
+    lblNumPerDecACrear_ = Cabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_);
+
+    cmdUnoF_ = Flecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
+    cmdTodosF_ = Flecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
+    cmdTodosB_ = Flecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
+    cmdUnoB_ = Flecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
+
+    shpRegGuardados_ = Forma(this, "shpRegGuardados", 2400, 4470, 5865, 375);
+    barRegGuardados_ = GeneralQV::CrearControl<QProgressBar>(shpRegGuardados_, "barRegGuardados");
+    barRegGuardados_->setTextVisible(false);
+    barRegGuardados_->setGeometry(2, 2, shpRegGuardados_->width() - 4, shpRegGuardados_->height() - 4);
+
+    cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
+    Colocar(cmdAceptar_, 3390, 5010, 1755, 360);
+    cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
+    Colocar(cmdCancelar_, 5490, 5010, 1755, 360);
+    picAceptar_ = IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+
+    const QList<QWidget*> orden{cboEjerDec_, cboPerDec_, lsvDeclaraciones_, cmdUnoF_, cmdTodosF_,
+                                cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
+                                cboPerDecACrear_, cmdAceptar_, cmdCancelar_};
+    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+    setFixedSize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
+
+    auto protegido = [this](const char* evento, void (frmQVGenDec::*manejador)()) {
+        return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
+    };
+    connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVGenDec.cboEjerDec_Click", &frmQVGenDec::cboEjerDec_Click));
+    connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVGenDec.cboPerDec_Click", &frmQVGenDec::cboPerDec_Click));
+    connect(cboEjerDecACrear_, &QComboBox::activated, this,
+            protegido("frmQVGenDec.cboEjerDecACrear_Click", &frmQVGenDec::cboEjerDecACrear_Click));
+    connect(cboPerDecACrear_, &QComboBox::activated, this,
+            protegido("frmQVGenDec.cboPerDecACrear_Click", &frmQVGenDec::cboPerDecACrear_Click));
+    connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdUnoF_Click", &frmQVGenDec::cmdUnoF_Click));
+    connect(cmdTodosF_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdTodosF_Click", &frmQVGenDec::cmdTodosF_Click));
+    connect(cmdUnoB_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdUnoB_Click", &frmQVGenDec::cmdUnoB_Click));
+    connect(cmdTodosB_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdTodosB_Click", &frmQVGenDec::cmdTodosB_Click));
+    connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVGenDec::cmdAceptar_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdCancelar_Click", &frmQVGenDec::cmdCancelar_Click));
+    connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
+            protegido("frmQVGenDec.lsvDeclaraciones_DblClick", &frmQVGenDec::cmdUnoF_Click));
+    connect(lsvDeclaracionesACrear_, &QTreeWidget::itemDoubleClicked, this,
+            protegido("frmQVGenDec.lsvDeclaracionesACrear_DblClick", &frmQVGenDec::cmdUnoB_Click));
+    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
+        lista->installEventFilter(this);
+        lista->viewport()->installEventFilter(this);
+    }
+    for (QComboBox* combo : {cboEjerDec_, cboPerDec_, cboEjerDecACrear_, cboPerDecACrear_}) combo->installEventFilter(this);
+}
+
+bool frmQVGenDec::Abrir(std::function<void()> volver) {
+    bool abierta = false;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
+        ventana->Form_Load();
+        GeneralQV::Deshabilitar_menu();
+        frmQVGenDec* cargada = ventana.release();
+        cargada->MostrarEnPrincipal(kAncho + kMarcoTwips, kAlto + kMarcoTwips + kTituloTwips);
+        cargada->lsvDeclaraciones_->setFocus();
+        abierta = true;
+    });
+    return abierta;
+}
+
+void frmQVGenDec::Form_Load() {
+    AnadirCaptions();
+    cQVGenDec& contexto = gGenDec();
+    cQVListaDeclaraciones& lista = gListaDeclaraciones();
+    lista.NumeroDeDeclaraciones(0, 0);
+    if (lista.NumDecla > 0) contexto.InicializarDatos();
+    for (QComboBox* combo : {cboEjerDec_, cboEjerDecACrear_})
+        for (int ejercicio = GeneralQV::EjercicioMinimo; ejercicio <= GeneralQV::EjercicioMaximo; ++ejercicio)
+            combo->addItem(QString::number(ejercicio));
+    for (QComboBox* combo : {cboPerDec_, cboPerDecACrear_})
+        for (std::int16_t periodo = 1; periodo <= 4; ++periodo) combo->addItem(GeneralQV::DameStringPeriodo(periodo));
+    InicializarLista(0);
+    RellenarLista(lsvDeclaraciones_);
+    SeleccionInicial();
+    PresentaBotones();
+}
+
+void frmQVGenDec::AnadirCaptions() {
+    using GeneralQV::CargarTexto;
+    const cQVGenDec& contexto = gGenDec();
+    setWindowTitle(CargarTexto(contexto.Antiguas ? kDesdeDeclaraciones : kDesdeCenso).trimmed());
+    cmdAceptar_->setText(CargarTexto(kAceptar));
+    cmdCancelar_->setText(CargarTexto(kCancelar));
+    for (const char* nombre : {"lblEjerDec", "lblEjerDecACrear"})
+        findChild<QLabel*>(QLatin1String(nombre))->setText(CargarTexto(kEjercicio).trimmed());
+    for (const char* nombre : {"lblPerDec", "lblPerDecACrear"})
+        findChild<QLabel*>(QLatin1String(nombre))->setText(CargarTexto(kPeriodo));
+    int fuente = kDeclaracionesExistentes;
+    int destino = kDeclaracionesACrear;
+    if (!Formulario073()) {
+        fuente = contexto.Antiguas ? kMaquinasDeclaraciones : kMaquinasCenso;
+        destino = kMaquinasACrear;
+    }
+    findChild<QLabel*>(QStringLiteral("lblDecExis"))->setText(CargarTexto(fuente).trimmed());
+    findChild<QLabel*>(QStringLiteral("lblDecACrear"))->setText(CargarTexto(destino));
+}
+
+void frmQVGenDec::InicializarLista(int filasFuente) {
+    try {
+        lsvDeclaraciones_->clear();
+        lsvDeclaracionesACrear_->clear();
+        // Past the rows that fit, a vertical scroll bar takes room from the column.
+        const bool conBarra = filasFuente > kFilasSinBarra;
+        const int columna = conBarra ? kColumnaEstrecha : kColumnaAncha;
+        const int banda = columna + (conBarra ? kBarraDesplazamiento : 0);
+        const QString titulo = GeneralQV::CargarTexto(kNumPermiso) + QLatin1Char(' ');
+        for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) lista->setColumnWidth(0, TwipsAPixeles(columna));
+        for (QFrame* forma : {shpFuente_, shpDestino_}) forma->resize(TwipsAPixeles(banda), forma->height());
+        for (QLabel* cabecera : {lblNumPerDec_, lblNumPerDecACrear_}) {
+            cabecera->resize(TwipsAPixeles(banda), cabecera->height());
+            cabecera->setText(titulo);
+        }
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVGenDec.InicializarLista\n");
+    }
+}
+
+void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
+    try {
+        lista->clear();
+        lsvDeclaracionesACrear_->clear();
+        lista->setSortingEnabled(false);
+        cQVGenDec& contexto = gGenDec();
+        if (contexto.Antiguas)
+            contexto.CargarDecDesdeAntiguas();
+        else
+            contexto.vBufferDec = Generacion::FilasCenso();
+        const Comun::Variant& filas = contexto.vBufferDec;
+        if (filas.EsArreglo()) {
+            InicializarLista(filas.UBound(2));
+            for (int fila = 1; fila <= filas.UBound(2); ++fila) {
+                const QString permiso = Texto(filas(1, fila));
+                if (PermisoOfrecido(permiso)) GeneralQV::AnadirElemento(lista, Texto(filas(0, fila)), permiso);
+            }
+        }
+        // A list without rows is disabled, whichever source row came last.
+        lista->setEnabled(lista->topLevelItemCount() > 0);
+        lista->clearSelection();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVGenDec.RellenarLista\n");
+    }
+}
+
+void frmQVGenDec::SeleccionInicial() {
+    cQVGenDec& contexto = gGenDec();
+    cboEjerDec_->setCurrentIndex(cboEjerDec_->findText(QString::number(contexto.EjerDec)));
+    cboPerDec_->setCurrentIndex(cboPerDec_->findText(GeneralQV::DameStringPeriodo(contexto.PerDec)));
+    const bool f073 = Formulario073();
+    if (f073) {
+        cQVNuevaDec& cabecera = gNuevaDec();
+        cabecera.Sugerencia(gListaDeclaraciones().BufferDeclaraciones);
+        cboEjerDecACrear_->setCurrentIndex(
+            cabecera.Ejercicio == 0 ? -1 : cboEjerDecACrear_->findText(QString::number(cabecera.Ejercicio)));
+        cboPerDecACrear_->setCurrentIndex(cboPerDecACrear_->findText(GeneralQV::DameStringPeriodo(cabecera.Periodo)));
+        contexto.EjerDecACrear = cabecera.Ejercicio;
+        contexto.PerDecACrear = cabecera.Periodo;
+    }
+    GeneralQV::SeleccionarPrimerElemento(lsvDeclaraciones_);
+    shpRegGuardados_->hide();
+    const bool origen = contexto.Antiguas;
+    for (const char* nombre : {"cboEjerDec", "cboPerDec", "shpDecExis", "lblEjerDec", "lblPerDec"})
+        findChild<QWidget*>(QLatin1String(nombre))->setVisible(origen);
+    for (const char* nombre : {"cboEjerDecACrear", "cboPerDecACrear", "shpDecACrear", "lblEjerDecACrear", "lblPerDecACrear"})
+        findChild<QWidget*>(QLatin1String(nombre))->setVisible(f073);
+}
+
+void frmQVGenDec::PresentaBotones() {
+    const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
+    cmdUnoF_->setEnabled(izquierda && FilaSeleccionada(lsvDeclaraciones_));
+    cmdTodosF_->setEnabled(izquierda);
+    const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
+    cmdUnoB_->setEnabled(derecha && FilaSeleccionada(lsvDeclaracionesACrear_));
+    cmdTodosB_->setEnabled(derecha);
+    cmdAceptar_->setEnabled(derecha);
+    picAceptar_->setPixmap(
+        style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+}
+
+void frmQVGenDec::cboEjerDec_Click() {
+    gGenDec().EjerDec = cboEjerDec_->currentText().toShort();
+    RellenarLista(lsvDeclaraciones_);
+    PresentaBotones();
+}
+
+void frmQVGenDec::cboPerDec_Click() {
+    gGenDec().PerDec = GeneralQV::ObtenerPeriodo(cboPerDec_->currentText()).toShort();
+    RellenarLista(lsvDeclaraciones_);
+    PresentaBotones();
+}
+
+void frmQVGenDec::cboEjerDecACrear_Click() { gGenDec().EjerDecACrear = cboEjerDecACrear_->currentText().toShort(); }
+
+void frmQVGenDec::cboPerDecACrear_Click() {
+    gGenDec().PerDecACrear = GeneralQV::ObtenerPeriodo(cboPerDecACrear_->currentText()).toShort();
+}
+
+void frmQVGenDec::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (FilaSeleccionada(origen)) {
+        QTreeWidgetItem* fila = origen->currentItem();
+        const int posicion = origen->indexOfTopLevelItem(fila);
+        destino->setSortingEnabled(false);
+        QTreeWidgetItem* movida = GeneralQV::AnadirElemento(destino, GeneralQV::Clave(fila), fila->text(0));
+        destino->setCurrentItem(movida);
+        Ordenar(destino);
+        movida->setSelected(false);
+        delete fila;
+        if (origen == lsvDeclaraciones_) {
+            if (const int filas = origen->topLevelItemCount(); filas > 0) {
+                QTreeWidgetItem* siguiente = origen->topLevelItem(std::min(posicion, filas - 1));
+                origen->setCurrentItem(siguiente);
+                siguiente->setSelected(true);
+                origen->setFocus();
+            }
+        } else {
+            origen->clearSelection();
+        }
+        PresentaBotones();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return;
+    }
+    PresentaBotones();
+}
+
+void frmQVGenDec::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
+
+void frmQVGenDec::cmdUnoB_Click() { MoverUno(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+
+void frmQVGenDec::cmdTodosF_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    lsvDeclaraciones_->clear();
+    RellenarLista(lsvDeclaracionesACrear_);
+    Ordenar(lsvDeclaracionesACrear_);
+    PresentaBotones();
+}
+
+void frmQVGenDec::cmdTodosB_Click() {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    RellenarLista(lsvDeclaraciones_);
+    Ordenar(lsvDeclaraciones_);
+    PresentaBotones();
+}
+
+void frmQVGenDec::Lista_Click(QTreeWidget* lista) {
+    QTreeWidget* otra = lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_;
+    if (lista->topLevelItemCount() > 0) {
+        if (lista->currentItem() && !GeneralQV::Clave(lista->currentItem()).isEmpty())
+            (lista == lsvDeclaraciones_ ? cmdUnoF_ : cmdUnoB_)->setEnabled(true);
+        return;
+    }
+    if (otra->topLevelItemCount() > 0) otra->clearSelection();
+    PresentaBotones();
+}
+
+bool frmQVGenDec::eventFilter(QObject* objeto, QEvent* evento) {
+    if (auto* combo = qobject_cast<QComboBox*>(objeto); combo && evento->type() == QEvent::KeyPress) {
+        // Only a pick from the list changes a box: the keys that open the
+        // list and move the focus pass, every other key is dropped.
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        const bool abre = tecla->key() == Qt::Key_F4 ||
+                          ((tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Up) &&
+                           tecla->modifiers().testFlag(Qt::AltModifier));
+        return !(abre || tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
+    }
+    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
+        const bool izquierda = lista == lsvDeclaraciones_;
+        if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+            GeneralQV::EjecutarProtegido(kVentana,
+                                         izquierda ? "frmQVGenDec.lsvDeclaraciones_Click"
+                                                   : "frmQVGenDec.lsvDeclaracionesACrear_Click",
+                                         [&] { Lista_Click(lista); });
+        } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                GeneralQV::EjecutarProtegido(
+                    kVentana, izquierda ? "frmQVGenDec.lsvDeclaraciones_KeyPress" : "frmQVGenDec.lsvDeclaracionesACrear_KeyPress",
+                    [&] {
+                        if (lista->topLevelItemCount() > 0) izquierda ? cmdUnoF_Click() : cmdUnoB_Click();
+                    });
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmQVGenDec::cmdAceptar_Click() {
+    bool terminada = false;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.cmdAceptar_Click", [&] { terminada = Generar(); });
+    if (!terminada) return;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.cmdAceptar_Click", [&] {
+        if (Formulario073()) gNuevaDec().InicializaDatos();
+        Volver();
+        Descargar();
+    });
+}
+
+bool frmQVGenDec::Generar() {
+    const cQVGenDec& contexto = gGenDec();
+    if (Formulario073() && cQVNuevaDec::PeriodoFueraDeLimite(contexto.EjerDecACrear, contexto.PerDecACrear)) {
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), windowTitle(), true);
+        return false;
+    }
+    Comun::Ganchos::PunteroOcupado ocupado;
+    // The rows, the lists and the window stay as they are until the run ends;
+    // only the progress bar is drawn meanwhile.
+    GeneralQV::EntradaBloqueada bloqueo(this);
+    const int filas = lsvDeclaracionesACrear_->topLevelItemCount();
+    const int paso = Generacion::PasoProgreso(filas);
+    barRegGuardados_->setMaximum(100);
+    barRegGuardados_->setValue(0);
+    for (int i = 0; i < filas; ++i) {
+        const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
+        const QString permiso = fila->text(0);
+        if (!Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)) return false;
+        shpRegGuardados_->show();
+        QCoreApplication::processEvents();
+        CrearFila(GeneralQV::Clave(fila), permiso);
+        if (barRegGuardados_->value() + paso <= 100) barRegGuardados_->setValue(barRegGuardados_->value() + paso);
+    }
+    return true;
+}
+
+void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
+    gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
+}
+
+void frmQVGenDec::cmdCancelar_Click() {
+    {
+        Comun::Ganchos::PunteroOcupado ocupado;
+        Volver();
+    }
+    Descargar();
+}
+
+bool frmQVGenDec::CerrarDesdeFuera() {
+    Volver();
+    return true;
+}
+
+void frmQVGenDec::Volver() {
+    if (std::function<void()> volver = std::exchange(volver_, {})) volver();
+}

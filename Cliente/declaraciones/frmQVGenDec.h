@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+
+#include "Cliente/shell/formularios/ventana_tarea.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+// The generation window: the permits offered by the source (the census or
+// the earlier form-073 declarations of a chosen exercise and quarter) on the
+// left, those to generate on the right, and for form 073 the target exercise
+// and quarter. Its Aceptar writes a form-073 declaration, or a machine of the
+// current form-73K declaration, for each permit on the right. A task window
+// in the main window's frame; every way it closes leads back to the
+// declaration list that opened it.
+class frmQVGenDec : public GeneralQV::VentanaTarea {
+    Q_OBJECT
+public:
+    // Loads the window into the main window's frame and shows it; false when
+    // it could not load (the error dialog has told why). `volver` shows the
+    // declaration list again once the window has closed.
+    static bool Abrir(std::function<void()> volver);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool CerrarDesdeFuera() override;
+
+private:
+    explicit frmQVGenDec(std::function<void()> volver);
+
+    void Form_Load();
+    void AnadirCaptions();
+    void InicializarLista(int filasFuente);
+    void RellenarLista(QTreeWidget* lista);
+    void SeleccionInicial();
+    void PresentaBotones();
+
+    void cboEjerDec_Click();
+    void cboPerDec_Click();
+    void cboEjerDecACrear_Click();
+    void cboPerDecACrear_Click();
+    void cmdUnoF_Click();
+    void cmdTodosF_Click();
+    void cmdUnoB_Click();
+    void cmdTodosB_Click();
+    void Lista_Click(QTreeWidget* lista);
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+
+    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
+    // The run over the rows on the right; true when every row was written.
+    bool Generar();
+    void CrearFila(const QString& clave, const QString& permiso);
+    // Shows the declaration list again, before the window goes.
+    void Volver();
+
+    QComboBox* cboEjerDec_;
+    QComboBox* cboPerDec_;
+    QComboBox* cboEjerDecACrear_;
+    QComboBox* cboPerDecACrear_;
+    QTreeWidget* lsvDeclaraciones_;
+    QTreeWidget* lsvDeclaracionesACrear_;
+    QLabel* lblNumPerDec_;
+    QLabel* lblNumPerDecACrear_;
+    QFrame* shpFuente_;
+    QFrame* shpDestino_;
+    QPushButton* cmdUnoF_;
+    QPushButton* cmdTodosF_;
+    QPushButton* cmdTodosB_;
+    QPushButton* cmdUnoB_;
+    QPushButton* cmdAceptar_;
+    QPushButton* cmdCancelar_;
+    QLabel* picAceptar_;
+    QProgressBar* barRegGuardados_;
+    QFrame* shpRegGuardados_;
+    std::function<void()> volver_;
+};
