@@ -1,6 +1,7 @@
 // The checks of a declarant before the editor saves it.
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/tipo_empresa.h"
 #include "Comun/fabrica.h"
@@ -9,22 +10,6 @@
 namespace {
 
 using Comun::Variant;
-
-// The (group, code) pairs of the faults found, one column each.
-class Faltas {
-public:
-    void Anotar(std::int16_t grupo, std::int16_t codigo) {
-        if (n_ > 0) buffer_.RedimPreserve(n_);
-        buffer_(0, n_) = grupo;
-        buffer_(1, n_) = codigo;
-        ++n_;
-    }
-    const Variant& Buffer() const { return buffer_; }
-
-private:
-    Variant buffer_ = Variant::Arreglo(0, 1, 0, 0);
-    int n_ = 0;
-};
 
 bool NifValido(const QString& nif) {
     auto miscelaneos = Comun::CrearObjeto<Comun::_cMiscelaneos>("SvrKoberdan.cMiscelaneos");
@@ -35,7 +20,7 @@ bool NifValido(const QString& nif) {
 
 Variant cQVDeclarante::ErroresValidacion() {
     try {
-        Faltas faltas;
+        GeneralQV::Faltas faltas;
         if (!NifValido(NIF)) faltas.Anotar(1, 0);
 
         // A type change of a declarant with declarations makes the number's

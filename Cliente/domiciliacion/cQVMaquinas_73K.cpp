@@ -1,5 +1,7 @@
 #include "cQVMaquinas_73K.h"
 
+#include "Cliente/declaraciones/cQVNuevaDec.h"
+
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/shell/mensajes/faltas.h"
@@ -23,14 +25,6 @@ constexpr int kLongitudPermiso = 6;
 constexpr std::int32_t kModificacion = 2;
 
 auto Servidor() { return GeneralQV::ServidorUsuario<Comun::_cQVMaquinas_73K>("Veldat.cQVMaquinas_73K"); }
-
-// "B" then S, G or H, or "C" then a digit; case counts.
-bool FormatoPermiso(const QString& permiso) {
-    if (permiso.size() < 2) return false;
-    const QChar segunda = permiso.at(1);
-    if (permiso.at(0) == QLatin1Char('B')) return QStringLiteral("SGH").contains(segunda);
-    return permiso.at(0) == QLatin1Char('C') && segunda.isDigit();
-}
 
 bool ContieneMaquina(const Variant& maquinas, std::int32_t clave) {
     if (!maquinas.EsArreglo()) return false;
@@ -116,7 +110,7 @@ Variant cQVMaquinas_73K::ErroresValidacion() {
     if (MaquinaRepetida()) faltas.Anotar(kGrupoPermiso, kPermisoRepetido);
     if (!GeneralQV::TipoEmpresaCorrecto(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoEmpresaErroneo);
     if (!GeneralQV::TipoPermisoDeclarante(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoDistintoDelDeclarante);
-    if (!FormatoPermiso(Permiso)) faltas.Anotar(kGrupoPermiso, kPermisoErroneo);
+    if (Permiso.size() < 2 || !cQVNuevaDec::validarFormatoPermiso(Permiso)) faltas.Anotar(kGrupoPermiso, kPermisoErroneo);
     return faltas.Buffer();
 }
 

@@ -12,10 +12,10 @@
 #include <QTreeWidget>
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
-#include "Cliente/domiciliacion/propuesta_periodo.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
@@ -235,11 +235,11 @@ void frmQVListaDeclaraciones_73K::MostrarDeclaracion() {
 void frmQVListaDeclaraciones_73K::NuevaDeclaracion() {
     bNueva_ = true;
     optA_->setChecked(true);
-    Propuesta73K::Sugerencia(gListaDeclaraciones().BufferDeclaraciones_73K);
+    gNuevaDec().Sugerencia(gListaDeclaraciones().BufferDeclaraciones_73K);
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     d.TipoMov = kAlta;
-    d.Periodo = Propuesta73K::Periodo;
-    d.Ejercicio = Propuesta73K::Ejercicio;
+    d.Periodo = gNuevaDec().Periodo;
+    d.Ejercicio = gNuevaDec().Ejercicio;
     MostrarMarco(Cuenta20(d.Ejercicio));
     gListaDeclaraciones().SelCSCI = 0;
     d.CSCD = 0;

@@ -26,7 +26,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
-#include "Cliente/domiciliacion/propuesta_periodo.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
@@ -57,7 +57,7 @@ protected:
         gDeclaraciones_73K() = cQVDeclaraciones_73K{};
         gMaquinas_73K() = cQVMaquinas_73K{};
         gGenDec() = cQVGenDec{};
-        Propuesta73K::Ejercicio = Propuesta73K::Periodo = 0;
+        gNuevaDec().Ejercicio = gNuevaDec().Periodo = 0;
         GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
         GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
         principal = new MDIQV;
