@@ -20,6 +20,7 @@
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/generacion.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/entrada_bloqueada.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -110,31 +111,6 @@ QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
     return cabecera;
 }
 
-bool FilaSeleccionada(const QTreeWidget* lista) {
-    const QTreeWidgetItem* actual = lista->currentItem();
-    return actual && actual->isSelected();
-}
-
-// Ascending by permit, with the focus and the current row in view.
-void Ordenar(QTreeWidget* lista) {
-    if (lista->topLevelItemCount() == 0) return;
-    lista->sortItems(0, Qt::AscendingOrder);
-    lista->setFocus();
-    if (lista->currentItem()) lista->scrollToItem(lista->currentItem());
-}
-
-// A 16 × 16 icon over the left edge of a button that acts as the button
-// while the button is enabled.
-QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
-    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
-    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
-    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
-    GeneralQV::HacerPulsable(icono, [boton] {
-        if (boton->isEnabled()) boton->click();
-    });
-    return icono;
-}
-
 QString Texto(const Comun::Variant& valor) { return QString::fromStdString(valor.CStr()).trimmed(); }
 
 // Permits of "C" and a digit are never generated, nor a text too short to tell.
@@ -191,8 +167,8 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     Colocar(cmdAceptar_, 3390, 5010, 1755, 360);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
     Colocar(cmdCancelar_, 5490, 5010, 1755, 360);
-    picAceptar_ = IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
-    IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
 
     const QList<QWidget*> orden{cboEjerDec_, cboPerDec_, lsvDeclaraciones_, cmdUnoF_, cmdTodosF_,
                                 cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
@@ -349,10 +325,10 @@ void frmQVGenDec::SeleccionInicial() {
 
 void frmQVGenDec::PresentaBotones() {
     const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
-    cmdUnoF_->setEnabled(izquierda && FilaSeleccionada(lsvDeclaraciones_));
+    cmdUnoF_->setEnabled(izquierda && GeneralQV::FilaSeleccionada(lsvDeclaraciones_));
     cmdTodosF_->setEnabled(izquierda);
     const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
-    cmdUnoB_->setEnabled(derecha && FilaSeleccionada(lsvDeclaracionesACrear_));
+    cmdUnoB_->setEnabled(derecha && GeneralQV::FilaSeleccionada(lsvDeclaracionesACrear_));
     cmdTodosB_->setEnabled(derecha);
     cmdAceptar_->setEnabled(derecha);
     picAceptar_->setPixmap(
@@ -379,30 +355,10 @@ void frmQVGenDec::cboPerDecACrear_Click() {
 
 void frmQVGenDec::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
-    if (FilaSeleccionada(origen)) {
-        QTreeWidgetItem* fila = origen->currentItem();
-        const int posicion = origen->indexOfTopLevelItem(fila);
-        destino->setSortingEnabled(false);
-        QTreeWidgetItem* movida = GeneralQV::AnadirElemento(destino, GeneralQV::Clave(fila), fila->text(0));
-        destino->setCurrentItem(movida);
-        Ordenar(destino);
-        movida->setSelected(false);
-        delete fila;
-        if (origen == lsvDeclaraciones_) {
-            if (const int filas = origen->topLevelItemCount(); filas > 0) {
-                QTreeWidgetItem* siguiente = origen->topLevelItem(std::min(posicion, filas - 1));
-                origen->setCurrentItem(siguiente);
-                siguiente->setSelected(true);
-                origen->setFocus();
-            }
-        } else {
-            origen->clearSelection();
-        }
-        PresentaBotones();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
+    if (!GeneralQV::FilaSeleccionada(origen)) return;
+    GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
     PresentaBotones();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmQVGenDec::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
@@ -413,14 +369,14 @@ void frmQVGenDec::cmdTodosF_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     lsvDeclaraciones_->clear();
     RellenarLista(lsvDeclaracionesACrear_);
-    Ordenar(lsvDeclaracionesACrear_);
+    GeneralQV::OrdenarPorPermiso(lsvDeclaracionesACrear_);
     PresentaBotones();
 }
 
 void frmQVGenDec::cmdTodosB_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     RellenarLista(lsvDeclaraciones_);
-    Ordenar(lsvDeclaraciones_);
+    GeneralQV::OrdenarPorPermiso(lsvDeclaraciones_);
     PresentaBotones();
 }
 

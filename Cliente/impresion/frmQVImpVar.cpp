@@ -17,6 +17,7 @@
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -73,29 +74,6 @@ QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
     return cabecera;
 }
 
-bool FilaSeleccionada(const QTreeWidget* lista) {
-    const QTreeWidgetItem* actual = lista->currentItem();
-    return actual && actual->isSelected();
-}
-
-void Ordenar(QTreeWidget* lista) {
-    lista->sortItems(0, Qt::AscendingOrder);
-    lista->setFocus();
-    if (lista->currentItem()) lista->scrollToItem(lista->currentItem());
-}
-
-// A 16 × 16 icon over the left edge of a button that acts as the button
-// while the button is enabled.
-QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
-    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
-    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
-    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
-    GeneralQV::HacerPulsable(icono, [boton] {
-        if (boton->isEnabled()) boton->click();
-    });
-    return icono;
-}
-
 }  // namespace
 
 frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(despues)) {
@@ -130,8 +108,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     Colocar(cmdAceptar_, 3495, 4950, 1755, 315);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
     Colocar(cmdCancelar_, 5355, 4950, 1755, 315);
-    picAceptar_ = IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
-    IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
     const QList<QWidget*> orden{lsvDeclaraciones_, cmdUnoF_,  cmdTodosF_,   cmdTodosB_,  cmdUnoB_,
                                 lsvDeclaracionesACrear_, cboEjerDec_, cboPerDec_, cmdAceptar_, cmdCancelar_};
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
@@ -238,10 +216,10 @@ void frmQVImpVar::MostrarEjercicioPeriodo() {
 
 void frmQVImpVar::PresentaBotones() {
     const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
-    cmdUnoF_->setEnabled(izquierda && FilaSeleccionada(lsvDeclaraciones_));
+    cmdUnoF_->setEnabled(izquierda && GeneralQV::FilaSeleccionada(lsvDeclaraciones_));
     cmdTodosF_->setEnabled(izquierda);
     const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
-    cmdUnoB_->setEnabled(derecha && FilaSeleccionada(lsvDeclaracionesACrear_));
+    cmdUnoB_->setEnabled(derecha && GeneralQV::FilaSeleccionada(lsvDeclaracionesACrear_));
     cmdTodosB_->setEnabled(derecha);
     cmdAceptar_->setEnabled(derecha);
     picAceptar_->setPixmap(
@@ -262,26 +240,7 @@ void frmQVImpVar::cboPerDec_Click() {
 
 void frmQVImpVar::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
-    if (FilaSeleccionada(origen)) {
-        QTreeWidgetItem* fila = origen->currentItem();
-        const int posicion = origen->indexOfTopLevelItem(fila);
-        destino->setSortingEnabled(false);
-        QTreeWidgetItem* movida = GeneralQV::AnadirElemento(destino, GeneralQV::Clave(fila), fila->text(0));
-        destino->setCurrentItem(movida);
-        Ordenar(destino);
-        movida->setSelected(false);
-        delete fila;
-        if (origen == lsvDeclaraciones_) {
-            if (const int filas = origen->topLevelItemCount(); filas > 0) {
-                QTreeWidgetItem* siguiente = origen->topLevelItem(std::min(posicion, filas - 1));
-                origen->setCurrentItem(siguiente);
-                siguiente->setSelected(true);
-                origen->setFocus();
-            }
-        } else {
-            origen->clearSelection();
-        }
-    }
+    if (GeneralQV::FilaSeleccionada(origen)) GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
     PresentaBotones();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -294,7 +253,7 @@ void frmQVImpVar::MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar) {
     Comun::Ganchos::PunteroOcupado ocupado;
     vaciar->clear();
     RellenarLista(llenar);
-    Ordenar(llenar);
+    GeneralQV::OrdenarPorPermiso(llenar);
     PresentaBotones();
 }
 
