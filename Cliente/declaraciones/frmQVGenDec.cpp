@@ -11,7 +11,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -22,7 +21,6 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/entrada_bloqueada.h"
-#include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"

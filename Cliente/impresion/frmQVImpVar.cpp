@@ -18,7 +18,6 @@
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
-#include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
