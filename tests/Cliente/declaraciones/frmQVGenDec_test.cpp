@@ -273,9 +273,10 @@ TEST_F(Generacion073, LosTextosCabenEnAmbosIdiomas) {
         gFecha().IDI(QLatin1String(idioma));
         for (const char* origen : {"Antiguas", "Censo"}) {
             ASSERT_NE(Abrir(origen), nullptr);
-            for (QLabel* etiqueta : Ventana()->findChildren<QLabel*>())
-                if (!etiqueta->text().isEmpty())
-                    EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
+            for (QLabel* etiqueta : Ventana()->findChildren<QLabel*>()) {
+                if (etiqueta->text().isEmpty()) continue;
+                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
+            }
             for (QPushButton* boton : Ventana()->findChildren<QPushButton*>())
                 EXPECT_LE(boton->sizeHint().width(), boton->width()) << boton->objectName().toStdString();
             Pulsar("cmdCancelar");

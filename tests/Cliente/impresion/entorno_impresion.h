@@ -46,7 +46,7 @@ private:
 struct Esperada {
     const char* nombre;
     std::vector<double> numeros;
-    QString texto;
+    QString texto = {};
 };
 
 inline bool Igual(const Primitiva& p, const Esperada& e) {
