@@ -120,9 +120,10 @@ TEST_F(SeleccionImpresion, LosTextosCabenEnAmbosIdiomas) {
         gFecha().IDI(QLatin1String(idioma));
         QWidget* ventana = Abrir();
         ASSERT_NE(ventana, nullptr);
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-            if (!etiqueta->text().isEmpty())
-                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
+        for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+            if (etiqueta->text().isEmpty()) continue;
+            EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
+        }
         for (QPushButton* boton : ventana->findChildren<QPushButton*>())
             EXPECT_LE(boton->sizeHint().width(), boton->width()) << boton->objectName().toStdString();
         Pulsar("cmdCancelar");
