@@ -270,11 +270,12 @@ void frmQVListaDeclaraciones::Form_Activate() {
 
 void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
     try {
-        lsvDeclaraciones_->clear();
+        // The column headings are placed even when there is no row to show.
         const Variant& lista = gListaDeclaraciones().BufferDeclaraciones;
-        if (lista.EsNull() || lista.EsEmpty()) return;
-        const int filas = lista.UBound(2);
+        const bool vacia = lista.EsNull() || lista.EsEmpty();
+        const int filas = vacia ? 0 : lista.UBound(2);
         InicializarColumnas(filas);
+        if (vacia) return;
         for (int i = 1; i <= filas; ++i) {
             auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
             fila->setText(0, QString::fromStdString(lista(0, i).CStr()));

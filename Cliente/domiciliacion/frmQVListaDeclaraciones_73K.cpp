@@ -223,11 +223,12 @@ void frmQVListaDeclaraciones_73K::RellenarListaDeclaraciones() {
     try {
         lsvDeclaraciones_->clear();
         const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
+        // The column headings are placed even when there is no row to show.
+        InicializarLista();
         if (!lista.EsArreglo()) {
             NuevaDeclaracion();
             return;
         }
-        InicializarLista();
         for (int i = 1; i <= lista.UBound(2); ++i) {
             auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
             const QString clave = QString::fromStdString(lista(0, i).CStr());

@@ -296,12 +296,13 @@ void frmQVListaMaquinas_73K::RellenarListaDeclaraciones() {
     try {
         lsvMaquinas_->clear();
         const Variant& maquinas = Maquinas().BufferMaquinas_73K;
+        // The column headings are placed even when there is no row to show.
+        InicializarLista();
         if (!maquinas.EsArreglo()) {
             bNueva_ = true;
             MostrarMaquina();
             return;
         }
-        InicializarLista();
         for (int i = 1; i <= maquinas.UBound(2); ++i) {
             auto* fila = new QTreeWidgetItem(lsvMaquinas_);
             fila->setText(0, QString::fromStdString(maquinas(0, i).CStr()));

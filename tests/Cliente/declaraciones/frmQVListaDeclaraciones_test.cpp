@@ -224,3 +224,14 @@ TEST_F(VentanaLista, SalirYElCierreDelMarcoVuelvenAlSelector) {
 }
 
 }  // namespace
+
+TEST_F(VentanaLista, SinDeclaracionesLasCabecerasQuedanSobreSusColumnas) {
+    QWidget* v = Abrir();
+    ASSERT_NE(v, nullptr);
+    int izquierda = -1;
+    for (const char* nombre : {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"}) {
+        const int x = Hijo<QLabel>(v, nombre)->x();
+        EXPECT_GT(x, izquierda) << nombre;
+        izquierda = x;
+    }
+}
