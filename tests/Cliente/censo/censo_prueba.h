@@ -11,6 +11,7 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
+#include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 
@@ -88,14 +89,6 @@ protected:
         Declaracion73K(17, declarante, 2014, 2, "M", {{"BS0002", "A"}});
     }
 };
-
-// The (group, code) pairs of an error buffer, in buffer order.
-inline std::vector<std::pair<int, int>> Pares(const Comun::Variant& errores) {
-    std::vector<std::pair<int, int>> pares;
-    if (!errores.EsArreglo() || errores(0, 0).EsEmpty()) return pares;
-    for (int i = 0; i <= errores.UBound(2); ++i) pares.emplace_back(errores(0, i).CLng(), errores(1, i).CLng());
-    return pares;
-}
 
 }  // namespace Pruebas
 

@@ -22,6 +22,7 @@
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Datos/provincia_propia.h"
+#include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 
 namespace Pruebas {
@@ -173,13 +174,5 @@ protected:
         return texto;
     }
 };
-
-// The (group, code) pairs of an error buffer, in buffer order.
-inline std::vector<std::pair<int, int>> Pares(const Comun::Variant& errores) {
-    std::vector<std::pair<int, int>> pares;
-    if (errores(0, 0).EsEmpty()) return pares;
-    for (int i = 0; i <= errores.UBound(2); ++i) pares.emplace_back(errores(0, i).CLng(), errores(1, i).CLng());
-    return pares;
-}
 
 }  // namespace Pruebas
