@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
@@ -55,6 +56,8 @@ constexpr int kDesdeDeclaraciones = 196;
 constexpr int kMaquinasDeclaraciones = 259;
 constexpr int kMaquinasACrear = 260;
 constexpr int kMaquinasCenso = 261;
+constexpr int kTituloLimiteMaquinas = 235;
+constexpr int kLimiteMaquinas = 263;
 
 // The permit column, and the room of a vertical scroll bar beside it, in twips.
 constexpr int kColumnaAncha = 1800;
@@ -280,8 +283,11 @@ void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
         cQVGenDec& contexto = gGenDec();
         if (contexto.Antiguas)
             contexto.CargarDecDesdeAntiguas();
-        else
-            contexto.vBufferDec = Generacion::FilasCenso();
+        else {
+            cQVCenso& censo = gCenso();
+            censo.RellenarCenso();
+            contexto.vBufferDec = censo.BufferCenso;
+        }
         const Comun::Variant& filas = contexto.vBufferDec;
         if (filas.EsArreglo()) {
             InicializarLista(filas.UBound(2));
@@ -434,7 +440,8 @@ void frmQVGenDec::cmdAceptar_Click() {
 
 bool frmQVGenDec::Generar() {
     const cQVGenDec& contexto = gGenDec();
-    if (Formulario073() && cQVNuevaDec::PeriodoFueraDeLimite(contexto.EjerDecACrear, contexto.PerDecACrear)) {
+    const bool f073 = Formulario073();
+    if (f073 && cQVNuevaDec::PeriodoFueraDeLimite(contexto.EjerDecACrear, contexto.PerDecACrear)) {
         GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), windowTitle(), true);
         return false;
     }
@@ -446,10 +453,16 @@ bool frmQVGenDec::Generar() {
     const int paso = Generacion::PasoProgreso(filas);
     barRegGuardados_->setMaximum(100);
     barRegGuardados_->setValue(0);
+    if (!f073 && Generacion::SuperaLimiteMaquinas(filas)) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kLimiteMaquinas), GeneralQV::CargarTexto(kTituloLimiteMaquinas), true);
+        return false;
+    }
     for (int i = 0; i < filas; ++i) {
         const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
         const QString permiso = fila->text(0);
-        if (!Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)) return false;
+        const bool correcta = f073 ? Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)
+                                   : Generacion::ComprobarMaquina(permiso);
+        if (!correcta) return false;
         shpRegGuardados_->show();
         QCoreApplication::processEvents();
         CrearFila(GeneralQV::Clave(fila), permiso);
@@ -459,6 +472,10 @@ bool frmQVGenDec::Generar() {
 }
 
 void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
+    if (!Formulario073()) {
+        Generacion::CrearMaquina();
+        return;
+    }
     gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
 }
 

@@ -457,7 +457,7 @@ void frmQVListaDeclaraciones_73K::cmdMaquinas_Click() {
 void frmQVListaDeclaraciones_73K::cmdGenMaq_Click() {
     Enlazar();
     if (!gDeclaraciones_73K().ValidarDatos()) return;
-    if (Salidas73K::OpcionesGeneracion()) Descargar();
+    if (Salidas73K::OpcionesGeneracion(this)) Descargar();
 }
 
 void frmQVListaDeclaraciones_73K::AbrirMaquinas() {
