@@ -59,9 +59,6 @@ const char* const kEtiquetasColumnas[6] = {"lblEjercicio", "lblPeriodo", "lblNoP
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 300;
 constexpr int kAnchoListaTwips = 7500;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 const char* const kBotones[] = {"cmddatdecla", "cmdnuedecla", "cmdeli",  "cmdImpOfi",   "cmdImpVarias",
                                 "cmdGenerarDec", "cmdCenso",  "cmdDte", "cmdCerrarDec"};

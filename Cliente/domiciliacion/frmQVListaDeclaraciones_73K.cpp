@@ -64,9 +64,6 @@ constexpr int kAltoBanda = 17;
 const char* const kEtiquetasColumnas[5] = {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"};
 constexpr int kTextosColumnas[5] = {37, 38, 210, 204, 205};
 
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 

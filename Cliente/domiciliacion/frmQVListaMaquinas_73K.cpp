@@ -68,8 +68,6 @@ constexpr int kTextoRellenarCuenta = 227;
 constexpr int kTextoCerrarConBlancos = 215;
 constexpr int kTituloCerrarConBlancos = 233;
 
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
