@@ -18,6 +18,7 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "bench/base_generada.h"
+#include "bench/memoria_estable.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ double Ms(Trabajo&& trabajo) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench::FijarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     const Bench::BaseGenerada base;

@@ -18,6 +18,7 @@
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "base_generada.h"
+#include "memoria_estable.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void LlenarElegidor(benchmark::State& estado) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench::FijarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);

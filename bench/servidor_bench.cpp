@@ -3,7 +3,6 @@
 // written directly on SQLite's C API: open, prepare, bind, step, close.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "Servidor/tablas/ProcesarMovimientos.h"
 #include "base_generada.h"
 #include "comparacion.h"
+#include "memoria_estable.h"
 #include "sqlite_directo.h"
 
 using Bench::Comprobar;
@@ -33,10 +33,6 @@ constexpr std::int32_t kClaveMedia = Bench::kDeclarantes / 2;
 constexpr int kBorrados = 100;
 // The first form-073 declaration of the middle declarant.
 constexpr std::int32_t kDeclaracionMedia = (kClaveMedia - 1) * Bench::kDeclaraciones073 + 1;
-// glibc's largest mmap threshold on 64 bits, and a trim threshold above any
-// result of the generated database.
-constexpr int kUmbralMapeo = 32 * 1024 * 1024;
-constexpr int kUmbralRecorte = 512 * 1024 * 1024;
 
 template <typename Interfaz>
 std::shared_ptr<Interfaz> Servicio(const char* progId) {
@@ -281,12 +277,7 @@ void Registrar(const std::string& operacion, void (*servidor)(benchmark::State&)
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A list of thousands of rows is a block of megabytes: left to glibc it
-    // is mapped afresh on every call and faulted in page by page, and freed
-    // memory goes back to the system, so a side's time would depend on what
-    // ran before it. Both sides reuse the heap instead.
-    if (mallopt(M_MMAP_THRESHOLD, kUmbralMapeo) != 1 || mallopt(M_TRIM_THRESHOLD, kUmbralRecorte) != 1)
-        std::fprintf(stderr, "mallopt refused the thresholds: figures may follow the order of the runs\n");
+    Bench::FijarMemoria();
     benchmark::Initialize(&argc, argv);
     const auto inicio = std::chrono::steady_clock::now();
     Bench::BaseGenerada base;

@@ -33,8 +33,6 @@ constexpr const char* kVentana = "frmQVCenso";
 constexpr int kTitulo = 32;
 constexpr int kFechaIncorrecta = 168;
 constexpr int kTituloFecha = 169;
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 enum class Filtro { Texto, Permiso, Digitos };
 

@@ -48,8 +48,6 @@ constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 340;
 constexpr int kAnchoBoton = 100;
 constexpr int kAnchoImagen = 24;
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 int AnchoListaTwips(int filas) {
     const bool barra = filas > kFilasSinBarra;

@@ -35,9 +35,6 @@ constexpr const char* kVentana = "frmQVDeclaraciones";
 constexpr int kTitulo = 103;
 constexpr int kTextoFechaErronea = 168;
 constexpr int kTituloFechaErronea = 169;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 const QString kFondoNombre = QStringLiteral("background-color: #FFFFC0;");  // light yellow
 

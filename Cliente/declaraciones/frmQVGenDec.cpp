@@ -14,10 +14,12 @@
 #include <memory>
 #include <utility>
 
+#include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/generacion.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/entrada_bloqueada.h"
@@ -38,9 +40,6 @@ namespace {
 constexpr const char* kVentana = "frmQVGenDec";
 constexpr int kAncho = 10380;
 constexpr int kAlto = 5600;
-// The frame and title bar of a child window of the main window.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 // Texts of the string table.
 constexpr int kAceptar = 28;
@@ -55,6 +54,8 @@ constexpr int kDesdeDeclaraciones = 196;
 constexpr int kMaquinasDeclaraciones = 259;
 constexpr int kMaquinasACrear = 260;
 constexpr int kMaquinasCenso = 261;
+constexpr int kTituloLimiteMaquinas = 235;
+constexpr int kLimiteMaquinas = 263;
 
 // The permit column, and the room of a vertical scroll bar beside it, in twips.
 constexpr int kColumnaAncha = 1800;
@@ -63,50 +64,25 @@ constexpr int kBarraDesplazamiento = 250;
 constexpr int kFilasSinBarra = 14;
 
 constexpr int kArribaListas = 1215;
-constexpr int kAltoListas = 3090;
 constexpr int kArribaCabeceras = 990;
 
+using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
-
-void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-}
 
 QFrame* Forma(QWidget* padre, const char* nombre, int izquierda, int arriba, int ancho, int alto) {
     auto* marco = GeneralQV::CrearControl<QFrame>(padre, nombre);
     marco->setFrameShape(QFrame::Box);
     marco->setFrameShadow(QFrame::Sunken);
-    Colocar(marco, izquierda, arriba, ancho, alto);
+    ColocarTwips(marco, izquierda, arriba, ancho, alto);
     return marco;
 }
 
-QPushButton* Flecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
-    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, {});
-    boton->setIcon(padre->style()->standardIcon(imagen));
-    Colocar(boton, 4485, arriba, 1410, 315);
-    return boton;
-}
-
+// The permit column is sized by the rows that fill it, beside a scroll bar's room.
 QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
-    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
-    lista->setColumnCount(1);
-    lista->setHeaderHidden(true);
+    QTreeWidget* lista = GeneralQV::CrearListaPermisos(padre, nombre, izquierda, kColumnaAncha + kBarraDesplazamiento);
     lista->header()->setStretchLastSection(false);
-    lista->setRootIsDecorated(false);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Colocar(lista, izquierda, kArribaListas, kColumnaAncha + kBarraDesplazamiento, kAltoListas);
     return lista;
-}
-
-QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
-    QLabel* cabecera = GeneralQV::CrearEtiqueta(padre, nombre);
-    cabecera->setAutoFillBackground(true);
-    cabecera->setBackgroundRole(QPalette::Mid);
-    cabecera->setGeometry(lista->x(), TwipsAPixeles(kArribaCabeceras), TwipsAPixeles(kColumnaAncha),
-                          lista->y() - TwipsAPixeles(kArribaCabeceras));
-    return cabecera;
 }
 
 QString Texto(const Comun::Variant& valor) { return QString::fromStdString(valor.CStr()).trimmed(); }
@@ -123,38 +99,39 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     negrita.setBold(true);
     QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
     lblDecExis->setFont(negrita);
-    Colocar(lblDecExis, 390, 435, 3900, 255);
+    ColocarTwips(lblDecExis, 390, 435, 3900, 255);
     QLabel* lblDecACrear = GeneralQV::CrearEtiqueta(this, "lblDecACrear");
     lblDecACrear->setFont(negrita);
-    Colocar(lblDecACrear, 6015, 435, 4200, 255);
+    ColocarTwips(lblDecACrear, 6015, 435, 4200, 255);
 
     Forma(this, "shpDecExis", 390, 1155, 1830, 1770);
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1650, 255);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1650, 255);
     cboEjerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDec");
-    Colocar(cboEjerDec_, 480, 1560, 1245, 330);
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2055, 1650, 255);
+    ColocarTwips(cboEjerDec_, 480, 1560, 1245, 330);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2055, 1650, 255);
     cboPerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDec");
-    Colocar(cboPerDec_, 480, 2340, 1650, 330);
+    ColocarTwips(cboPerDec_, 480, 2340, 1650, 330);
 
     Forma(this, "shpDecACrear", 8385, 1155, 1830, 1770);
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDecACrear"), 8460, 1275, 1650, 255);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblEjerDecACrear"), 8460, 1275, 1650, 255);
     cboEjerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDecACrear");
-    Colocar(cboEjerDecACrear_, 8475, 1560, 1245, 330);
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDecACrear"), 8460, 2055, 1650, 255);
+    ColocarTwips(cboEjerDecACrear_, 8475, 1560, 1245, 330);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblPerDecACrear"), 8460, 2055, 1650, 255);
     cboPerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDecACrear");
-    Colocar(cboPerDecACrear_, 8475, 2340, 1650, 330);
+    ColocarTwips(cboPerDecACrear_, 8475, 2340, 1650, 330);
 
     shpFuente_ = Forma(this, "shpFuente", 2400, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
     shpDestino_ = Forma(this, "shpDestino", 6015, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
     lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400);
     lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015);
-    lblNumPerDec_ = Cabecera(this, "lblNumPerDec", lsvDeclaraciones_);
-    lblNumPerDecACrear_ = Cabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_);
+    lblNumPerDec_ = GeneralQV::CrearCabecera(this, "lblNumPerDec", lsvDeclaraciones_, TwipsAPixeles(kColumnaAncha));
+    lblNumPerDecACrear_ =
+        GeneralQV::CrearCabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_, TwipsAPixeles(kColumnaAncha));
 
-    cmdUnoF_ = Flecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
-    cmdTodosF_ = Flecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
-    cmdTodosB_ = Flecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
-    cmdUnoB_ = Flecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
+    cmdUnoF_ = GeneralQV::CrearFlecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
+    cmdTodosF_ = GeneralQV::CrearFlecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
+    cmdTodosB_ = GeneralQV::CrearFlecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
+    cmdUnoB_ = GeneralQV::CrearFlecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
 
     shpRegGuardados_ = Forma(this, "shpRegGuardados", 2400, 4470, 5865, 375);
     barRegGuardados_ = GeneralQV::CrearControl<QProgressBar>(shpRegGuardados_, "barRegGuardados");
@@ -162,11 +139,12 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     barRegGuardados_->setGeometry(2, 2, shpRegGuardados_->width() - 4, shpRegGuardados_->height() - 4);
 
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    Colocar(cmdAceptar_, 3390, 5010, 1755, 360);
+    ColocarTwips(cmdAceptar_, 3390, 5010, 1755, 360);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    Colocar(cmdCancelar_, 5490, 5010, 1755, 360);
-    picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    ColocarTwips(cmdCancelar_, 5490, 5010, 1755, 360);
+    QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};
 
     const QList<QWidget*> orden{cboEjerDec_, cboPerDec_, lsvDeclaraciones_, cmdUnoF_, cmdTodosF_,
                                 cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
@@ -229,7 +207,7 @@ void frmQVGenDec::Form_Load() {
     InicializarLista(0);
     RellenarLista(lsvDeclaraciones_);
     SeleccionInicial();
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVGenDec::AnadirCaptions() {
@@ -280,8 +258,11 @@ void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
         cQVGenDec& contexto = gGenDec();
         if (contexto.Antiguas)
             contexto.CargarDecDesdeAntiguas();
-        else
-            contexto.vBufferDec = Generacion::FilasCenso();
+        else {
+            cQVCenso& censo = gCenso();
+            censo.RellenarCenso();
+            contexto.vBufferDec = censo.BufferCenso;
+        }
         const Comun::Variant& filas = contexto.vBufferDec;
         if (filas.EsArreglo()) {
             InicializarLista(filas.UBound(2));
@@ -321,28 +302,16 @@ void frmQVGenDec::SeleccionInicial() {
         findChild<QWidget*>(QLatin1String(nombre))->setVisible(f073);
 }
 
-void frmQVGenDec::PresentaBotones() {
-    const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
-    cmdUnoF_->setEnabled(izquierda && GeneralQV::FilaSeleccionada(lsvDeclaraciones_));
-    cmdTodosF_->setEnabled(izquierda);
-    const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
-    cmdUnoB_->setEnabled(derecha && GeneralQV::FilaSeleccionada(lsvDeclaracionesACrear_));
-    cmdTodosB_->setEnabled(derecha);
-    cmdAceptar_->setEnabled(derecha);
-    picAceptar_->setPixmap(
-        style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
-}
-
 void frmQVGenDec::cboEjerDec_Click() {
     gGenDec().EjerDec = cboEjerDec_->currentText().toShort();
     RellenarLista(lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVGenDec::cboPerDec_Click() {
     gGenDec().PerDec = GeneralQV::ObtenerPeriodo(cboPerDec_->currentText()).toShort();
     RellenarLista(lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVGenDec::cboEjerDecACrear_Click() { gGenDec().EjerDecACrear = cboEjerDecACrear_->currentText().toShort(); }
@@ -355,7 +324,7 @@ void frmQVGenDec::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
     if (!GeneralQV::FilaSeleccionada(origen)) return;
     GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -368,25 +337,14 @@ void frmQVGenDec::cmdTodosF_Click() {
     lsvDeclaraciones_->clear();
     RellenarLista(lsvDeclaracionesACrear_);
     GeneralQV::OrdenarPorPermiso(lsvDeclaracionesACrear_);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVGenDec::cmdTodosB_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     RellenarLista(lsvDeclaraciones_);
     GeneralQV::OrdenarPorPermiso(lsvDeclaraciones_);
-    PresentaBotones();
-}
-
-void frmQVGenDec::Lista_Click(QTreeWidget* lista) {
-    QTreeWidget* otra = lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_;
-    if (lista->topLevelItemCount() > 0) {
-        if (lista->currentItem() && !GeneralQV::Clave(lista->currentItem()).isEmpty())
-            (lista == lsvDeclaraciones_ ? cmdUnoF_ : cmdUnoB_)->setEnabled(true);
-        return;
-    }
-    if (otra->topLevelItemCount() > 0) otra->clearSelection();
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 bool frmQVGenDec::eventFilter(QObject* objeto, QEvent* evento) {
@@ -399,26 +357,11 @@ bool frmQVGenDec::eventFilter(QObject* objeto, QEvent* evento) {
                            tecla->modifiers().testFlag(Qt::AltModifier));
         return !(abre || tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
     }
-    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
-        const bool izquierda = lista == lsvDeclaraciones_;
-        if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
-            GeneralQV::EjecutarProtegido(kVentana,
-                                         izquierda ? "frmQVGenDec.lsvDeclaraciones_Click"
-                                                   : "frmQVGenDec.lsvDeclaracionesACrear_Click",
-                                         [&] { Lista_Click(lista); });
-        } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                GeneralQV::EjecutarProtegido(
-                    kVentana, izquierda ? "frmQVGenDec.lsvDeclaraciones_KeyPress" : "frmQVGenDec.lsvDeclaracionesACrear_KeyPress",
-                    [&] {
-                        if (lista->topLevelItemCount() > 0) izquierda ? cmdUnoF_Click() : cmdUnoB_Click();
-                    });
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
+    const bool enter = listas_.FiltrarListas(objeto, evento, kVentana, [this](QTreeWidget* lista) {
+        if (lista->topLevelItemCount() == 0) return;
+        lista == lsvDeclaraciones_ ? cmdUnoF_Click() : cmdUnoB_Click();
+    });
+    return enter || QWidget::eventFilter(objeto, evento);
 }
 
 void frmQVGenDec::cmdAceptar_Click() {
@@ -434,7 +377,8 @@ void frmQVGenDec::cmdAceptar_Click() {
 
 bool frmQVGenDec::Generar() {
     const cQVGenDec& contexto = gGenDec();
-    if (Formulario073() && cQVNuevaDec::PeriodoFueraDeLimite(contexto.EjerDecACrear, contexto.PerDecACrear)) {
+    const bool f073 = Formulario073();
+    if (f073 && cQVNuevaDec::PeriodoFueraDeLimite(contexto.EjerDecACrear, contexto.PerDecACrear)) {
         GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), windowTitle(), true);
         return false;
     }
@@ -446,10 +390,16 @@ bool frmQVGenDec::Generar() {
     const int paso = Generacion::PasoProgreso(filas);
     barRegGuardados_->setMaximum(100);
     barRegGuardados_->setValue(0);
+    if (!f073 && Generacion::SuperaLimiteMaquinas(filas)) {
+        GeneralQV::Mensaje(GeneralQV::CargarTexto(kLimiteMaquinas), GeneralQV::CargarTexto(kTituloLimiteMaquinas), true);
+        return false;
+    }
     for (int i = 0; i < filas; ++i) {
         const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
         const QString permiso = fila->text(0);
-        if (!Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)) return false;
+        const bool correcta = f073 ? Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)
+                                   : Generacion::ComprobarMaquina(permiso);
+        if (!correcta) return false;
         shpRegGuardados_->show();
         QCoreApplication::processEvents();
         CrearFila(GeneralQV::Clave(fila), permiso);
@@ -459,6 +409,10 @@ bool frmQVGenDec::Generar() {
 }
 
 void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
+    if (!Formulario073()) {
+        Generacion::CrearMaquina();
+        return;
+    }
     gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QComboBox;
@@ -38,7 +39,6 @@ private:
     void InicializarLista(int filasFuente);
     void RellenarLista(QTreeWidget* lista);
     void SeleccionInicial();
-    void PresentaBotones();
 
     void cboEjerDec_Click();
     void cboPerDec_Click();
@@ -48,7 +48,6 @@ private:
     void cmdTodosF_Click();
     void cmdUnoB_Click();
     void cmdTodosB_Click();
-    void Lista_Click(QTreeWidget* lista);
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
@@ -75,8 +74,8 @@ private:
     QPushButton* cmdUnoB_;
     QPushButton* cmdAceptar_;
     QPushButton* cmdCancelar_;
-    QLabel* picAceptar_;
     QProgressBar* barRegGuardados_;
     QFrame* shpRegGuardados_;
+    GeneralQV::DosListas listas_{};
     std::function<void()> volver_;
 };

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,20 +47,13 @@ constexpr int kTextoBorrar = 100;
 
 // Columns after the hidden key (twips): exercise, period, permit, quota,
 // surcharge, total; the total narrows for the scroll bar from 17 rows.
-constexpr int kColumnas = 7;
-constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1235, 1070, 1100, 1695};
+constexpr int kAnchos[] = {0, 1000, 1400, 1235, 1070, 1100, 1695};
 constexpr int kAnchoTotalConBarra = 1445;
-constexpr int kAnchoBarra = 250;
-constexpr int kFilasSinBarra = 16;
 constexpr int kTextosColumnas[6] = {37, 38, 158, 176, 160, 161};
-const char* const kEtiquetasColumnas[6] = {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"};
 
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 300;
 constexpr int kAnchoListaTwips = 7500;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 const char* const kBotones[] = {"cmddatdecla", "cmdnuedecla", "cmdeli",  "cmdImpOfi",   "cmdImpVarias",
                                 "cmdGenerarDec", "cmdCenso",  "cmdDte", "cmdCerrarDec"};
@@ -93,28 +85,16 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
     principal->addLayout(cabecera, 0, 0, 1, 2);
 
     // The list under its bar of column titles, laid out by the columns' widths.
-    auto* bloque = new QWidget(this);
-    const int anchoLista = GeneralQV::TwipsAPixeles(kAnchoListaTwips);
-    bloque->setFixedSize(anchoLista, kAltoBanda + kAltoLista);
-    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
-    shpColumn_->setFrameShape(QFrame::Panel);
-    shpColumn_->setFrameShadow(QFrame::Raised);
-    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
-    for (int i = 0; i < 6; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
-    lsvDeclaraciones_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvDeclaraciones");
-    lsvDeclaraciones_->setRootIsDecorated(false);
-    lsvDeclaraciones_->setHeaderHidden(true);
-    lsvDeclaraciones_->header()->setStretchLastSection(false);
-    lsvDeclaraciones_->setAllColumnsShowFocus(true);
-    lsvDeclaraciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvDeclaraciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lsvDeclaraciones_->setGeometry(0, kAltoBanda, anchoLista, kAltoLista);
+    columnas_ = GeneralQV::CrearListaConCabeceras(
+        this, "lsvDeclaraciones", {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"},
+        GeneralQV::TwipsAPixeles(kAnchoListaTwips), kAltoLista, kAltoBanda, 0);
+    lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
             [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones); });
     connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
             [this] { Comando("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion); });
-    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+    principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     // The commands, beside the list.
     using Accion = void (frmQVListaDeclaraciones::*)();
@@ -307,25 +287,11 @@ void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
 void frmQVListaDeclaraciones::InicializarColumnas(int filas) {
     try {
         lsvDeclaraciones_->clear();
-        lsvDeclaraciones_->setColumnCount(kColumnas);
-        const bool conBarra = filas > kFilasSinBarra;
-        int izquierda = GeneralQV::TwipsAPixeles(10);
-        int anchoTwips = 0;
-        for (int columna = 0; columna < kColumnas; ++columna) {
-            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoTotalConBarra : kAnchos[columna];
-            anchoTwips += twips;
-            const int ancho = GeneralQV::TwipsAPixeles(twips);
-            lsvDeclaraciones_->setColumnWidth(columna, ancho);
-            if (columna == 0) continue;
-            lblColumna_[columna - 1]->setGeometry(izquierda, 2, ancho, kAltoBanda - 4);
-            lblColumna_[columna - 1]->setAlignment(columna >= 4 ? Qt::AlignRight | Qt::AlignVCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
-            izquierda += ancho;
-        }
-        lsvDeclaraciones_->setColumnHidden(0, true);
-        if (conBarra) anchoTwips += kAnchoBarra;
-        lsvDeclaraciones_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
-        shpColumn_->setFixedWidth(lsvDeclaraciones_->width());
+        columnas_.ColocarColumnas(kAnchos, kAnchoTotalConBarra, filas > GeneralQV::ListaConCabeceras::kFilasSinBarra, 2,
+                                  false);
+        // The amounts' headings are right-aligned over their figures.
+        for (int i = 0; i < 6; ++i)
+            columnas_.cabeceras[i]->setAlignment(i >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.InicializarColumnas\n");
     }
@@ -343,7 +309,7 @@ void frmQVListaDeclaraciones::AnadirCaptions() {
     lblDec_->setText(gDeclarante().Nombre);
     lblDNI_->setText(gDeclarante().NIF);
     lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
-    for (int i = 0; i < 6; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 6; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
     for (std::size_t i = 0; i < std::size(kBotones); ++i) texto(kBotones[i], GeneralQV::CargarTexto(kTextosBotones[i]));
     texto("lblNuevaDec", GeneralQV::CargarTexto(81));
     texto("lblEjer", GeneralQV::CargarTexto(37));

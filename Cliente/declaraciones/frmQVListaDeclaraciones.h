@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QFrame;
@@ -72,8 +73,7 @@ private:
     bool blnNuevaDeclaracion_ = false;
 
     QTreeWidget* lsvDeclaraciones_;
-    QFrame* shpColumn_;
-    QLabel* lblColumna_[6];
+    GeneralQV::ListaConCabeceras columnas_;
     QLabel* lblDec_;
     QLabel* lblDNI_;
     QLabel* lblEmpOpe_;

@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/generacion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -64,7 +64,7 @@ void frmQVOptGen::AnadirCaptions() {
 }
 
 void frmQVOptGen::HabilitarOpciones() {
-    optDesdeCenso_->setEnabled(Generacion::NumeroRegistrosCenso() != 0);
+    optDesdeCenso_->setEnabled(gCenso().NumeroDeRegCenso() != 0);
     cQVListaDeclaraciones& lista = gListaDeclaraciones();
     lista.NumeroDeDeclaraciones(0, 0);
     optDesdeDecl_->setEnabled(lista.NumDecla != 0);

@@ -2,88 +2,71 @@
 
 #include <cmath>
 
+#include "Cliente/censo/cQVCenso.h"
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
+#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
-#include "Cliente/declaraciones/regla_puestos.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/shell/nucleo/rutas.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/error_ejecucion.h"
-#include "Comun/interfaces/_cQVCenso.h"
-#include "Comun/interfaces/_cQVDatosGeneral.h"
-#include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
 
 namespace Generacion {
 
 namespace {
 
-using Comun::Variant;
+constexpr std::int32_t kAlta = 0;
+constexpr std::int32_t kModificacion = 2;
 
-auto Relacion() { return GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones"); }
-auto Detalle() { return GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones"); }
-auto Censo() { return GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso"); }
-
-// The rates of one place (TasasAplicables) for the current declarant's
-// company type in the target quarter.
-Variant Tasas(std::int16_t ejercicio, std::int16_t periodo) {
-    auto datos = Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
-    datos->mdblec(GeneralQV::RutaMdbLec.toStdString());
-    return datos->CargarTasas(gDeclarante().TipEmp.toStdString(), ejercicio, periodo);
+// The open declaration from the census record of `permiso`: the machine and
+// its premises as stored, the rates of the target quarter and the amounts of
+// the quarter for the record's places (0 places taking the quarterly rates).
+void CopiarDesdeCenso(const QString& permiso) {
+    cQVCenso& censo = gCenso();
+    censo.NUMPER = permiso;
+    censo.Modo = 0;
+    censo.InicializarDatos();
+    cQVDeclaraciones& d = gDeclaraciones();
+    const cQVNuevaDec& cabecera = gNuevaDec();
+    d.CargarTasas(gDeclarante().TipEmp, cabecera.Ejercicio, cabecera.Periodo);
+    d.NUMREG = censo.NUMREG;
+    d.NOMMOD = censo.NOMMOD;
+    d.PUESTOS = censo.NUMPUE;
+    d.SERIE = censo.SERIE;
+    d.FECPER = censo.FECPER;
+    d.INIF = censo.INIF;
+    d.INOMBRE = censo.INOMBRE;
+    d.IDIRLOC = censo.IDIRLOC;
+    d.INUMLOC = censo.INUMLOC;
+    d.INOMLOC = censo.INOMLOC;
+    d.INOMMUN = censo.INOMMUN;
+    d.ICODPOS = censo.ICODPOS;
+    d.INOMPRO = censo.INOMPRO;
+    d.Tanual = d.TanualTASAS;
+    d.Ranual = d.RanualTASAS;
+    d.AplicarPuestos(censo.NUMPUE);
 }
 
-// FilaDeclaracion073 of a census record (FilaRegCenso): the machine and its
-// premises as stored, the annual rates of the target quarter and the amounts
-// of the quarter for the record's places.
-Variant DetalleDesdeCenso(const Variant& registro, std::int16_t ejercicio, std::int16_t periodo) {
-    if (registro.EsNull()) Comun::LanzarError(Comun::Errores::UsoNoValidoDeNull, "Uso no válido de Null");
-    const Variant tasas = Tasas(ejercicio, periodo);
-    const std::int16_t puestos = registro(2).CInt();
-    const std::int32_t cuota = ReglaPuestos::Importe(puestos, tasas(2).CLng());
-    const std::int32_t recargo = ReglaPuestos::Importe(puestos, tasas(3).CLng());
-    Variant fila = Variant::Arreglo(0, 18);
-    fila(1) = registro(3).CStr();
-    fila(2) = registro(4).CStr();
-    fila(3) = puestos;
-    fila(4) = registro(5).CStr();
-    fila(5) = registro(6).CLng();
-    fila(6) = registro(7).CStr();
-    fila(7) = registro(8).CStr();
-    fila(8) = registro(9).CStr();
-    fila(9) = registro(10).CLng();
-    fila(10) = registro(11).CStr();
-    fila(11) = registro(12).CStr();
-    fila(12) = registro(13).CLng();
-    fila(13) = registro(14).CStr();
-    fila(14) = tasas(0).CLng();
-    fila(15) = tasas(1).CLng();
-    fila(16) = cuota;
-    fila(17) = recargo;
-    fila(18) = ReglaPuestos::Total(cuota, recargo);
-    return fila;
-}
-
-// The detail of the new declaration, read whole before anything is written.
-Variant CopiarDatosOrigen(std::int32_t clave, const QString& permiso) {
+// The open declaration from the source of the new one, read whole before
+// anything is written: the earlier declaration of key `clave` as stored, or
+// with key 0 the census record of `permiso`.
+void CopiarDatosOrigen(std::int32_t clave, const QString& permiso) {
     try {
-        const cQVNuevaDec& cabecera = gNuevaDec();
-        if (clave == 0)
-            return DetalleDesdeCenso(Censo()->ObtenerRegCenso(gDeclarante().CSDE, permiso.toStdString()),
-                                     cabecera.Ejercicio, cabecera.Periodo);
-        Variant fila = Detalle()->CargarDeclaracion(clave);
-        if (fila.EsNull()) Comun::LanzarError(Comun::Errores::UsoNoValidoDeNull, "Uso no válido de Null");
-        // Rows written before the registration number existed hold Null there.
-        if (fila(1).EsNull()) fila(1) = std::string();
-        return fila;
+        if (clave == 0) {
+            CopiarDesdeCenso(permiso);
+            return;
+        }
+        cQVDeclaraciones& d = gDeclaraciones();
+        d.CSCI = clave;
+        d.CargarDeclaracion();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVGenDec.CopiarDatosOrigen\n");
     }
 }
 
 }  // namespace
-
-std::int32_t NumeroRegistrosCenso() { return Censo()->NumeroDeRegCenso(gDeclarante().CSDE); }
-
-Variant FilasCenso() { return Censo()->ObtenerListaCenso(gDeclarante().CSDE); }
 
 int PasoProgreso(int filas) {
     if (filas < 1) return 0;
@@ -101,17 +84,20 @@ bool ComprobarCabecera(std::int16_t ejercicio, std::int16_t periodo, const QStri
 
 std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso) {
     try {
-        Variant detalle = CopiarDatosOrigen(clave, permiso);
+        CopiarDatosOrigen(clave, permiso);
         const std::int32_t nueva = gNuevaDec().GuardarDeclaracion();
-        detalle(0) = nueva;
+        cQVDeclaraciones& d = gDeclaraciones();
+        d.CSCI = nueva;
+        d.Modo = 2;
         try {
-            Detalle()->GuardarDeclaracion(detalle, true);
+            d.GuardarDeclaracion();
         } catch (...) {
             // No declaration is left without its detail: the relation row goes
             // again, and the detail's own error is the one reported.
             const Comun::ErrorEjecucion error = Comun::ErrorActual();
             try {
-                Relacion()->EliminarRelDeclaracion(nueva);
+                GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
+                    ->EliminarRelDeclaracion(nueva);
             } catch (...) {
             }
             throw error;
@@ -119,6 +105,37 @@ std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso) {
         return nueva;
     } catch (...) {
         Comun::RelanzarConEtiqueta(clave == 0 ? "frmQVGenDec.CrearDesdePermiso\n" : "frmQVGenDec.CrearDesdeAntigua\n");
+    }
+}
+
+bool SuperaLimiteMaquinas(int filas) {
+    return gMaquinas_73K().MaquinasGuardadas() + filas > cQVMaquinas_73K::kMaximoMaquinas;
+}
+
+bool ComprobarMaquina(const QString& permiso) {
+    cQVMaquinas_73K& maquina = gMaquinas_73K();
+    maquina.Permiso = permiso;
+    // Machines are generated for additions and modifications only; any other
+    // movement keeps the mark it had.
+    const std::int32_t movimiento = gDeclaraciones_73K().TipoMov;
+    if (movimiento == kAlta) maquina.AltaBaja = 0;
+    if (movimiento == kModificacion) maquina.AltaBaja = 1;
+    maquina.selCSMA = 0;
+    return maquina.ValidarDatos();
+}
+
+void CrearMaquina() {
+    try {
+        cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+        d.CSCD = d.GuardarDeclaracion_73K();
+        // The repeated-permit check and the list's selection follow the stored declaration.
+        gListaDeclaraciones().SelCSCI = d.CSCD;
+        cQVMaquinas_73K& maquina = gMaquinas_73K();
+        if (!maquina.ValidarDatos()) return;
+        maquina.selCSMA = 0;
+        maquina.GuardarMaquina_73K();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVGenDec.CrearDesdePermiso\n");
     }
 }
 

@@ -4,17 +4,10 @@
 
 #include <cstdint>
 
-#include "Comun/variant.h"
-
-// The steps of a generation that read and write declarations: the sources
-// that the generation window offers, and the making of one form-073
-// declaration from an earlier declaration or from a census record.
+// The steps of a generation that read and write: the checks of a row and the
+// making of one form-073 declaration, from an earlier declaration or from a
+// census record, or of one machine of the current form-73K declaration.
 namespace Generacion {
-
-// The current declarant's number of census records.
-std::int32_t NumeroRegistrosCenso();
-// The current declarant's census as ListaCenso, or Null.
-Comun::Variant FilasCenso();
 
 // The step of the progress bar for `filas` rows: 100 / filas rounded to the
 // nearest whole number, halves to even.
@@ -29,5 +22,17 @@ bool ComprobarCabecera(std::int16_t ejercicio, std::int16_t periodo, const QStri
 // rule). A detail that cannot be written takes its relation row away again
 // before the error goes on. Returns the new declaration's key.
 std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso);
+
+// Whether `filas` more machines would take the current form-73K declaration
+// past its limit. The machines stored count, those of an earlier run that
+// stopped included.
+bool SuperaLimiteMaquinas(int filas);
+// The machine of `permiso` for the current form-73K declaration, its mark
+// by the declaration's movement, checked; the faults are shown in the
+// data-entry error list.
+bool ComprobarMaquina(const QString& permiso);
+// Stores the current form-73K declaration (inserted with its first machine)
+// and adds the checked machine to it, when its check still passes.
+void CrearMaquina();
 
 }  // namespace Generacion

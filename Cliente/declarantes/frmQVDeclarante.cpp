@@ -28,9 +28,6 @@ namespace {
 constexpr const char* kVentana = "frmQVDeclarante";
 constexpr int kAncho = 440;
 constexpr int kAlto = 350;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 constexpr int kLongitudMunicipio = 12;
 
 const QString kBlanco = QStringLiteral("background-color: #FFFFFF;");

@@ -42,9 +42,6 @@ constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 300;
 constexpr int kMarcoLista = 2;
 constexpr int kBarraVertical = 250 / 15;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 // A declarant's row: it sorts by its NIF or name as made, compared as the
 // list compares texts, without asking the view for each one.

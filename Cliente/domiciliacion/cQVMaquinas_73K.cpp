@@ -53,6 +53,14 @@ std::int32_t cQVMaquinas_73K::GuardarMaquina_73K() {
     }
 }
 
+std::int32_t cQVMaquinas_73K::MaquinasGuardadas() {
+    try {
+        return Servidor()->NumeroMaquinas(gDeclaraciones_73K().CSCD);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVMaquinas.MaquinasGuardadas\n");
+    }
+}
+
 void cQVMaquinas_73K::RellenarMaquinas_73K() {
     try {
         BufferMaquinas_73K = Servidor()->ObtenerMaquinas_73K(gListaDeclaraciones().SelCSCI);

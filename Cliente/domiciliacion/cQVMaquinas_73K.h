@@ -43,6 +43,8 @@ public:
     Comun::Variant ComprobarBlancos() const;
     // Rows of the buffer (0 when Null).
     int NumeroMaquinas() const;
+    // The machines stored under the current declaration (0 while it is new).
+    std::int32_t MaquinasGuardadas();
 
 private:
     bool MaquinaRepetida();

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,20 +52,13 @@ constexpr int kTextoBorrarMaquinas = 219;
 
 // Columns (twips): hidden key, exercise, period, number, movement, machines;
 // the last narrows for the scroll bar from 17 rows on.
-constexpr int kColumnas = 6;
-constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1235, 1070, 1300};
+constexpr int kAnchos[] = {0, 1000, 1400, 1235, 1070, 1300};
 constexpr int kAnchoMaquinasConBarra = 1050;
-constexpr int kAnchoBarra = 250;
-constexpr int kFilasSinBarra = 16;
 constexpr int kAnchoListaTwips = 6005;
 constexpr int kAltoListaTwips = 3390 - 255;
 constexpr int kAltoBanda = 17;
-const char* const kEtiquetasColumnas[5] = {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"};
 constexpr int kTextosColumnas[5] = {37, 38, 210, 204, 205};
 
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -104,23 +96,11 @@ void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
 
 void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     // The list under its band of column titles, laid out by the columns' widths.
-    auto* bloque = GeneralQV::CrearControl<QWidget>(this, "bloqueLista");
-    const int anchoLista = GeneralQV::TwipsAPixeles(kAnchoListaTwips);
-    const int altoLista = GeneralQV::TwipsAPixeles(kAltoListaTwips);
-    bloque->setFixedSize(anchoLista + GeneralQV::TwipsAPixeles(kAnchoBarra), kAltoBanda + altoLista);
-    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
-    shpColumn_->setFrameShape(QFrame::Panel);
-    shpColumn_->setFrameShadow(QFrame::Raised);
-    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
-    for (int i = 0; i < 5; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
-    lsvDeclaraciones_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvDeclaraciones");
-    lsvDeclaraciones_->setRootIsDecorated(false);
-    lsvDeclaraciones_->setHeaderHidden(true);
-    lsvDeclaraciones_->header()->setStretchLastSection(false);
-    lsvDeclaraciones_->setAllColumnsShowFocus(true);
-    lsvDeclaraciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvDeclaraciones_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lsvDeclaraciones_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
+    columnas_ = GeneralQV::CrearListaConCabeceras(
+        this, "lsvDeclaraciones", {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"},
+        GeneralQV::TwipsAPixeles(kAnchoListaTwips), GeneralQV::TwipsAPixeles(kAltoListaTwips), kAltoBanda,
+        GeneralQV::TwipsAPixeles(GeneralQV::ListaConCabeceras::kAnchoBarra));
+    lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
             [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
@@ -132,7 +112,7 @@ void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
                                                        {"cmdDte", &frmQVListaDeclaraciones_73K::cmdDte_Click},
                                                        {"cmdCenso", &frmQVListaDeclaraciones_73K::cmdCenso_Click},
                                                        {"cmdCerrarDec", &frmQVListaDeclaraciones_73K::cmdCerrarDec_Click}};
-    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+    principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
     auto* comandos = new QHBoxLayout;
     for (const auto& [nombre, accion] : acciones) {
         QPushButton* boton = GeneralQV::CrearBoton(this, nombre, {});
@@ -192,28 +172,11 @@ void frmQVListaDeclaraciones_73K::Form_Activate() {
 void frmQVListaDeclaraciones_73K::InicializarLista() {
     try {
         lsvDeclaraciones_->clear();
-        lsvDeclaraciones_->setColumnCount(kColumnas);
         const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
-        const bool conBarra = lista.EsArreglo() && lista.UBound(2) > kFilasSinBarra;
-        int izquierda = GeneralQV::TwipsAPixeles(10);
-        int anchoTwips = 0;
-        for (int columna = 0; columna < kColumnas; ++columna) {
-            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoMaquinasConBarra : kAnchos[columna];
-            anchoTwips += twips;
-            const int ancho = GeneralQV::TwipsAPixeles(twips);
-            lsvDeclaraciones_->setColumnWidth(columna, ancho);
-            if (columna == 0) continue;
-            // The last heading also takes the scroll bar's room, so that
-            // its caption is not cut when its column narrows.
-            const int extra = columna == kColumnas - 1 && conBarra ? GeneralQV::TwipsAPixeles(kAnchoBarra) : 0;
-            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho + extra, kAltoBanda - 2);
-            izquierda += ancho;
-        }
-        lsvDeclaraciones_->setColumnHidden(0, true);
-        lblColumna_[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (conBarra) anchoTwips += kAnchoBarra;
-        lsvDeclaraciones_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
-        shpColumn_->setFixedWidth(lsvDeclaraciones_->width());
+        columnas_.ColocarColumnas(kAnchos, kAnchoMaquinasConBarra,
+                                  lista.EsArreglo() && lista.UBound(2) > GeneralQV::ListaConCabeceras::kFilasSinBarra, 1,
+                                  true);
+        columnas_.cabeceras[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.InicializarLista\n");
     }
@@ -267,7 +230,7 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
     lblDec_->setText(gDeclarante().Nombre);
     lblDNI_->setText(gDeclarante().NIF);
     lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
-    for (int i = 0; i < 5; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 5; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
     const std::pair<const char*, int> textos[] = {
         {"cmdnuedecla", 164}, {"cmdeli", 30},      {"cmdImpOfi", 14},     {"cmdDte", 2},       {"cmdCenso", 172},
         {"cmdCerrarDec", 20}, {"lblNuevaDec", 81}, {"lblEjer", 37},       {"lblPer", 38},      {"lblMov", 232},
@@ -457,7 +420,7 @@ void frmQVListaDeclaraciones_73K::cmdMaquinas_Click() {
 void frmQVListaDeclaraciones_73K::cmdGenMaq_Click() {
     Enlazar();
     if (!gDeclaraciones_73K().ValidarDatos()) return;
-    if (Salidas73K::OpcionesGeneracion()) Descargar();
+    if (Salidas73K::OpcionesGeneracion(this)) Descargar();
 }
 
 void frmQVListaDeclaraciones_73K::AbrirMaquinas() {

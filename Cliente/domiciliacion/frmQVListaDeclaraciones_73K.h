@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QFrame;
@@ -87,8 +88,7 @@ private:
     bool bActivo_ = false;
 
     QTreeWidget* lsvDeclaraciones_;
-    QFrame* shpColumn_;
-    QLabel* lblColumna_[5];
+    GeneralQV::ListaConCabeceras columnas_;
     QLabel* lblDec_;
     QLabel* lblDNI_;
     QLabel* lblEmpOpe_;

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,14 +43,10 @@ constexpr std::int32_t kModificacion = 2;
 
 // Columns (twips): hidden key, line number, permit, mark; the mark narrows
 // for the scroll bar from 17 machines on.
-constexpr int kColumnas = 4;
-constexpr int kAnchos[kColumnas] = {0, 1000, 1400, 1200};
+constexpr int kAnchos[] = {0, 1000, 1400, 1200};
 constexpr int kAnchoMarcaConBarra = 950;
-constexpr int kAnchoBarra = 250;
-constexpr int kFilasSinBarra = 16;
 constexpr int kAltoListaTwips = 3465;
 constexpr int kAltoBanda = 17;
-const char* const kEtiquetasColumnas[3] = {"lblNoLinea", "lblPermiso", "lblAltaBaja"};
 constexpr int kTextosColumnas[3] = {211, 158, 209};
 
 constexpr int kTextoLimite = 234;
@@ -68,8 +63,6 @@ constexpr int kTextoRellenarCuenta = 227;
 constexpr int kTextoCerrarConBlancos = 215;
 constexpr int kTituloCerrarConBlancos = 233;
 
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -131,30 +124,18 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
 }
 
 void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
-    auto* bloque = GeneralQV::CrearControl<QWidget>(this, "bloqueLista");
     int anchoTwips = 0;
     for (int ancho : kAnchos) anchoTwips += ancho;
-    const int anchoLista = GeneralQV::TwipsAPixeles(anchoTwips);
-    const int altoLista = GeneralQV::TwipsAPixeles(kAltoListaTwips);
-    bloque->setFixedSize(anchoLista + GeneralQV::TwipsAPixeles(kAnchoBarra), kAltoBanda + altoLista);
-    shpColumn_ = GeneralQV::CrearControl<QFrame>(bloque, "shpColumn");
-    shpColumn_->setFrameShape(QFrame::Panel);
-    shpColumn_->setFrameShadow(QFrame::Raised);
-    shpColumn_->setGeometry(0, 0, anchoLista, kAltoBanda);
-    for (int i = 0; i < 3; ++i) lblColumna_[i] = GeneralQV::CrearEtiqueta(bloque, kEtiquetasColumnas[i]);
-    lsvMaquinas_ = GeneralQV::CrearControl<QTreeWidget>(bloque, "lsvMaquinas");
-    lsvMaquinas_->setRootIsDecorated(false);
-    lsvMaquinas_->setHeaderHidden(true);
-    lsvMaquinas_->header()->setStretchLastSection(false);
-    lsvMaquinas_->setAllColumnsShowFocus(true);
-    lsvMaquinas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lsvMaquinas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columnas_ = GeneralQV::CrearListaConCabeceras(
+        this, "lsvMaquinas", {"lblNoLinea", "lblPermiso", "lblAltaBaja"}, GeneralQV::TwipsAPixeles(anchoTwips),
+        GeneralQV::TwipsAPixeles(kAltoListaTwips), kAltoBanda,
+        GeneralQV::TwipsAPixeles(GeneralQV::ListaConCabeceras::kAnchoBarra));
+    lsvMaquinas_ = columnas_.lista;
     lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
-    lsvMaquinas_->setGeometry(0, kAltoBanda, anchoLista, altoLista);
     lsvMaquinas_->installEventFilter(this);
     connect(lsvMaquinas_, &QTreeWidget::itemClicked, this,
             [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
-    principal->addWidget(bloque, 1, 0, Qt::AlignTop);
+    principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     using Accion = void (frmQVListaMaquinas_73K::*)();
     const std::pair<const char*, Accion> acciones[] = {{"cmdnuedecla", &frmQVListaMaquinas_73K::cmdnuedecla_Click},
@@ -267,26 +248,8 @@ void frmQVListaMaquinas_73K::Form_Activate() {
 void frmQVListaMaquinas_73K::InicializarLista() {
     try {
         lsvMaquinas_->clear();
-        lsvMaquinas_->setColumnCount(kColumnas);
-        const bool conBarra = Maquinas().NumeroMaquinas() > kFilasSinBarra;
-        int izquierda = GeneralQV::TwipsAPixeles(10);
-        int anchoTwips = 0;
-        for (int columna = 0; columna < kColumnas; ++columna) {
-            const int twips = columna == kColumnas - 1 && conBarra ? kAnchoMarcaConBarra : kAnchos[columna];
-            anchoTwips += twips;
-            const int ancho = GeneralQV::TwipsAPixeles(twips);
-            lsvMaquinas_->setColumnWidth(columna, ancho);
-            if (columna == 0) continue;
-            // The last heading also takes the scroll bar's room, so that
-            // its caption is not cut when its column narrows.
-            const int extra = columna == kColumnas - 1 && conBarra ? GeneralQV::TwipsAPixeles(kAnchoBarra) : 0;
-            lblColumna_[columna - 1]->setGeometry(izquierda, 1, ancho + extra, kAltoBanda - 2);
-            izquierda += ancho;
-        }
-        lsvMaquinas_->setColumnHidden(0, true);
-        if (conBarra) anchoTwips += kAnchoBarra;
-        lsvMaquinas_->setFixedWidth(GeneralQV::TwipsAPixeles(anchoTwips));
-        shpColumn_->setFixedWidth(lsvMaquinas_->width());
+        columnas_.ColocarColumnas(kAnchos, kAnchoMarcaConBarra,
+                                  Maquinas().NumeroMaquinas() > GeneralQV::ListaConCabeceras::kFilasSinBarra, 1, true);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.InicializarLista\n");
     }
@@ -356,7 +319,7 @@ void frmQVListaMaquinas_73K::AnadirCaptions() {
     texto("lblOficinaCC", d.OficinaCC);
     texto("lblDigControlCC", d.DigControlCC);
     texto("lblNumeroCC", d.NumeroCC);
-    for (int i = 0; i < 3; ++i) lblColumna_[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 3; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
     texto("lblNumPer", GeneralQV::CargarTexto(255));
     findChild<QGroupBox*>(QStringLiteral("fraAltaBaja"))->setTitle(GeneralQV::CargarTexto(256));
     const std::pair<const char*, int> botones[] = {

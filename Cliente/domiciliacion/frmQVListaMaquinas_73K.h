@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QButtonGroup;
@@ -64,8 +65,7 @@ private:
     bool bActivo_ = false;
 
     QTreeWidget* lsvMaquinas_;
-    QFrame* shpColumn_;
-    QLabel* lblColumna_[3];
+    GeneralQV::ListaConCabeceras columnas_;
     QLabel* lblNuevaDec_;
     QLineEdit* txtNumPer_;
     QButtonGroup* marcas_;

@@ -2,11 +2,12 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/comandos_censo.h"
+#include "Cliente/declaraciones/comandos_generacion.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
-#include "Cliente/shell/principal/comandos_tareas.h"
+#include "Cliente/domiciliacion/entrada_73k.h"
 
 namespace Salidas73K {
 
@@ -19,9 +20,8 @@ bool MostrarDeclarante() {
     return true;
 }
 
-bool OpcionesGeneracion() {
-    ComandosTareas::NoDisponible();
-    return false;
+bool OpcionesGeneracion(QWidget* lista) {
+    return ComandosGeneracion::OpcionesGeneracion(lista, [] { Domiciliacion::MostrarListaDeclaraciones_73K(); });
 }
 
 void MostrarCensoTeorico(std::int32_t ejercicio, std::int16_t periodo) {

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Where the form-73K windows lead outside the direct-debit declarations. A
-// window that this version does not have yet is said to be unavailable.
+class QWidget;
+
+// Where the form-73K windows lead outside the direct-debit declarations.
 // Each `Mostrar…` answers true once its window has taken over, and the
 // form-73K window then goes; false leaves the user where they were.
 namespace Salidas73K {
@@ -11,8 +12,8 @@ namespace Salidas73K {
 // The declarant editor, which comes back to the form-73K list (return code 6).
 bool MostrarDeclarante();
 // The generation options for the machines of the current declaration,
-// modal; true when the generation window took over.
-bool OpcionesGeneracion();
+// modal over the list `lista`; true when the generation window took over.
+bool OpcionesGeneracion(QWidget* lista);
 // The theoretical census up to an exercise and quarter, modal over the list.
 void MostrarCensoTeorico(std::int32_t ejercicio, std::int16_t periodo);
 // The declarant chooser, where the list's close leads.

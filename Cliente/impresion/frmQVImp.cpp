@@ -13,6 +13,7 @@
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/destino_impresion.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
@@ -29,11 +30,8 @@ namespace {
 constexpr const char* kVentana = "frmQVImp";
 constexpr std::int32_t kFechaMinima = 20030101;
 
+using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
-
-void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-}
 
 // A 16 × 16 icon over the left edge of a button; a click on it does nothing.
 QLabel* IconoDeBoton(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
@@ -50,23 +48,23 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     setObjectName(QLatin1String(kVentana));
     auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraOpciones");
     marco->setFrameShape(QFrame::Box);
-    Colocar(marco, 210, 165, 6045, 1710);
+    ColocarTwips(marco, 210, 165, 6045, 1710);
     chkBor_ = GeneralQV::CrearControl<QCheckBox>(this, "chkBor");
-    Colocar(chkBor_, 600, 330, 2865, 225);
+    ColocarTwips(chkBor_, 600, 330, 2865, 225);
     chkint_ = GeneralQV::CrearControl<QCheckBox>(this, "chkint");
-    Colocar(chkint_, 600, 630, 4740, 225);
+    ColocarTwips(chkint_, 600, 630, 4740, 225);
     chkadm_ = GeneralQV::CrearControl<QCheckBox>(this, "chkadm");
-    Colocar(chkadm_, 600, 945, 4740, 225);
+    ColocarTwips(chkadm_, 600, 945, 4740, 225);
     txtFechaPresentacion_ = GeneralQV::CrearControl<QLineEdit>(this, "txtFechaPresentacion");
-    Colocar(txtFechaPresentacion_, 585, 1275, 1200, 285);
+    ColocarTwips(txtFechaPresentacion_, 585, 1275, 1200, 285);
     lblFechaPresentacion_ = GeneralQV::CrearEtiqueta(this, "lblFechaPresentacion");
-    Colocar(lblFechaPresentacion_, 1845, 1335, 2250, 270);
+    ColocarTwips(lblFechaPresentacion_, 1845, 1335, 2250, 270);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    Colocar(cmdAceptar_, 195, 2175, 1755, 315);
+    ColocarTwips(cmdAceptar_, 195, 2175, 1755, 315);
     cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
-    Colocar(cmdOpcImp_, 1950, 2175, 2610, 315);
+    ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 315);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    Colocar(cmdCancelar_, 4530, 2175, 1755, 315);
+    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 315);
     picAceptar_ = IconoDeBoton(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     IconoDeBoton(this, "picImprimir", cmdOpcImp_, QStyle::SP_FileDialogDetailedView);
     IconoDeBoton(this, "picCerrar", cmdCancelar_, QStyle::SP_DialogCancelButton);

@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +14,7 @@
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -33,44 +32,14 @@ namespace {
 
 constexpr const char* kVentana = "frmQVImpVar";
 
+using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
-
-void Colocar(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
-    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
-}
 
 QFrame* Raya(QWidget* padre, int izquierda, int derecha, int arriba) {
     auto* raya = new QFrame(padre);
     raya->setFrameShape(QFrame::HLine);
     raya->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(derecha - izquierda), 2);
     return raya;
-}
-
-QPushButton* Flecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
-    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, {});
-    boton->setIcon(padre->style()->standardIcon(imagen));
-    Colocar(boton, 4485, arriba, 1410, 315);
-    return boton;
-}
-
-QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda, int ancho) {
-    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
-    lista->setColumnCount(1);
-    lista->setHeaderHidden(true);
-    lista->setRootIsDecorated(false);
-    lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Colocar(lista, izquierda, 1215, ancho, 3090);
-    return lista;
-}
-
-// The heading of a list, on a shaded band above it, as wide as its column.
-QLabel* Cabecera(QWidget* padre, const char* nombre, QTreeWidget* lista) {
-    QLabel* cabecera = GeneralQV::CrearEtiqueta(padre, nombre);
-    cabecera->setAutoFillBackground(true);
-    cabecera->setBackgroundRole(QPalette::Mid);
-    cabecera->setGeometry(lista->x(), TwipsAPixeles(990), lista->width(), lista->y() - TwipsAPixeles(990));
-    return cabecera;
 }
 
 }  // namespace
@@ -83,32 +52,35 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
     lblDecExis->setFont(negrita);
     // As wide as its rule: the bold heading does not fit the narrower place.
-    Colocar(lblDecExis, 780, 435, 2655, 255);
+    ColocarTwips(lblDecExis, 780, 435, 2655, 255);
     Raya(this, 780, 3435, 690);
     QLabel* lblDecACrear = GeneralQV::CrearEtiqueta(this, "lblDecACrear");
     lblDecACrear->setFont(negrita);
-    Colocar(lblDecACrear, 6000, 435, 3990, 255);
+    ColocarTwips(lblDecACrear, 6000, 435, 3990, 255);
     Raya(this, 6060, 9915, 690);
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1350, 255);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblEjerDec"), 465, 1275, 1350, 255);
     cboEjerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboEjerDec");
     cboEjerDec_->setGeometry(TwipsAPixeles(480), TwipsAPixeles(1620), TwipsAPixeles(1245), cboEjerDec_->sizeHint().height());
-    Colocar(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2115, 1350, 255);
+    ColocarTwips(GeneralQV::CrearEtiqueta(this, "lblPerDec"), 465, 2115, 1350, 255);
     cboPerDec_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDec");
     cboPerDec_->setGeometry(TwipsAPixeles(480), TwipsAPixeles(2430), TwipsAPixeles(1650), cboPerDec_->sizeHint().height());
-    lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400, 1815);
-    lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015, 1800);
-    lblNumPerDec_ = Cabecera(this, "lblNumPerDec", lsvDeclaraciones_);
-    lblNumPerDecACrear_ = Cabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_);
-    cmdUnoF_ = Flecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
-    cmdTodosF_ = Flecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
-    cmdTodosB_ = Flecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
-    cmdUnoB_ = Flecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
+    lsvDeclaraciones_ = GeneralQV::CrearListaPermisos(this, "lsvDeclaraciones", 2400, 1815);
+    lsvDeclaracionesACrear_ = GeneralQV::CrearListaPermisos(this, "lsvDeclaracionesACrear", 6015, 1800);
+    // Each heading as wide as its list's column.
+    lblNumPerDec_ = GeneralQV::CrearCabecera(this, "lblNumPerDec", lsvDeclaraciones_, lsvDeclaraciones_->width());
+    lblNumPerDecACrear_ = GeneralQV::CrearCabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_,
+                                                   lsvDeclaracionesACrear_->width());
+    cmdUnoF_ = GeneralQV::CrearFlecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
+    cmdTodosF_ = GeneralQV::CrearFlecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
+    cmdTodosB_ = GeneralQV::CrearFlecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
+    cmdUnoB_ = GeneralQV::CrearFlecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    Colocar(cmdAceptar_, 3495, 4950, 1755, 315);
+    ColocarTwips(cmdAceptar_, 3495, 4950, 1755, 315);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    Colocar(cmdCancelar_, 5355, 4950, 1755, 315);
-    picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    ColocarTwips(cmdCancelar_, 5355, 4950, 1755, 315);
+    QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};
     const QList<QWidget*> orden{lsvDeclaraciones_, cmdUnoF_,  cmdTodosF_,   cmdTodosB_,  cmdUnoB_,
                                 lsvDeclaracionesACrear_, cboEjerDec_, cboPerDec_, cmdAceptar_, cmdCancelar_};
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
@@ -139,7 +111,7 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     InicializarLista();
     RellenarLista(lsvDeclaraciones_);
     MostrarEjercicioPeriodo();
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 bool frmQVImpVar::Abrir(std::function<void()> despues) {
@@ -213,34 +185,22 @@ void frmQVImpVar::MostrarEjercicioPeriodo() {
     GeneralQV::SeleccionarPrimerElemento(lsvDeclaraciones_);
 }
 
-void frmQVImpVar::PresentaBotones() {
-    const bool izquierda = lsvDeclaraciones_->topLevelItemCount() > 0;
-    cmdUnoF_->setEnabled(izquierda && GeneralQV::FilaSeleccionada(lsvDeclaraciones_));
-    cmdTodosF_->setEnabled(izquierda);
-    const bool derecha = lsvDeclaracionesACrear_->topLevelItemCount() > 0;
-    cmdUnoB_->setEnabled(derecha && GeneralQV::FilaSeleccionada(lsvDeclaracionesACrear_));
-    cmdTodosB_->setEnabled(derecha);
-    cmdAceptar_->setEnabled(derecha);
-    picAceptar_->setPixmap(
-        style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
-}
-
 void frmQVImpVar::cboEjerDec_Click() {
     gGenDec().EjerDec = static_cast<std::int16_t>(cboEjerDec_->currentText().toShort());
     RellenarLista(lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVImpVar::cboPerDec_Click() {
     gGenDec().PerDec = GeneralQV::ObtenerPeriodo(cboPerDec_->currentText()).toShort();
     RellenarLista(lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVImpVar::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
     if (GeneralQV::FilaSeleccionada(origen)) GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
-    PresentaBotones();
+    listas_.PresentaBotones();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -253,44 +213,18 @@ void frmQVImpVar::MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar) {
     vaciar->clear();
     RellenarLista(llenar);
     GeneralQV::OrdenarPorPermiso(llenar);
-    PresentaBotones();
+    listas_.PresentaBotones();
 }
 
 void frmQVImpVar::cmdTodosF_Click() { MoverTodos(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
 
 void frmQVImpVar::cmdTodosB_Click() { MoverTodos(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
 
-void frmQVImpVar::Lista_Click(QTreeWidget* lista) {
-    QTreeWidget* otra = lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_;
-    if (lista->topLevelItemCount() > 0) {
-        if (lista->currentItem() && !lista->currentItem()->text(0).isEmpty())
-            (lista == lsvDeclaraciones_ ? cmdUnoF_ : cmdUnoB_)->setEnabled(true);
-        return;
-    }
-    if (otra->topLevelItemCount() > 0) otra->clearSelection();
-    PresentaBotones();
-}
-
 bool frmQVImpVar::eventFilter(QObject* objeto, QEvent* evento) {
-    for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
-        const bool izquierda = lista == lsvDeclaraciones_;
-        if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
-            GeneralQV::EjecutarProtegido(kVentana,
-                                         izquierda ? "frmQVImpVar.lsvDeclaraciones_Click"
-                                                   : "frmQVImpVar.lsvDeclaracionesACrear_Click",
-                                         [&] { Lista_Click(lista); });
-        } else if (objeto == lista && evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                GeneralQV::EjecutarProtegido(kVentana,
-                                             izquierda ? "frmQVImpVar.lsvDeclaraciones_KeyPress"
-                                                       : "frmQVImpVar.lsvDeclaracionesACrear_KeyPress",
-                                             [&] { MoverUno(lista, izquierda ? lsvDeclaracionesACrear_ : lsvDeclaraciones_); });
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
+    const bool enter = listas_.FiltrarListas(objeto, evento, kVentana, [this](QTreeWidget* lista) {
+        MoverUno(lista, lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_);
+    });
+    return enter || QWidget::eventFilter(objeto, evento);
 }
 
 void frmQVImpVar::cmdAceptar_Click() {

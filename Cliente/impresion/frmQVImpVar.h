@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "Cliente/shell/formularios/dos_listas.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -35,7 +37,6 @@ private:
     void InicializarLista();
     void RellenarLista(QTreeWidget* lista);
     void MostrarEjercicioPeriodo();
-    void PresentaBotones();
 
     void cboEjerDec_Click();
     void cboPerDec_Click();
@@ -43,7 +44,6 @@ private:
     void cmdTodosF_Click();
     void cmdUnoB_Click();
     void cmdTodosB_Click();
-    void Lista_Click(QTreeWidget* lista);
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
@@ -65,7 +65,7 @@ private:
     QPushButton* cmdUnoB_;
     QPushButton* cmdAceptar_;
     QPushButton* cmdCancelar_;
-    QLabel* picAceptar_;
+    GeneralQV::DosListas listas_{};
     std::function<void()> despues_;
     bool descargada_ = false;
 };

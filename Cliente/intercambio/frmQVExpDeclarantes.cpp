@@ -39,9 +39,6 @@ constexpr int kIzquierdaExp = kMargen + kAnchoLista + kAnchoMover + 2 * kMargen;
 constexpr int kAncho = kIzquierdaExp + kAnchoLista + kMargen;
 constexpr int kArribaBotones = kArribaLista + kAltoLista + 12;
 constexpr int kAlto = kArribaBotones + 28 + kMargen;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
     auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);

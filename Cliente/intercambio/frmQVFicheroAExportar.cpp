@@ -29,9 +29,6 @@ constexpr int kArribaBarra = 96;
 constexpr int kArribaBotones = 150;
 constexpr int kAnchoBoton = 110;
 constexpr int kAlto = kArribaBotones + 28 + kMargen;
-// Room for the MDI frame's borders and title bar.
-constexpr int kMarcoTwips = 180;
-constexpr int kTituloTwips = 450;
 
 // A command button with its picture twin on its left.
 QPushButton* Boton(QWidget* padre, const char* nombre, const char* imagen, QStyle::StandardPixmap icono, int izquierda) {

@@ -13,6 +13,10 @@
 
 namespace GeneralQV {
 
+void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
+    control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
+}
+
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto) {
     try {
         // Inside the main window a child lives in its MDI frame: that is what moves.

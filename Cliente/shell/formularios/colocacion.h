@@ -10,6 +10,9 @@ namespace GeneralQV {
 // measure) and centres it in the main window, below its toolbar.
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
 
+// Places a control by its left, top, width and height in twips.
+void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto);
+
 // Puts a window of its own (a tool window, a dialog) centred over the window
 // of `sobre`, at its own size, kept inside the available area of that screen;
 // with no `sobre` the window manager places it.

@@ -1,14 +1,19 @@
 #include "dos_listas.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <string>
 
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/pulsable.h"
+#include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
+#include "Cliente/shell/mensajes/errores.h"
 
 namespace GeneralQV {
 
@@ -53,6 +58,73 @@ QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QS
         if (boton->isEnabled()) boton->click();
     });
     return icono;
+}
+
+QPushButton* CrearFlecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
+    QPushButton* boton = CrearBoton(padre, nombre, {});
+    boton->setIcon(padre->style()->standardIcon(imagen));
+    ColocarTwips(boton, 4485, arriba, 1410, 315);
+    return boton;
+}
+
+QTreeWidget* CrearListaPermisos(QWidget* padre, const char* nombre, int izquierda, int ancho) {
+    auto* lista = CrearControl<QTreeWidget>(padre, nombre);
+    lista->setColumnCount(1);
+    lista->setHeaderHidden(true);
+    lista->setRootIsDecorated(false);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ColocarTwips(lista, izquierda, 1215, ancho, 3090);
+    return lista;
+}
+
+QLabel* CrearCabecera(QWidget* padre, const char* nombre, const QTreeWidget* lista, int ancho) {
+    constexpr int kArriba = 990;
+    QLabel* cabecera = CrearEtiqueta(padre, nombre);
+    cabecera->setAutoFillBackground(true);
+    cabecera->setBackgroundRole(QPalette::Mid);
+    cabecera->setGeometry(lista->x(), TwipsAPixeles(kArriba), ancho, lista->y() - TwipsAPixeles(kArriba));
+    return cabecera;
+}
+
+void DosListas::PresentaBotones() const {
+    const bool izquierda = fuente->topLevelItemCount() > 0;
+    unoF->setEnabled(izquierda && FilaSeleccionada(fuente));
+    todosF->setEnabled(izquierda);
+    const bool derecha = destino->topLevelItemCount() > 0;
+    unoB->setEnabled(derecha && FilaSeleccionada(destino));
+    todosB->setEnabled(derecha);
+    aceptar->setEnabled(derecha);
+    picAceptar->setPixmap(
+        aceptar->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+}
+
+void DosListas::Click(QTreeWidget* lista) const {
+    QTreeWidget* otra = lista == fuente ? destino : fuente;
+    if (lista->topLevelItemCount() > 0) {
+        if (lista->currentItem() && !Clave(lista->currentItem()).isEmpty()) (lista == fuente ? unoF : unoB)->setEnabled(true);
+        return;
+    }
+    if (otra->topLevelItemCount() > 0) otra->clearSelection();
+    PresentaBotones();
+}
+
+bool DosListas::FiltrarListas(QObject* objeto, QEvent* evento, const char* ventana,
+                              const std::function<void(QTreeWidget*)>& enter) const {
+    for (QTreeWidget* lista : {fuente, destino}) {
+        const std::string nombre = std::string(ventana) + (lista == fuente ? ".lsvDeclaraciones" : ".lsvDeclaracionesACrear");
+        if (objeto == lista->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+            EjecutarProtegido(ventana, (nombre + "_Click").c_str(), [&] { Click(lista); });
+            return false;
+        }
+        if (objeto == lista && evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+            EjecutarProtegido(ventana, (nombre + "_KeyPress").c_str(), [&] { enter(lista); });
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace GeneralQV

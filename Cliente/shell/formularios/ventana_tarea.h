@@ -23,6 +23,10 @@ public:
     static VentanaTarea* Cargada(const QString& nombre);
 
 protected:
+    // What the MDI frame's borders and title bar add to a window's contents, in twips.
+    static constexpr std::int32_t kMarcoTwips = 180;
+    static constexpr std::int32_t kTituloTwips = 450;
+
     // Puts the window in the main window's MDI area with its size in twips,
     // centred, and shows it.
     void MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto);

@@ -9,24 +9,10 @@
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/intercambio/frmQVExpDeclarantes.h"
 #include "Cliente/intercambio/frmQVImpDeclarantes.h"
-#include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Comun/ganchos.h"
-#include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/nucleo/idioma.h"
 
 namespace ComandosTareas {
-
-namespace {
-constexpr int kTituloPrograma = 12;
-}  // namespace
-
-// Said plainly rather than seem to work.
-void NoDisponible() {
-    GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("Esta función todavía no está disponible en esta versión."),
-                                      QStringLiteral("Funtzio hau ez dago oraindik erabilgarri bertsio honetan.")),
-                       GeneralQV::CargarTexto(kTituloPrograma), true);
-}
 
 void NuevoDeclarante() {
     Comun::Ganchos::PunteroOcupado ocupado;

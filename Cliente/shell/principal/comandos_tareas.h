@@ -15,7 +15,4 @@ void AbrirDeclaranteReciente(const QString& clave);
 void ExportarDeclarantes();
 void ImportarDeclarantes();
 
-// Says that the window a command leads to is not part of this version yet.
-void NoDisponible();
-
 }  // namespace ComandosTareas

@@ -185,10 +185,6 @@ protected:
     static void Euskera() {
         gFecha().IDI(QStringLiteral("E"));
     }
-    static const QString& NoDisponible() {
-        static const QString texto = QStringLiteral("Esta función todavía no está disponible en esta versión.");
-        return texto;
-    }
 };
 
 }  // namespace Pruebas

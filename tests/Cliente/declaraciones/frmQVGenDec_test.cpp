@@ -271,7 +271,8 @@ TEST_F(Generacion073, LosTextosCabenEnAmbosIdiomas) {
     Declaracion(2020, 1, "BH0009");
     for (const char* idioma : {"E", "C"}) {
         gFecha().IDI(QLatin1String(idioma));
-        for (const char* origen : {"Antiguas", "Censo"}) {
+        for (const auto& [formulario, origen] : {std::pair{0, "Antiguas"}, {0, "Censo"}, {1, "Antiguas"}, {1, "Censo"}}) {
+            gGenDec().Declaracion = formulario;
             ASSERT_NE(Abrir(origen), nullptr);
             for (QLabel* etiqueta : Ventana()->findChildren<QLabel*>()) {
                 if (etiqueta->text().isEmpty()) continue;

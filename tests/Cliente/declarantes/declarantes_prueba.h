@@ -169,10 +169,6 @@ protected:
         for (const QStringList& pregunta : GeneralQV::PuntosModales::Preguntas("Mensaje")) textos << pregunta.at(0);
         return textos;
     }
-    static const QString& NoDisponible() {
-        static const QString texto = QStringLiteral("Esta función todavía no está disponible en esta versión.");
-        return texto;
-    }
 };
 
 }  // namespace Pruebas

@@ -1,0 +1,58 @@
+#include "lista_con_cabeceras.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/twips.h"
+
+namespace GeneralQV {
+
+ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista,
+                                         std::initializer_list<const char*> cabeceras, int ancho, int alto,
+                                         int altoBanda, int reserva) {
+    ListaConCabeceras l;
+    l.bloque = CrearControl<QWidget>(padre, "bloqueLista");
+    l.bloque->setFixedSize(ancho + reserva, altoBanda + alto);
+    l.banda = CrearControl<QFrame>(l.bloque, "shpColumn");
+    l.banda->setFrameShape(QFrame::Panel);
+    l.banda->setFrameShadow(QFrame::Raised);
+    l.banda->setGeometry(0, 0, ancho, altoBanda);
+    for (const char* nombre : cabeceras) l.cabeceras.push_back(CrearEtiqueta(l.bloque, nombre));
+    l.lista = CrearControl<QTreeWidget>(l.bloque, nombreLista);
+    l.lista->setRootIsDecorated(false);
+    l.lista->setHeaderHidden(true);
+    l.lista->header()->setStretchLastSection(false);
+    l.lista->setAllColumnsShowFocus(true);
+    l.lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l.lista->setGeometry(0, altoBanda, ancho, alto);
+    return l;
+}
+
+void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
+                                        bool cabeceraSobreBarra) {
+    const int columnas = static_cast<int>(anchos.size());
+    lista->setColumnCount(columnas);
+    int izquierda = TwipsAPixeles(10);
+    int anchoTwips = 0;
+    for (int columna = 0; columna < columnas; ++columna) {
+        const bool ultima = columna == columnas - 1;
+        const int twips = ultima && conBarra ? ultimaConBarra : anchos[columna];
+        anchoTwips += twips;
+        const int ancho = TwipsAPixeles(twips);
+        lista->setColumnWidth(columna, ancho);
+        if (columna == 0) continue;
+        const int extra = ultima && conBarra && cabeceraSobreBarra ? TwipsAPixeles(kAnchoBarra) : 0;
+        cabeceras[columna - 1]->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
+        izquierda += ancho;
+    }
+    lista->setColumnHidden(0, true);
+    if (conBarra) anchoTwips += kAnchoBarra;
+    lista->setFixedWidth(TwipsAPixeles(anchoTwips));
+    banda->setFixedWidth(lista->width());
+}
+
+}  // namespace GeneralQV

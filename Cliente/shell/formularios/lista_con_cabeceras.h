@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QTreeWidget;
+class QWidget;
+
+namespace GeneralQV {
+
+// A report list under a raised band of column headings, each heading a label
+// of its own on the band; the list's first column holds the row's key and
+// stays hidden.
+struct ListaConCabeceras {
+    // The scroll bar's room beside the list, in twips, and the rows that fit
+    // before the bar shows.
+    static constexpr int kAnchoBarra = 250;
+    static constexpr int kFilasSinBarra = 16;
+
+    QWidget* bloque = nullptr;
+    QFrame* banda = nullptr;
+    QTreeWidget* lista = nullptr;
+    // One per visible column, in column order.
+    std::vector<QLabel*> cabeceras;
+
+    // The columns' widths in twips, the key column first; with `conBarra` the
+    // last is `ultimaConBarra` wide and the list and band take the bar's room
+    // too. Each heading goes over its column, `margen` pixels inside the band
+    // above and below; the last heading also over the bar's room when
+    // `cabeceraSobreBarra`, so that its caption is not cut when its column
+    // narrows.
+    void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
+                         bool cabeceraSobreBarra);
+};
+
+// The block in `padre`: the list `nombreLista`, `ancho` x `alto` pixels, under
+// a band `altoBanda` high named "shpColumn", with the headings named in
+// `cabeceras`; the block is `reserva` pixels wider than the list.
+ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista,
+                                         std::initializer_list<const char*> cabeceras, int ancho, int alto,
+                                         int altoBanda, int reserva);
+
+}  // namespace GeneralQV
