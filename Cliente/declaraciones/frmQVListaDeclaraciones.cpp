@@ -61,7 +61,6 @@ constexpr int kTextosBotones[] = {165, 164, 30, 14, 173, 151, 172, 2, 20};
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
 
 QString Importe(const Variant& valor) {
     return valor.EsNull() ? QString() : GeneralQV::TextoImporte(valor.CLng());
@@ -73,16 +72,7 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
     auto* principal = new QGridLayout(this);
 
     // The declarant.
-    auto* cabecera = new QGridLayout;
-    cabecera->addWidget(GeneralQV::CrearTitulo(this, "lblDatosDte", {}, 2), 0, 0, 1, 2);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblDeclarante"), 1, 0);
-    cabecera->addWidget(lblDec_ = GeneralQV::CrearTitulo(this, "lblDec"), 1, 1);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblNIF"), 2, 0);
-    cabecera->addWidget(lblDNI_ = GeneralQV::CrearTitulo(this, "lblDNI"), 2, 1);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblEmpOperadora"), 3, 0);
-    cabecera->addWidget(lblEmpOpe_ = GeneralQV::CrearTitulo(this, "lblEmpOpe"), 3, 1);
-    cabecera->setColumnStretch(1, 1);
-    principal->addLayout(cabecera, 0, 0, 1, 2);
+    principal->addLayout(declarante_.Crear(this), 0, 0, 1, 2);
 
     // The list under its bar of column titles, laid out by the columns' widths.
     columnas_ = GeneralQV::CrearListaConCabeceras(
@@ -302,13 +292,7 @@ void frmQVListaDeclaraciones::AnadirCaptions() {
     auto texto = [this](const char* nombre, const QString& valor) {
         findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
     };
-    texto("lblDatosDte", GeneralQV::CargarTexto(74));
-    texto("lblDeclarante", ConDosPuntos(2));
-    texto("lblNIF", ConDosPuntos(59));
-    texto("lblEmpOperadora", ConDosPuntos(162));
-    lblDec_->setText(gDeclarante().Nombre);
-    lblDNI_->setText(gDeclarante().NIF);
-    lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
+    declarante_.AnadirCaptions();
     for (int i = 0; i < 6; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
     for (std::size_t i = 0; i < std::size(kBotones); ++i) texto(kBotones[i], GeneralQV::CargarTexto(kTextosBotones[i]));
     texto("lblNuevaDec", GeneralQV::CargarTexto(81));

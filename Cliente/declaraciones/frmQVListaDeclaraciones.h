@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "Cliente/declarantes/bloque_declarante.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
@@ -74,9 +75,7 @@ private:
 
     QTreeWidget* lsvDeclaraciones_;
     GeneralQV::ListaConCabeceras columnas_;
-    QLabel* lblDec_;
-    QLabel* lblDNI_;
-    QLabel* lblEmpOpe_;
+    BloqueDeclarante declarante_;
 
     QFrame* shpNueva1_;
     QLineEdit* txtEjercicio_;

@@ -62,7 +62,6 @@ constexpr int kTextosColumnas[5] = {37, 38, 210, 204, 205};
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
 
 }  // namespace
 
@@ -78,20 +77,10 @@ frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVenta
 }
 
 void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
-    auto* cabecera = new QGridLayout;
     auto* imagen = GeneralQV::CrearControl<QLabel>(this, "ImgCabecera");
     imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     imagen->setFixedSize(26, 37);
-    cabecera->addWidget(GeneralQV::CrearTitulo(this, "lblDatosDte", {}, 2), 0, 0, 1, 3);
-    cabecera->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblDeclarante"), 1, 1);
-    cabecera->addWidget(lblDec_ = GeneralQV::CrearTitulo(this, "lblDec"), 1, 2);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblNIF"), 2, 1);
-    cabecera->addWidget(lblDNI_ = GeneralQV::CrearTitulo(this, "lblDNI"), 2, 2);
-    cabecera->addWidget(GeneralQV::CrearEtiqueta(this, "lblEmpOperadora"), 3, 1);
-    cabecera->addWidget(lblEmpOpe_ = GeneralQV::CrearTitulo(this, "lblEmpOpe"), 3, 2);
-    cabecera->setColumnStretch(2, 1);
-    principal->addLayout(cabecera, 0, 0, 1, 2);
+    principal->addLayout(declarante_.Crear(this, imagen), 0, 0, 1, 2);
 }
 
 void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
@@ -223,13 +212,7 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
     auto texto = [this](const char* nombre, const QString& valor) {
         findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
     };
-    texto("lblDatosDte", GeneralQV::CargarTexto(74));
-    texto("lblDeclarante", ConDosPuntos(2));
-    texto("lblNIF", ConDosPuntos(59));
-    texto("lblEmpOperadora", ConDosPuntos(162));
-    lblDec_->setText(gDeclarante().Nombre);
-    lblDNI_->setText(gDeclarante().NIF);
-    lblEmpOpe_->setText(QStringLiteral("O") + gDeclarante().EmpOpe);
+    declarante_.AnadirCaptions();
     for (int i = 0; i < 5; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
     const std::pair<const char*, int> textos[] = {
         {"cmdnuedecla", 164}, {"cmdeli", 30},      {"cmdImpOfi", 14},     {"cmdDte", 2},       {"cmdCenso", 172},

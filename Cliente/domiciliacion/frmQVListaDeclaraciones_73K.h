@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/declarantes/bloque_declarante.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
@@ -89,9 +90,7 @@ private:
 
     QTreeWidget* lsvDeclaraciones_;
     GeneralQV::ListaConCabeceras columnas_;
-    QLabel* lblDec_;
-    QLabel* lblDNI_;
-    QLabel* lblEmpOpe_;
+    BloqueDeclarante declarante_;
 
     QFrame* fraNueDec_;
     QLabel* lblNuevaDec_;
