@@ -10,6 +10,7 @@
 
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declarantes/ventanas_destino.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/cadenas.h"
@@ -33,8 +34,9 @@ frmQVOptDecl::frmQVOptDecl(QWidget* padre) : QDialog(padre) {
     connect(cmdAceptar_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* disposicion = new QVBoxLayout(this);
-    disposicion->addWidget(opt73_);
-    disposicion->addWidget(opt73K_);
+    // Each option as wide as its caption, whatever room the title gives the dialog.
+    disposicion->addWidget(opt73_, 0, Qt::AlignLeft);
+    disposicion->addWidget(opt73K_, 0, Qt::AlignLeft);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(picAceptar);
@@ -42,6 +44,7 @@ frmQVOptDecl::frmQVOptDecl(QWidget* padre) : QDialog(padre) {
     disposicion->addLayout(botones);
 
     AnadirCaptions();
+    GeneralQV::DarSitioAlTitulo(this);
     opt73_->setChecked(true);
     cmdAceptar_->setDefault(true);
 }

@@ -42,17 +42,18 @@ frmQVOptGen::frmQVOptGen(QWidget* padre) : QDialog(padre) {
     botones->addWidget(cmdAceptar_);
     botones->addStretch();
     auto* columna = new QVBoxLayout(this);
-    columna->addWidget(optDesdeDecl_);
-    columna->addWidget(optDesdeCenso_);
+    // Each option as wide as its caption, whatever room the title gives the dialog.
+    columna->addWidget(optDesdeDecl_, 0, Qt::AlignLeft);
+    columna->addWidget(optDesdeCenso_, 0, Qt::AlignLeft);
     columna->addSpacing(8);
     columna->addLayout(botones);
-    columna->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(optDesdeDecl_, optDesdeCenso_);
     setTabOrder(optDesdeCenso_, cmdAceptar_);
     connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVOptGen.cmdAceptar_Click", [this] { cmdAceptar_Click(); });
     });
     AnadirCaptions();
+    GeneralQV::DarSitioAlTitulo(this);
     HabilitarOpciones();
 }
 

@@ -1,5 +1,7 @@
 #include "colocacion.h"
 
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -13,6 +15,29 @@
 
 namespace GeneralQV {
 
+namespace {
+
+// The main window grows by what its work area lacks for `hija`, as far as
+// its screen's available area allows, and stays inside that area.
+void Agrandar(QMainWindow* principal, QSize hija) {
+    const QWidget* area = principal->centralWidget();
+    const QScreen* pantalla = principal->screen();
+    if (!area || !pantalla || principal->isMaximized() || principal->isFullScreen()) return;
+    const QSize falta = (hija - area->size()).expandedTo(QSize(0, 0));
+    if (falta.width() == 0 && falta.height() == 0) return;
+    const QRect disponible = pantalla->availableGeometry();
+    const QSize bordes = principal->frameGeometry().size() - principal->size();
+    const QSize tamano = (principal->size() + falta).boundedTo(disponible.size() - bordes);
+    QRect destino(principal->frameGeometry().topLeft(), tamano + bordes);
+    destino.moveLeft(std::max(disponible.left(), std::min(destino.left(), disponible.right() + 1 - destino.width())));
+    destino.moveTop(std::max(disponible.top(), std::min(destino.top(), disponible.bottom() + 1 - destino.height())));
+    principal->resize(tamano);
+    principal->move(destino.topLeft());
+    if (principal->layout()) principal->layout()->activate();
+}
+
+}  // namespace
+
 void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto) {
     control->setGeometry(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), TwipsAPixeles(ancho), TwipsAPixeles(alto));
 }
@@ -25,13 +50,23 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
         if (alto != 0) marco->resize(marco->width(), TwipsAPixeles(alto));
         auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
         if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
+        if (marco != ventana) Agrandar(principal, marco->size());
         auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
         const int altoBarra = barra ? barra->height() : 0;
-        marco->move(principal->width() / 2 - marco->width() / 2,
-                    principal->height() / 2 - altoBarra - marco->height() / 2);
+        marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
+                    std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
+}
+
+void DarSitioAlTitulo(QWidget* dialogo) {
+    // The title bar's buttons and icon, and its bold text.
+    constexpr int kBotonesTitulo = 110;
+    QFont negrita = dialogo->font();
+    negrita.setBold(true);
+    const int ancho = QFontMetrics(negrita).horizontalAdvance(dialogo->windowTitle()) + kBotonesTitulo;
+    dialogo->setFixedSize(dialogo->sizeHint().expandedTo(QSize(ancho, 0)));
 }
 
 void CentrarSobre(QWidget* ventana, const QWidget* sobre) {

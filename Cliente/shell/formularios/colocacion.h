@@ -7,8 +7,15 @@ class QWidget;
 namespace GeneralQV {
 
 // Gives a child window of the main window a new size (twips, 0 keeps each
-// measure) and centres it in the main window, below its toolbar.
+// measure) and centres it in the main window, below its toolbar. A child
+// larger than the main window's work area makes the main window grow within
+// its screen, and keeps its title bar and left edge in view.
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
+
+// Fixes a dialog at its contents' size, at least as wide as its title needs
+// in a window manager's title bar (the bold text beside an icon and three
+// buttons).
+void DarSitioAlTitulo(QWidget* dialogo);
 
 // Places a control by its left, top, width and height in twips.
 void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QDialog>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QToolBar>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,4 +156,35 @@ TEST(PosicionaFormulario, CentraEnLaVentanaPrincipalBajoLaBarra) {
     EXPECT_EQ(hija.pos(), QPoint(300, 250 - barra->height()));
     PosicionaFormulario(&hija, 6000, 3000);  // twips
     EXPECT_EQ(hija.size(), QSize(400, 200));
+}
+
+TEST(PosicionaFormulario, UnaHijaMayorAgrandaLaPrincipalYNuncaQuedaFueraPorArribaNiPorLaIzquierda) {
+    QMainWindow principal;
+    principal.setObjectName("MDIQV");
+    auto* area = new QMdiArea;
+    principal.setCentralWidget(area);
+    principal.resize(500, 400);
+    principal.show();
+    auto* hija = new QWidget;
+    QMdiSubWindow* marco = area->addSubWindow(hija);
+    marco->show();
+
+    // 600 x 1500 pixels: wider than the work area, taller than the screen.
+    PosicionaFormulario(hija, 9000, 22500);
+    EXPECT_GE(area->width(), 600);
+    EXPECT_LE(principal.frameGeometry().height(), principal.screen()->availableGeometry().height());
+    EXPECT_GE(marco->x(), 0);
+    EXPECT_EQ(marco->y(), 0);
+}
+
+TEST(DarSitioAlTitulo, ElDialogoEsTanAnchoComoSuTituloPide) {
+    QDialog dialogo;
+    dialogo.setWindowTitle(QStringLiteral("Opciones de generación de declaraciones"));
+    auto* columna = new QVBoxLayout(&dialogo);
+    columna->addWidget(new QLabel(QStringLiteral("Sí")));
+    DarSitioAlTitulo(&dialogo);
+    QFont negrita = dialogo.font();
+    negrita.setBold(true);
+    EXPECT_GT(dialogo.width(), QFontMetrics(negrita).horizontalAdvance(dialogo.windowTitle()));
+    EXPECT_EQ(dialogo.minimumSize(), dialogo.maximumSize());
 }
