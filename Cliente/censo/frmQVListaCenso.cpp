@@ -11,8 +11,6 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/frmQVCenso.h"
-#include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -268,11 +266,8 @@ void frmQVListaCenso::cmdEliminar_Click() {
 // The declarant editor comes back here when it closes.
 void frmQVListaCenso::cmdDte_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    cQVDeclarante& d = gDeclarante();
-    d.Procedencia = 4;
-    d.Modo = 0;
-    d.InicializaDatos();
-    frmQVDeclarante::Mostrar();
+    // The census list is the declarant editor's return code 4.
+    Destinos::EditarDeclarante(4);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Descargar();
 }

@@ -5,10 +5,7 @@
 #include "Cliente/declaraciones/comandos_generacion.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVOptDecl.h"
-#include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/declarantes/cQVListaDeclarantes.h"
-#include "Cliente/declarantes/frmQVDeclarante.h"
-#include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/impresion/frmQVImpVar.h"
@@ -21,14 +18,7 @@ namespace {
 constexpr std::int32_t kListaDeclaraciones = 3;
 }  // namespace
 
-bool MostrarDeclarante() {
-    cQVDeclarante& declarante = gDeclarante();
-    declarante.Procedencia = kListaDeclaraciones;
-    declarante.Modo = 0;
-    declarante.InicializaDatos();
-    frmQVDeclarante::Mostrar();
-    return true;
-}
+bool MostrarDeclarante() { return Destinos::EditarDeclarante(kListaDeclaraciones); }
 
 bool MostrarListaCenso() {
     ComandosCenso::Censo();
@@ -52,11 +42,7 @@ bool MostrarImpresionVarias() {
     return frmQVImpVar::Abrir([] { frmQVOptDecl::Mostrar(&MDIQV::Principal()); });
 }
 
-// In the mode that opens a declarant, whichever mode it was last shown in.
-void MostrarSelectorDeclarantes() {
-    gListaDeclarantes().Modo = 0;
-    frmQVListaDeclarantes::Mostrar();
-}
+void MostrarSelectorDeclarantes() { Destinos::MostrarSelectorDeclarantes(); }
 
 std::int32_t RegistrosCenso() { return gCenso().NumeroDeRegCenso(); }
 

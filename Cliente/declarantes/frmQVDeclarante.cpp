@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
@@ -335,7 +334,6 @@ void frmQVDeclarante::Cancelar() {
         d.InicializaDatos();
         return;
     }
-    if (d.Procedencia == 4) gCenso().SelNUMPER.clear();
     d.CargarDeclarante(d.CSDE);
     VolverAProcedencia();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -4,7 +4,10 @@
 #include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
-#include "Cliente/shell/principal/comandos_tareas.h"
+#include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/frmQVListaDeclarantes.h"
 
 namespace Destinos {
 
@@ -21,6 +24,20 @@ bool MostrarListaCenso() {
     gCenso().SelNUMPER.clear();
     frmQVListaCenso::Mostrar();
     return true;
+}
+
+bool EditarDeclarante(std::int32_t procedencia) {
+    cQVDeclarante& declarante = gDeclarante();
+    declarante.Procedencia = procedencia;
+    declarante.Modo = 0;
+    declarante.InicializaDatos();
+    frmQVDeclarante::Mostrar();
+    return true;
+}
+
+void MostrarSelectorDeclarantes() {
+    gListaDeclarantes().Modo = 0;
+    frmQVListaDeclarantes::Mostrar();
 }
 
 }  // namespace Destinos

@@ -1,8 +1,9 @@
 #pragma once
 
-// The list windows that the declarant windows and the form choice hand over
-// to. Each shows its window and answers true; a window that this version
-// does not have yet is said to be unavailable, and the answer is false.
+#include <cstdint>
+
+// The windows that the declarant windows, the form choice and the lists hand
+// over to. Each `Mostrar…` and `Editar…` shows its window and answers true.
 namespace Destinos {
 
 // frmQVListaDeclaraciones: the current declarant's form-073 declarations.
@@ -11,5 +12,11 @@ bool MostrarListaDeclaraciones();
 bool MostrarListaDeclaraciones_73K();
 // frmQVListaCenso: its census.
 bool MostrarListaCenso();
+// frmQVDeclarante on the current declarant; it returns to the window of the
+// return code `procedencia` when it closes.
+bool EditarDeclarante(std::int32_t procedencia);
+// frmQVListaDeclarantes in the mode that opens a declarant, whichever mode it
+// was last shown in.
+void MostrarSelectorDeclarantes();
 
 }  // namespace Destinos

@@ -3,22 +3,17 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/comandos_censo.h"
 #include "Cliente/declaraciones/comandos_generacion.h"
-#include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/declarantes/cQVListaDeclarantes.h"
-#include "Cliente/declarantes/frmQVDeclarante.h"
-#include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
 
 namespace Salidas73K {
 
-bool MostrarDeclarante() {
-    cQVDeclarante& declarante = gDeclarante();
-    declarante.Procedencia = 6;
-    declarante.Modo = 0;
-    declarante.InicializaDatos();
-    frmQVDeclarante::Mostrar();
-    return true;
-}
+namespace {
+// The return code of the form-73K list.
+constexpr std::int32_t kListaDeclaraciones73K = 6;
+}  // namespace
+
+bool MostrarDeclarante() { return Destinos::EditarDeclarante(kListaDeclaraciones73K); }
 
 bool OpcionesGeneracion(QWidget* lista) {
     return ComandosGeneracion::OpcionesGeneracion(lista, [] { Domiciliacion::MostrarListaDeclaraciones_73K(); });
@@ -28,10 +23,7 @@ void MostrarCensoTeorico(std::int32_t ejercicio, std::int16_t periodo) {
     ComandosCenso::CensoTeorico(ejercicio, periodo);
 }
 
-void MostrarSelectorDeclarantes() {
-    gListaDeclarantes().Modo = 0;
-    frmQVListaDeclarantes::Mostrar();
-}
+void MostrarSelectorDeclarantes() { Destinos::MostrarSelectorDeclarantes(); }
 
 std::int32_t RegistrosCenso() { return gCenso().NumeroDeRegCenso(); }
 
