@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/frmQVCensoIncidencia.h"

@@ -16,6 +16,7 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/colocacion.h"
@@ -36,9 +37,6 @@ namespace {
 constexpr int kTextoEjercicio = 37;
 constexpr int kTextoPeriodo = 38;
 constexpr int kTextoBusqueda = 240;
-constexpr int kAnioAnterior = 84;
-constexpr int kAnioPosterior = 82;
-constexpr int kPeriodoMaximo = 85;
 // The notices' title: the program's name.
 constexpr int kTituloAvisos = 12;
 constexpr int kFilasConBarra = 17;
@@ -213,7 +211,7 @@ void VentanaCensoTeorico::txtEjercicio_KeyUp() {
     }
     const int anio = texto.toInt();
     if (anio > GeneralQV::EjercicioMaximo) {
-        AvisoAnio(kAnioAnterior, GeneralQV::EjercicioMaximo);
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioPosterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
     } else if (anio >= GeneralQV::EjercicioMinimo) {
         if (anio != censo.Ejercicio) {
             censo.Ejercicio = anio;
@@ -221,20 +219,11 @@ void VentanaCensoTeorico::txtEjercicio_KeyUp() {
         }
         return;
     } else {
-        AvisoAnio(kAnioPosterior, GeneralQV::EjercicioMinimo);
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioAnterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
     }
     txtEjercicio_->setFocus();
     txtEjercicio_->clear();
     censo.Ejercicio = 0;
-}
-
-// The year limit's notice: in Spanish the text then the year, in Basque
-// the year inside the sentence.
-void VentanaCensoTeorico::AvisoAnio(int texto, std::int16_t anio) {
-    const QString mensaje =
-        GeneralQV::IDI(GeneralQV::CargarTexto(texto) + QLatin1Char(' ') + QString::number(anio),
-                       QStringLiteral("Ekitaldia ") + QString::number(anio) + GeneralQV::CargarTexto(texto));
-    GeneralQV::Mensaje(mensaje, GeneralQV::CargarTexto(kTituloAvisos), true);
 }
 
 void VentanaCensoTeorico::AbrirListaPeriodos() {
@@ -264,10 +253,8 @@ void VentanaCensoTeorico::ElegirPeriodo() {
 }
 
 bool VentanaCensoTeorico::ValidarPeriodo(std::int16_t periodo) {
-    if (periodo <= GeneralQV::PeriodoMaximo || gCenso().Ejercicio != GeneralQV::EjercicioMaximo) return true;
-    GeneralQV::Mensaje(GeneralQV::CargarTexto(kPeriodoMaximo) + QLatin1Char(' ') +
-                           GeneralQV::DameStringPeriodo(GeneralQV::PeriodoMaximo),
-                       GeneralQV::CargarTexto(kTituloAvisos), true);
+    if (!cQVNuevaDec::PeriodoFueraDeLimite(static_cast<std::int16_t>(gCenso().Ejercicio), periodo)) return true;
+    GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
     return false;
 }
 

@@ -80,7 +80,6 @@ private:
     void AbrirListaPeriodos();
     void ElegirPeriodo();
     bool ValidarPeriodo(std::int16_t periodo);
-    void AvisoAnio(int texto, std::int16_t anio);
 
     CabeceraDeclarante* cabecera_;
     QLabel* lblTitulaBusqueda_;

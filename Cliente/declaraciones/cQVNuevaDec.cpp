@@ -128,6 +128,8 @@ QString cQVNuevaDec::AvisoPeriodoPosterior() {
     return GeneralQV::CargarTexto(kTextoPeriodoMaximo) + QLatin1Char(' ') + GeneralQV::DameStringPeriodo(PeriodoMaximo);
 }
 
+bool cQVNuevaDec::PermisoDeJuego(const QString& permiso) { return permiso.size() >= 2 && !permiso.at(1).isDigit(); }
+
 bool cQVNuevaDec::PeriodoFueraDeLimite(std::int16_t ejercicio, std::int16_t periodo) {
     return periodo > PeriodoMaximo && ejercicio == EjercicioMaximo;
 }

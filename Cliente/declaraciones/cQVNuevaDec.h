@@ -37,6 +37,9 @@ public:
     // A permit's type letter and the letter or digit after it; a text of the
     // letter alone passes, the length is the caller's to check.
     static bool validarFormatoPermiso(const QString& permiso);
+    // A permit of the gambling kinds: a letter after the type ("C" and a
+    // digit is not one, nor a text too short to tell).
+    static bool PermisoDeJuego(const QString& permiso);
     // The notices of a year typed after the last or before the first accepted one.
     static QString AvisoEjercicioPosterior();
     static QString AvisoEjercicioAnterior();

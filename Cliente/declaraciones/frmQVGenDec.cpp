@@ -87,9 +87,6 @@ QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
 
 QString Texto(const Comun::Variant& valor) { return QString::fromStdString(valor.CStr()).trimmed(); }
 
-// Permits of "C" and a digit are never generated, nor a text too short to tell.
-bool PermisoOfrecido(const QString& permiso) { return permiso.size() >= 2 && !permiso.at(1).isDigit(); }
-
 bool Formulario073() { return gGenDec().Declaracion != 1; }
 
 }  // namespace
@@ -268,7 +265,7 @@ void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
             InicializarLista(filas.UBound(2));
             for (int fila = 1; fila <= filas.UBound(2); ++fila) {
                 const QString permiso = Texto(filas(1, fila));
-                if (PermisoOfrecido(permiso)) GeneralQV::AnadirElemento(lista, Texto(filas(0, fila)), permiso);
+                if (cQVNuevaDec::PermisoDeJuego(permiso)) GeneralQV::AnadirElemento(lista, Texto(filas(0, fila)), permiso);
             }
         }
         // A list without rows is disabled, whichever source row came last.

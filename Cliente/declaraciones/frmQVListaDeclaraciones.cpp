@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,9 +330,8 @@ void frmQVListaDeclaraciones::PresentaBotones() {
         return;
     }
     for (QPushButton* boton : comandos) boton->setEnabled(true);
-    // Only a permit of the gambling kinds (a letter after the type) prints.
-    const QString permiso = Fila() ? Fila()->text(3) : QString();
-    if (permiso.size() < 2 || permiso.at(1).isDigit()) comando("cmdImpOfi")->setEnabled(false);
+    // Only a permit of the gambling kinds prints.
+    if (!cQVNuevaDec::PermisoDeJuego(Fila() ? Fila()->text(3) : QString())) comando("cmdImpOfi")->setEnabled(false);
     if (QTreeWidgetItem* fila = Fila()) {
         lsvDeclaraciones_->scrollToItem(fila);
         if (isVisible()) lsvDeclaraciones_->setFocus();

@@ -9,9 +9,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
-#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/error_ejecucion.h"
-#include "Comun/interfaces/_cQVelDeclaraciones.h"
 
 namespace Generacion {
 
@@ -96,8 +94,7 @@ std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso) {
             // again, and the detail's own error is the one reported.
             const Comun::ErrorEjecucion error = Comun::ErrorActual();
             try {
-                GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
-                    ->EliminarRelDeclaracion(nueva);
+                gListaDeclaraciones().EliminarDeclaracion(nueva);
             } catch (...) {
             }
             throw error;

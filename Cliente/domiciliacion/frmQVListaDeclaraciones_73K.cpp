@@ -1,6 +1,5 @@
 #include "frmQVListaDeclaraciones_73K.h"
 
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,10 +13,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaMaquinas_73K.h"

@@ -23,7 +23,6 @@
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
-#include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
@@ -32,19 +31,10 @@
 
 namespace {
 
-constexpr int kTextoEjercicioAnterior = 82;
 constexpr int kTituloAvisos = 83;
-constexpr int kTextoEjercicioPosterior = 84;
-constexpr int kTextoPeriodoMaximo = 85;
 constexpr std::int32_t kAlta = 0;
 constexpr std::int32_t kBaja = 1;
 constexpr std::int32_t kModificacion = 2;
-
-// "El ejercicio debe ser … al año 2026" / "Ekitaldia 2026 urtea … behar da".
-QString AvisoAnio(int texto, std::int16_t anio) {
-    if (GeneralQV::IdiomaOffset == 0) return GeneralQV::CargarTexto(texto) + QLatin1Char(' ') + QString::number(anio);
-    return QStringLiteral("Ekitaldia ") + QString::number(anio) + GeneralQV::CargarTexto(texto);
-}
 
 bool Cuenta20(std::int16_t ejercicio) {
     return ejercicio >= 1 && ejercicio <= cQVDeclaraciones_73K::kUltimoEjercicioCuenta20;
@@ -288,10 +278,8 @@ void frmQVListaDeclaraciones_73K::GuardarDeclaracion() {
 bool frmQVListaDeclaraciones_73K::ComprobarPeriodo() {
     const QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();
     const std::int16_t periodo = elegido ? GeneralQV::ObtenerPeriodo(elegido->text(0)).toShort() : 0;
-    if (gDeclaraciones_73K().Ejercicio == GeneralQV::EjercicioMaximo && periodo > GeneralQV::PeriodoMaximo) {
-        GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoPeriodoMaximo) + QLatin1Char(' ') +
-                               GeneralQV::DameStringPeriodo(GeneralQV::PeriodoMaximo),
-                           GeneralQV::CargarTexto(kTituloAvisos), true);
+    if (cQVNuevaDec::PeriodoFueraDeLimite(gDeclaraciones_73K().Ejercicio, periodo)) {
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoPeriodoPosterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
         return false;
     }
     return true;
@@ -314,12 +302,10 @@ void frmQVListaDeclaraciones_73K::txtEjercicio_KeyUp() {
     if (txtEjercicio_->text().size() != 4) return;
     const int anio = txtEjercicio_->text().toInt();
     if (anio > GeneralQV::EjercicioMaximo) {
-        GeneralQV::Mensaje(AvisoAnio(kTextoEjercicioPosterior, GeneralQV::EjercicioMaximo),
-                           GeneralQV::CargarTexto(kTituloAvisos), true);
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioPosterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
         BorrarEjercicio();
     } else if (anio < GeneralQV::EjercicioMinimo) {
-        GeneralQV::Mensaje(AvisoAnio(kTextoEjercicioAnterior, GeneralQV::EjercicioMinimo),
-                           GeneralQV::CargarTexto(kTituloAvisos), true);
+        GeneralQV::Mensaje(cQVNuevaDec::AvisoEjercicioAnterior(), GeneralQV::CargarTexto(kTituloAvisos), true);
         BorrarEjercicio();
     }
 }
