@@ -26,10 +26,7 @@ bool cQVCenso::ValidarDatos(bool blnMostrarLista) {
         if (!duplicado.EsNull() &&
             (Modo == 2 || QString::fromStdString(duplicado(1).CStr()).compare(ORGNUMPER, Qt::CaseInsensitive) != 0))
             faltas.Anotar(6, 20);
-        if (faltas.Ninguna()) return true;
-        frmQVListaErrores::vBufferErrores = faltas.Buffer();
-        if (blnMostrarLista) frmQVListaErrores::Mostrar();
-        return false;
+        return frmQVListaErrores::Comunicar(faltas.Buffer(), blnMostrarLista);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVCenso.ValidarDatos\n");
     }

@@ -162,10 +162,7 @@ std::int32_t cQVDeclaraciones::GuardarDeclaracion() {
 bool cQVDeclaraciones::ValidarDatos(bool mostrarLista) {
     GeneralQV::Faltas faltas;
     if (FECPER == 0 || FECPER == -1) faltas.Anotar(kGrupoFecha, kCodigoFechaPermiso);
-    if (faltas.Ninguna()) return true;
-    frmQVListaErrores::vBufferErrores = faltas.Buffer();
-    if (mostrarLista) frmQVListaErrores::Mostrar();
-    return false;
+    return frmQVListaErrores::Comunicar(faltas.Buffer(), mostrarLista);
 }
 
 void cQVDeclaraciones::AplicarPuestos(std::int16_t puestos) {

@@ -103,11 +103,7 @@ Variant cQVNuevaDec::ErroresValidacion() {
 }
 
 bool cQVNuevaDec::ValidarDatos() {
-    const Variant errores = ErroresValidacion();
-    if (errores(0, 0).EsEmpty()) return true;
-    frmQVListaErrores::vBufferErrores = errores;
-    frmQVListaErrores::Mostrar();
-    return false;
+    return frmQVListaErrores::Comunicar(ErroresValidacion());
 }
 
 bool cQVNuevaDec::validarFormatoPermiso(const QString& permiso) {

@@ -52,9 +52,5 @@ Variant cQVDeclarante::ErroresValidacion() {
 }
 
 bool cQVDeclarante::ValidarDatos() {
-    const Variant errores = ErroresValidacion();
-    if (errores(0, 0).EsEmpty()) return true;
-    frmQVListaErrores::vBufferErrores = errores;
-    frmQVListaErrores::Mostrar();
-    return false;
+    return frmQVListaErrores::Comunicar(ErroresValidacion());
 }

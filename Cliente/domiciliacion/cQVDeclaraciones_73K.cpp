@@ -100,11 +100,7 @@ void cQVDeclaraciones_73K::RepartirCuenta(const QString& cuenta) {
 
 bool cQVDeclaraciones_73K::ValidarDatos() {
     try {
-        const Variant errores = ErroresValidacion();
-        if (errores(0, 0).EsEmpty()) return true;
-        frmQVListaErrores::vBufferErrores = errores;
-        frmQVListaErrores::Mostrar();
-        return false;
+        return frmQVListaErrores::Comunicar(ErroresValidacion());
     } catch (...) {
         Comun::RelanzarConEtiqueta("cDeclaraciones.ValidarDatos\n");
     }

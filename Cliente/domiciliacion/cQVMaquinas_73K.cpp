@@ -124,11 +124,7 @@ Variant cQVMaquinas_73K::ErroresValidacion() {
 
 bool cQVMaquinas_73K::ValidarDatos() {
     try {
-        const Variant errores = ErroresValidacion();
-        if (errores(0, 0).EsEmpty()) return true;
-        frmQVListaErrores::vBufferErrores = errores;
-        frmQVListaErrores::Mostrar();
-        return false;
+        return frmQVListaErrores::Comunicar(ErroresValidacion());
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.ValidarDatos\n");
     }

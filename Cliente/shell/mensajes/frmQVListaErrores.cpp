@@ -65,6 +65,13 @@ void frmQVListaErrores::RellenarListaDeErrores() {
         new QTreeWidgetItem(lstListaErrores_, QStringList{fila});
 }
 
+bool frmQVListaErrores::Comunicar(const Comun::Variant& faltas, bool mostrar) {
+    if (faltas(0, 0).EsEmpty()) return true;
+    vBufferErrores = faltas;
+    if (mostrar) Mostrar();
+    return false;
+}
+
 void frmQVListaErrores::Mostrar() {
     const QStringList filas = GeneralQV::FilasListaErrores(vBufferErrores, GeneralQV::TextoError);
     if (GeneralQV::PuntosModales::Responder(QStringLiteral("frmQVListaErrores"), filas)) return;

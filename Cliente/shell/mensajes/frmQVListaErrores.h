@@ -18,6 +18,9 @@ public:
 
     // Shows the list of vBufferErrores modally (or answers a test's point).
     static void Mostrar();
+    // The end of every data-entry check: true when `faltas` holds no pair;
+    // otherwise they become the list's pairs, shown when `mostrar`, and false.
+    static bool Comunicar(const Comun::Variant& faltas, bool mostrar = true);
 
     void AnadirCaptions();
     void RellenarListaDeErrores();
