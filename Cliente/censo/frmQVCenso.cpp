@@ -174,16 +174,17 @@ void frmQVCenso::Mostrar() {
 
 void frmQVCenso::AnadirCaptions() {
     using GeneralQV::CargarTexto;
+    using GeneralQV::CargarTextoConDosPuntos;
     setWindowTitle(CargarTexto(kTitulo));
     cabecera_->AnadirCaptions();
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(CargarTexto(8) + QLatin1Char(':'));
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(CargarTexto(9) + QLatin1Char(':'));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(CargarTextoConDosPuntos(8));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(CargarTextoConDosPuntos(9));
     auto etiqueta = [this](const char* nombre, const QString& texto) {
         findChild<QLabel*>(QLatin1String(nombre))->setText(texto);
     };
-    for (const Caja& c : kIdentificacion) etiqueta(c.etiqueta, CargarTexto(c.texto) + QLatin1Char(':'));
-    for (const Caja& c : kInstalacion) etiqueta(c.etiqueta, CargarTexto(c.texto) + QLatin1Char(':'));
-    etiqueta(kFecha.etiqueta, CargarTexto(kFecha.texto) + QLatin1Char(':'));
+    for (const Caja& c : kIdentificacion) etiqueta(c.etiqueta, CargarTextoConDosPuntos(c.texto));
+    for (const Caja& c : kInstalacion) etiqueta(c.etiqueta, CargarTextoConDosPuntos(c.texto));
+    etiqueta(kFecha.etiqueta, CargarTextoConDosPuntos(kFecha.texto));
     etiqueta("lblPuestos", CargarTexto(286));
     etiqueta("lblFecha", CargarTexto(170));
     cmdAceptar_->setText(CargarTexto(28));

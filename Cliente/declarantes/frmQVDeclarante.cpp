@@ -206,7 +206,7 @@ void frmQVDeclarante::AnadirCaptions() {
     findChild<QLabel*>(QStringLiteral("lblDatosDte"))->setText(GeneralQV::CargarTexto(74));
     for (const Titulo& t : kTitulos)
         findChild<QLabel*>(QLatin1String(t.etiqueta))
-            ->setText(GeneralQV::CargarTexto(t.texto) + (t.dosPuntos ? QStringLiteral(":") : QString()));
+            ->setText(t.dosPuntos ? GeneralQV::CargarTextoConDosPuntos(t.texto) : GeneralQV::CargarTexto(t.texto));
     cmdAceptar_->setText(GeneralQV::CargarTexto(28));
     cmdCancelar_->setText(GeneralQV::CargarTexto(29));
 }
