@@ -38,9 +38,6 @@ constexpr int kTituloFechaErronea = 169;
 
 const QString kFondoNombre = QStringLiteral("background-color: #FFFFC0;");  // light yellow
 
-// A whole number as its box shows it: empty for 0.
-QString NumeroOBlanco(std::int32_t numero) { return numero == 0 ? QString() : QString::number(numero); }
-
 }  // namespace
 
 frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
@@ -240,8 +237,8 @@ void frmQVDeclaraciones::MostrarDatos() {
     texto("txtINomMun", d.INOMMUN);
     texto("txtINomPro", d.INOMPRO);
     texto("txtINomLoc", d.INOMLOC);
-    txtINumLoc_->setText(NumeroOBlanco(d.INUMLOC));
-    txtICodPos_->setText(NumeroOBlanco(d.ICODPOS));
+    txtINumLoc_->setText(GeneralQV::TextoNumeroOBlanco(d.INUMLOC));
+    txtICodPos_->setText(GeneralQV::TextoNumeroOBlanco(d.ICODPOS));
 }
 
 void frmQVDeclaraciones::cnuPuestos_GotFocus() {
