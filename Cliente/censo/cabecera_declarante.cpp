@@ -15,8 +15,6 @@ constexpr int kTextoEmpOpe = 162;
 constexpr int kColumnaValor = 110;
 constexpr int kColumnaEmpOpe = 280;
 
-QString ConDosPuntos(int id) { return GeneralQV::CargarTexto(id) + QLatin1Char(':'); }
-
 // A label that grows with its text from its place.
 void Poner(QLabel* etiqueta, const QString& texto) {
     etiqueta->setText(texto);
@@ -46,10 +44,10 @@ CabeceraDeclarante::CabeceraDeclarante(QWidget* padre, const Nombres& n, int tit
 void CabeceraDeclarante::AnadirCaptions() {
     const cQVDeclarante& d = gDeclarante();
     Poner(titulo_, GeneralQV::CargarTexto(idTitulo_));
-    Poner(etiquetaNombre_, ConDosPuntos(kTextoDeclarante));
+    Poner(etiquetaNombre_, GeneralQV::CargarTextoConDosPuntos(kTextoDeclarante));
     Poner(nombre_, d.Nombre);
-    Poner(etiquetaNif_, ConDosPuntos(kTextoNif));
+    Poner(etiquetaNif_, GeneralQV::CargarTextoConDosPuntos(kTextoNif));
     Poner(nif_, d.NIF);
-    Poner(etiquetaEmpOpe_, ConDosPuntos(kTextoEmpOpe));
+    Poner(etiquetaEmpOpe_, GeneralQV::CargarTextoConDosPuntos(kTextoEmpOpe));
     Poner(empOpe_, QStringLiteral("O") + d.EmpOpe);
 }

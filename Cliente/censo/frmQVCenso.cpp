@@ -15,7 +15,6 @@
 #include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
-#include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/seleccion_texto.h"
@@ -23,6 +22,7 @@
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 #include "Externos/digibox/digibox.h"
@@ -83,9 +83,6 @@ QLineEdit* Colocar(QGroupBox* marco, QGridLayout* rejilla, const Caja& c, int fi
     rejilla->addWidget(caja, fila, par * 2 + 1, 1, ancho);
     return caja;
 }
-
-QString Texto(const QString& campo) { return campo; }
-QString Texto(std::int32_t numero) { return QString::fromStdString(GeneralQV::CB(Comun::Variant(numero)).CStr()); }
 
 }  // namespace
 
@@ -174,16 +171,17 @@ void frmQVCenso::Mostrar() {
 
 void frmQVCenso::AnadirCaptions() {
     using GeneralQV::CargarTexto;
+    using GeneralQV::CargarTextoConDosPuntos;
     setWindowTitle(CargarTexto(kTitulo));
     cabecera_->AnadirCaptions();
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(CargarTexto(8) + QLatin1Char(':'));
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(CargarTexto(9) + QLatin1Char(':'));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(CargarTextoConDosPuntos(8));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(CargarTextoConDosPuntos(9));
     auto etiqueta = [this](const char* nombre, const QString& texto) {
         findChild<QLabel*>(QLatin1String(nombre))->setText(texto);
     };
-    for (const Caja& c : kIdentificacion) etiqueta(c.etiqueta, CargarTexto(c.texto) + QLatin1Char(':'));
-    for (const Caja& c : kInstalacion) etiqueta(c.etiqueta, CargarTexto(c.texto) + QLatin1Char(':'));
-    etiqueta(kFecha.etiqueta, CargarTexto(kFecha.texto) + QLatin1Char(':'));
+    for (const Caja& c : kIdentificacion) etiqueta(c.etiqueta, CargarTextoConDosPuntos(c.texto));
+    for (const Caja& c : kInstalacion) etiqueta(c.etiqueta, CargarTextoConDosPuntos(c.texto));
+    etiqueta(kFecha.etiqueta, CargarTextoConDosPuntos(kFecha.texto));
     etiqueta("lblPuestos", CargarTexto(286));
     etiqueta("lblFecha", CargarTexto(170));
     cmdAceptar_->setText(CargarTexto(28));
@@ -196,10 +194,11 @@ void frmQVCenso::MostrarRegistro() {
     cnuPuestos_->setProperty("Text", QString::number(c.NUMPUE));
     cnuPuestos_->setProperty("ValorGuardado", QString::number(c.NUMPUE));
     const std::pair<const char*, QString> textos[] = {
-        {"txtNumPer", Texto(c.NUMPER)},   {"txtNumReg", Texto(c.NUMREG)},   {"txtNomMod", Texto(c.NOMMOD)},
-        {"txtSerie", Texto(c.SERIE)},     {"txtINIF", Texto(c.INIF)},       {"txtINombre", Texto(c.INOMBRE)},
-        {"txtIDirLoc", Texto(c.IDIRLOC)}, {"txtINomMun", Texto(c.INOMMUN)}, {"txtINomPro", Texto(c.INOMPRO)},
-        {"txtINomLoc", Texto(c.INOMLOC)}, {"txtINumLoc", Texto(c.INUMLOC)}, {"txtICodPos", Texto(c.ICODPOS)},
+        {"txtNumPer", c.NUMPER},   {"txtNumReg", c.NUMREG},   {"txtNomMod", c.NOMMOD},
+        {"txtSerie", c.SERIE},     {"txtINIF", c.INIF},       {"txtINombre", c.INOMBRE},
+        {"txtIDirLoc", c.IDIRLOC}, {"txtINomMun", c.INOMMUN}, {"txtINomPro", c.INOMPRO},
+        {"txtINomLoc", c.INOMLOC}, {"txtINumLoc", GeneralQV::TextoNumeroOBlanco(c.INUMLOC)},
+        {"txtICodPos", GeneralQV::TextoNumeroOBlanco(c.ICODPOS)},
         {"txtFecPer", gFecha().LongToString(c.FECPER)},
     };
     for (const auto& [nombre, texto] : textos) findChild<QLineEdit*>(QLatin1String(nombre))->setText(texto);

@@ -142,7 +142,7 @@ void frmQVListaCenso::Mostrar() {
 }
 
 void frmQVListaCenso::AnadirCaptions() {
-    setWindowTitle(GeneralQV::CargarTexto(kTitulo) + QLatin1Char(':'));
+    setWindowTitle(GeneralQV::CargarTextoConDosPuntos(kTitulo));
     cabecera_->AnadirCaptions();
     for (int i = 0; i < 4; ++i) lblColumnas_[i]->setText(GeneralQV::CargarTexto(kTitulos[i]));
     cmdNuevo_->setText(GeneralQV::CargarTexto(164));

@@ -161,8 +161,8 @@ void VentanaCensoTeorico::AnadirCaptions() {
     cmdAceptar_->setText(CargarTexto(28));
     lblTitulaBusqueda_->setText(CargarTexto(kTextoBusqueda));
     lblTitulaBusqueda_->adjustSize();
-    lblEjer_->setText(CargarTexto(kTextoEjercicio) + QLatin1Char(':'));
-    lblPer_->setText(CargarTexto(kTextoPeriodo) + QLatin1Char(':'));
+    lblEjer_->setText(GeneralQV::CargarTextoConDosPuntos(kTextoEjercicio));
+    lblPer_->setText(GeneralQV::CargarTextoConDosPuntos(kTextoPeriodo));
 }
 
 void VentanaCensoTeorico::PresentaBotones() {

@@ -22,7 +22,6 @@ std::unique_ptr<cQVDeclaraciones>& Actual() {
 
 auto Detalle() { return GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones"); }
 
-QString Texto(const Variant& valor) { return QString::fromStdString(valor.CStr()); }
 Variant Texto(const QString& valor) { return Variant(valor.toStdString()); }
 
 constexpr std::int16_t kGrupoFecha = 1;
@@ -84,24 +83,8 @@ void cQVDeclaraciones::CargarDeclaracion() {
 }
 
 void cQVDeclaraciones::LeerFila(const Variant& fila) {
-    NUMREG = fila(1).EsNull() ? QString() : Texto(fila(1));
-    NOMMOD = Texto(fila(2));
+    LeerDetalle(fila);
     PUESTOS = fila(3).CInt();
-    SERIE = Texto(fila(4));
-    FECPER = fila(5).CLng();
-    INIF = Texto(fila(6));
-    INOMBRE = Texto(fila(7));
-    IDIRLOC = Texto(fila(8));
-    INUMLOC = fila(9).CLng();
-    INOMLOC = Texto(fila(10));
-    INOMMUN = Texto(fila(11));
-    ICODPOS = fila(12).CLng();
-    INOMPRO = Texto(fila(13));
-    Tanual = fila(14).CLng();
-    Ranual = fila(15).CLng();
-    Cuota = fila(16).CLng();
-    Recargo = fila(17).CLng();
-    TotalIng = fila(18).CLng();
 }
 
 void cQVDeclaraciones::CargarTasas(const QString& tipEmp, std::int16_t ejercicio, std::int16_t periodo) {

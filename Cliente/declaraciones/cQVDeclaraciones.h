@@ -4,33 +4,16 @@
 
 #include <cstdint>
 
+#include "Cliente/declaraciones/detalle_declaracion.h"
 #include "Comun/variant.h"
 
 // The open form-073 declaration: the machine, the premises where it is
 // installed and the settlement, with the rates of its company type and quarter.
-class cQVDeclaraciones {
+class cQVDeclaraciones : public DetalleDeclaracion {
 public:
     // The key that the relation row and the detail row share.
     std::int32_t CSCI = 0;
-    QString NUMREG;
-    QString NOMMOD;
     std::int16_t PUESTOS = 0;
-    QString SERIE;
-    std::int32_t FECPER = 0;
-    QString INIF;
-    QString INOMBRE;
-    QString IDIRLOC;
-    std::int32_t INUMLOC = 0;
-    QString INOMLOC;
-    QString INOMMUN;
-    std::int32_t ICODPOS = 0;
-    QString INOMPRO;
-    // Amounts in hundredths.
-    std::int32_t Tanual = 0;
-    std::int32_t Ranual = 0;
-    std::int32_t Cuota = 0;
-    std::int32_t Recargo = 0;
-    std::int32_t TotalIng = 0;
 
     // Kept in the relation row; set by whoever opens the declaration.
     QString NUMPER;

@@ -38,11 +38,6 @@ constexpr int kTituloFechaErronea = 169;
 
 const QString kFondoNombre = QStringLiteral("background-color: #FFFFC0;");  // light yellow
 
-QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
-
-// A whole number as its box shows it: empty for 0.
-QString NumeroOBlanco(std::int32_t numero) { return numero == 0 ? QString() : QString::number(numero); }
-
 }  // namespace
 
 frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
@@ -187,32 +182,32 @@ void frmQVDeclaraciones::Form_Load() {
 
 void frmQVDeclaraciones::AnadirCaptions() {
     const cQVDeclaraciones& d = gDeclaraciones();
-    setWindowTitle(ConDosPuntos(kTitulo));
+    setWindowTitle(GeneralQV::CargarTextoConDosPuntos(kTitulo));
     auto texto = [this](const char* nombre, const QString& valor) {
         findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
     };
     texto("lblDatosDcion", GeneralQV::CargarTexto(kTitulo));
-    texto("lblDte", ConDosPuntos(2));
+    texto("lblDte", GeneralQV::CargarTextoConDosPuntos(2));
     texto("lblNomDte", gDeclarante().Nombre);
-    texto("lblNIF", ConDosPuntos(59));
+    texto("lblNIF", GeneralQV::CargarTextoConDosPuntos(59));
     texto("lblNIFDte", gDeclarante().NIF);
-    texto("lblEmpOpe", ConDosPuntos(162));
+    texto("lblEmpOpe", GeneralQV::CargarTextoConDosPuntos(162));
     texto("lblEmpOpeDte", QStringLiteral("O") + gDeclarante().EmpOpe);
-    texto("lblEjer", ConDosPuntos(37));
+    texto("lblEjer", GeneralQV::CargarTextoConDosPuntos(37));
     texto("lblEjercicio", QString::number(d.Ejercicio));
-    texto("lblPeri", ConDosPuntos(38));
+    texto("lblPeri", GeneralQV::CargarTextoConDosPuntos(38));
     texto("lblPeriodo", GeneralQV::DameStringPeriodo(d.Periodo));
-    texto("lblNumPer", ConDosPuntos(158));
+    texto("lblNumPer", GeneralQV::CargarTextoConDosPuntos(158));
     texto("lblNumPerDat", d.NUMPER);
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(ConDosPuntos(8));
-    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(ConDosPuntos(9));
-    findChild<QGroupBox*>(QStringLiteral("fraMaqLiq"))->setTitle(ConDosPuntos(10));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIde"))->setTitle(GeneralQV::CargarTextoConDosPuntos(8));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqIns"))->setTitle(GeneralQV::CargarTextoConDosPuntos(9));
+    findChild<QGroupBox*>(QStringLiteral("fraMaqLiq"))->setTitle(GeneralQV::CargarTextoConDosPuntos(10));
     const std::pair<const char*, int> etiquetas[] = {
         {"lblNumReg", 163},  {"lblNomMod", 177},  {"lblSerie", 185},   {"lblFecPer", 178},  {"lblINIF", 179},
         {"lblTitular", 19},  {"lblINomLoc", 80},  {"lblIdirLoc", 62},  {"lblINumLoc", 63},  {"lblINomMun", 72},
         {"lblINomPro", 70},  {"lblICodPos", 68},  {"lblTAnual", 180},  {"lblRAnual", 182},  {"lblCuota", 181},
         {"lblRecargo", 183}, {"lblTotalIng", 184}};
-    for (const auto& [nombre, id] : etiquetas) texto(nombre, ConDosPuntos(id));
+    for (const auto& [nombre, id] : etiquetas) texto(nombre, GeneralQV::CargarTextoConDosPuntos(id));
     texto("lblPuestos", GeneralQV::CargarTexto(286));
     texto("lblFecha", GeneralQV::CargarTexto(170));
     cmdAceptar_->setText(GeneralQV::CargarTexto(28));
@@ -242,8 +237,8 @@ void frmQVDeclaraciones::MostrarDatos() {
     texto("txtINomMun", d.INOMMUN);
     texto("txtINomPro", d.INOMPRO);
     texto("txtINomLoc", d.INOMLOC);
-    txtINumLoc_->setText(NumeroOBlanco(d.INUMLOC));
-    txtICodPos_->setText(NumeroOBlanco(d.ICODPOS));
+    txtINumLoc_->setText(GeneralQV::TextoNumeroOBlanco(d.INUMLOC));
+    txtICodPos_->setText(GeneralQV::TextoNumeroOBlanco(d.ICODPOS));
 }
 
 void frmQVDeclaraciones::cnuPuestos_GotFocus() {

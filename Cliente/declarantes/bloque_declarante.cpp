@@ -14,8 +14,6 @@ constexpr int kTextoDeclarante = 2;
 constexpr int kTextoNif = 59;
 constexpr int kTextoEmpOpe = 162;
 
-QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
-
 }  // namespace
 
 QGridLayout* BloqueDeclarante::Crear(QWidget* padre, QLabel* imagen) {
@@ -40,10 +38,10 @@ QGridLayout* BloqueDeclarante::Crear(QWidget* padre, QLabel* imagen) {
 void BloqueDeclarante::AnadirCaptions() {
     const cQVDeclarante& d = gDeclarante();
     titulo_->setText(GeneralQV::CargarTexto(kTextoTitulo));
-    etiquetaNombre_->setText(ConDosPuntos(kTextoDeclarante));
+    etiquetaNombre_->setText(GeneralQV::CargarTextoConDosPuntos(kTextoDeclarante));
     nombre_->setText(d.Nombre);
-    etiquetaNif_->setText(ConDosPuntos(kTextoNif));
+    etiquetaNif_->setText(GeneralQV::CargarTextoConDosPuntos(kTextoNif));
     nif_->setText(d.NIF);
-    etiquetaEmpOpe_->setText(ConDosPuntos(kTextoEmpOpe));
+    etiquetaEmpOpe_->setText(GeneralQV::CargarTextoConDosPuntos(kTextoEmpOpe));
     empOpe_->setText(QStringLiteral("O") + d.EmpOpe);
 }

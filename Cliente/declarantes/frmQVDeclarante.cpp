@@ -18,6 +18,7 @@
 #include "Cliente/shell/formularios/seleccion_texto.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
@@ -57,9 +58,6 @@ GeneralQV::ReglaTeclado Limitada(GeneralQV::ReglaTeclado regla, int longitud) {
         return regla(tecla, caja);
     };
 }
-
-// A number as a box shows it: empty for 0.
-QString SinCero(std::int32_t valor) { return valor == 0 ? QString() : QString::number(valor); }
 
 }  // namespace
 
@@ -205,7 +203,7 @@ void frmQVDeclarante::AnadirCaptions() {
     findChild<QLabel*>(QStringLiteral("lblDatosDte"))->setText(GeneralQV::CargarTexto(74));
     for (const Titulo& t : kTitulos)
         findChild<QLabel*>(QLatin1String(t.etiqueta))
-            ->setText(GeneralQV::CargarTexto(t.texto) + (t.dosPuntos ? QStringLiteral(":") : QString()));
+            ->setText(t.dosPuntos ? GeneralQV::CargarTextoConDosPuntos(t.texto) : GeneralQV::CargarTexto(t.texto));
     cmdAceptar_->setText(GeneralQV::CargarTexto(28));
     cmdCancelar_->setText(GeneralQV::CargarTexto(29));
 }
@@ -223,9 +221,9 @@ void frmQVDeclarante::MostrarDatos() {
         txtMano_->setText(d.Mano.trimmed());
         txtEmpOpe_->setText(d.EmpOpe.trimmed());
         txtCPost_->setText(d.CPost == 0 ? QString() : QStringLiteral("%1").arg(d.CPost, 5, 10, QLatin1Char('0')));
-        txtNumero_->setText(SinCero(d.Numero));
-        txtTelPre_->setText(SinCero(d.Telepre));
-        txtTelNum_->setText(SinCero(d.TelNum));
+        txtNumero_->setText(GeneralQV::TextoNumeroOBlanco(d.Numero));
+        txtTelPre_->setText(GeneralQV::TextoNumeroOBlanco(d.Telepre));
+        txtTelNum_->setText(GeneralQV::TextoNumeroOBlanco(d.TelNum));
         txtProvin_->setText(DosCifras(d.Provin));
         txtMuni_->setText(d.CMuni == 0 ? QString() : DosCifras(d.CMuni));
         txtNombreProv_->setText(GeneralQV::NombreProvincia(d.Provin));

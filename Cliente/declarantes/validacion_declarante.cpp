@@ -1,27 +1,22 @@
 // The checks of a declarant before the editor saves it.
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/nif.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/tipo_empresa.h"
-#include "Comun/fabrica.h"
-#include "Comun/interfaces/_cMiscelaneos.h"
+#include "Comun/error_ejecucion.h"
 
 namespace {
 
 using Comun::Variant;
-
-bool NifValido(const QString& nif) {
-    auto miscelaneos = Comun::CrearObjeto<Comun::_cMiscelaneos>("SvrKoberdan.cMiscelaneos");
-    return miscelaneos->ValidaNifCif(nif.toStdString());
-}
 
 }  // namespace
 
 Variant cQVDeclarante::ErroresValidacion() {
     try {
         GeneralQV::Faltas faltas;
-        if (!NifValido(NIF)) faltas.Anotar(1, 0);
+        if (!Declarantes::NifValido(NIF)) faltas.Anotar(1, 0);
 
         // A type change of a declarant with declarations makes the number's
         // own checks pointless: its type cannot change.

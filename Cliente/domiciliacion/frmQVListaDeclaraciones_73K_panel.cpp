@@ -17,7 +17,6 @@
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
 #include "Cliente/shell/formularios/controles.h"
-#include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -27,6 +26,7 @@
 #include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/periodos.h"
 
 namespace {
@@ -204,7 +204,7 @@ void frmQVListaDeclaraciones_73K::MarcarMovimiento(int tipo) {
 void frmQVListaDeclaraciones_73K::MostrarDeclaracion() {
     const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     MarcarMovimiento(d.TipoMov);
-    txtEjercicio_->setText(QString::fromStdString(GeneralQV::CB(Comun::Variant(d.Ejercicio)).CStr()));
+    txtEjercicio_->setText(GeneralQV::TextoNumeroOBlanco(d.Ejercicio));
     txtPeriodo_->setText(GeneralQV::DameStringPeriodo(d.Periodo));
     if (Cuenta20(d.Ejercicio)) {
         txtEntidad_->setText(d.EntidadCC);

@@ -66,8 +66,6 @@ constexpr int kTituloCerrarConBlancos = 233;
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
-QString ConDosPuntos(int texto) { return GeneralQV::CargarTexto(texto) + QLatin1Char(':'); }
-
 cQVMaquinas_73K& Maquinas() { return gMaquinas_73K(); }
 
 }  // namespace
@@ -295,16 +293,16 @@ void frmQVListaMaquinas_73K::AnadirCaptions() {
     };
     const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     texto("lblDatosDte", GeneralQV::CargarTexto(74));
-    texto("lblNIF", ConDosPuntos(59));
-    texto("lblDeclarante", ConDosPuntos(2));
-    texto("lblEmpOperadora", ConDosPuntos(162));
+    texto("lblNIF", GeneralQV::CargarTextoConDosPuntos(59));
+    texto("lblDeclarante", GeneralQV::CargarTextoConDosPuntos(2));
+    texto("lblEmpOperadora", GeneralQV::CargarTextoConDosPuntos(162));
     texto("lblDNI", gDeclarante().NIF);
     texto("lblDec", gDeclarante().Nombre);
     texto("lblEmpOpe", QStringLiteral("O") + gDeclarante().EmpOpe);
-    texto("lblDatosDec", ConDosPuntos(231));
-    texto("lblEjer", ConDosPuntos(37));
-    texto("lblPer", ConDosPuntos(38));
-    texto("lblMov", ConDosPuntos(232));
+    texto("lblDatosDec", GeneralQV::CargarTextoConDosPuntos(231));
+    texto("lblEjer", GeneralQV::CargarTextoConDosPuntos(37));
+    texto("lblPer", GeneralQV::CargarTextoConDosPuntos(38));
+    texto("lblMov", GeneralQV::CargarTextoConDosPuntos(232));
     texto("lblEjercicio", QString::number(d.Ejercicio));
     texto("lblPeriodo", GeneralQV::DameStringPeriodo(d.Periodo));
     texto("lblMovimiento", GeneralQV::NombreTipoMovimiento(GeneralQV::CodigoTipoMovimiento(d.TipoMov)));

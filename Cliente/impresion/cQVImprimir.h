@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
+#include "Cliente/declaraciones/detalle_declaracion.h"
 #include "Comun/variant.h"
 
 // The print job: which copies to print, the exercise and quarter of the page
 // header, the presentation date, the print selection and the printable
 // fields of the form-073 declaration last loaded.
-class cQVImprimir {
+class cQVImprimir : public DetalleDeclaracion {
 public:
     bool Interesado = false;
     bool Administracion = false;
@@ -19,24 +20,6 @@ public:
     // As typed in the print options dialog, in that moment's language order.
     QString FechaPresentacion;
     std::int32_t CSCI = 0;
-    QString NUMREG;
-    QString NOMMOD;
-    QString SERIE;
-    std::int32_t FECPER = 0;
-    QString INIF;
-    QString INOMBRE;
-    QString IDIRLOC;
-    std::int32_t INUMLOC = 0;
-    QString INOMLOC;
-    QString INOMMUN;
-    std::int32_t ICODPOS = 0;
-    QString INOMPRO;
-    // Amounts in hundredths.
-    std::int32_t Tanual = 0;
-    std::int32_t Ranual = 0;
-    std::int32_t Cuota = 0;
-    std::int32_t Recargo = 0;
-    std::int32_t TotalIng = 0;
     // The print selection, (0 To 1, 0 To n - 1): (0, i) the key of the i-th
     // declaration, (1, i) its permit number (form 73K: its key again).
     Comun::Variant vBufferImprimir;

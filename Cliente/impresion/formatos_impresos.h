@@ -7,13 +7,6 @@
 // How the printed forms write their values.
 namespace FormatosImpresos {
 
-// An amount in hundredths with the pattern "###,###,##0.00" and the decimal
-// and grouping symbols of the regional settings; zero prints nothing.
-QString Importe(std::int32_t centesimas);
-
-// Decimal digits; zero prints nothing.
-QString NumeroOBlanco(std::int32_t numero);
-
 // Five digits with leading zeros.
 QString CodigoPostal(std::int32_t codigo);
 

@@ -10,6 +10,7 @@
 #include "Cliente/impresion/pagina.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/nucleo/importes.h"
 
 namespace ImprimirQV {
 
@@ -108,10 +109,10 @@ void DatosLugar(Pagina& p) {
     p.TextoIzquierda(31, 121, imprimir.INIF);
     p.TextoIzquierda(78, 121, imprimir.INOMBRE);
     p.TextoIzquierda(31, 128, imprimir.IDIRLOC);
-    p.TextoIzquierda(101, 128, NumeroOBlanco(imprimir.INUMLOC));
+    p.TextoIzquierda(101, 128, GeneralQV::TextoNumeroOBlanco(imprimir.INUMLOC));
     p.TextoIzquierda(114, 128, imprimir.INOMLOC);
     p.TextoIzquierda(31, 136, imprimir.INOMMUN);
-    p.TextoIzquierda(101, 136, NumeroOBlanco(imprimir.ICODPOS));
+    p.TextoIzquierda(101, 136, GeneralQV::TextoNumeroOBlanco(imprimir.ICODPOS));
     p.TextoIzquierda(141, 136, imprimir.INOMPRO);
 }
 
@@ -147,11 +148,11 @@ void TextosLiquidacion(Pagina& p) {
 
 void DatosLiquidacion(Pagina& p) {
     const cQVImprimir& imprimir = gImprimir();
-    p.TextoDerecha(135, 147, Importe(imprimir.Tanual));
-    p.TextoDerecha(135, 155, Importe(imprimir.Ranual));
-    p.TextoDerecha(185, 163, Importe(imprimir.Cuota));
-    p.TextoDerecha(185, 171, Importe(imprimir.Recargo));
-    p.TextoDerecha(185, 179, Importe(imprimir.TotalIng));
+    p.TextoDerecha(135, 147, GeneralQV::TextoImporteOBlanco(imprimir.Tanual));
+    p.TextoDerecha(135, 155, GeneralQV::TextoImporteOBlanco(imprimir.Ranual));
+    p.TextoDerecha(185, 163, GeneralQV::TextoImporteOBlanco(imprimir.Cuota));
+    p.TextoDerecha(185, 171, GeneralQV::TextoImporteOBlanco(imprimir.Recargo));
+    p.TextoDerecha(185, 179, GeneralQV::TextoImporteOBlanco(imprimir.TotalIng));
 }
 
 }  // namespace
@@ -162,10 +163,10 @@ void DatosDeclarante(Pagina& p, double y1, double y2, double y3) {
     p.TextoIzquierda(47, y1, declarante.Nombre);
     p.TextoIzquierda(151, y1, QStringLiteral("O") + declarante.EmpOpe);
     p.TextoIzquierda(21, y2, declarante.Siglas + QStringLiteral("/ ") + declarante.Domicilio);
-    p.TextoIzquierda(101, y2, NumeroOBlanco(declarante.Numero));
+    p.TextoIzquierda(101, y2, GeneralQV::TextoNumeroOBlanco(declarante.Numero));
     p.TextoIzquierda(121, y2, declarante.Piso);
     p.TextoIzquierda(141, y2, declarante.Mano);
-    p.TextoIzquierda(161, y2, NumeroOBlanco(declarante.Telepre) + QLatin1Char(' ') + NumeroOBlanco(declarante.TelNum));
+    p.TextoIzquierda(161, y2, GeneralQV::TextoNumeroOBlanco(declarante.Telepre) + QLatin1Char(' ') + GeneralQV::TextoNumeroOBlanco(declarante.TelNum));
     p.TextoIzquierda(21, y3, declarante.Munici);
     p.TextoIzquierda(101, y3, GeneralQV::NombreProvincia(declarante.Provin));
     p.TextoIzquierda(141, y3, CodigoPostal(declarante.CPost));

@@ -15,6 +15,7 @@
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -32,15 +33,6 @@ constexpr std::int32_t kFechaMinima = 20030101;
 
 using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
-
-// A 16 × 16 icon over the left edge of a button; a click on it does nothing.
-QLabel* IconoDeBoton(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
-    QLabel* icono = GeneralQV::CrearEtiqueta(padre, nombre);
-    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
-    icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
-    icono->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return icono;
-}
 
 }  // namespace
 
@@ -65,9 +57,12 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 315);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
     ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 315);
-    picAceptar_ = IconoDeBoton(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
-    IconoDeBoton(this, "picImprimir", cmdOpcImp_, QStyle::SP_FileDialogDetailedView);
-    IconoDeBoton(this, "picCerrar", cmdCancelar_, QStyle::SP_DialogCancelButton);
+    picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
+    // The icons do not act themselves: a click on one reaches the button under it.
+    for (QLabel* icono :
+         {picAceptar_, GeneralQV::IconoPulsable(this, "picImprimir", cmdOpcImp_, QStyle::SP_FileDialogDetailedView),
+          GeneralQV::IconoPulsable(this, "picCerrar", cmdCancelar_, QStyle::SP_DialogCancelButton)})
+        icono->setAttribute(Qt::WA_TransparentForMouseEvents);
     setTabOrder(chkBor_, chkint_);
     setTabOrder(chkint_, chkadm_);
     setTabOrder(chkadm_, txtFechaPresentacion_);

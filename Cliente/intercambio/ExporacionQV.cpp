@@ -31,12 +31,6 @@ QString Ruta(QWidget* ventana) {
     return etiqueta ? etiqueta->property("text").toString() : QString();
 }
 
-// Inside a catch block: the error being handled goes to the error dialog.
-void Informar(const QString& ventana, const char* evento) {
-    GeneralQV::ShowError(ventana, QString::fromLatin1(evento),
-                         QString::fromStdString(Comun::ErrorActual().Description));
-}
-
 [[noreturn]] void FalloFichero(const QString& plantilla, const QFileDevice& fichero) {
     Comun::LanzarError(Comun::Errores::ErrorInterno,
                        plantilla.arg(fichero.fileName(), fichero.errorString()).toStdString(),
@@ -106,7 +100,8 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         }
         return true;
     } catch (...) {
-        Informar(QStringLiteral("Módulo de exportación"), "exportacion.ExportarDeclarantesSolo");
+        GeneralQV::InformarErrorActual(QStringLiteral("Módulo de exportación"),
+                                       QStringLiteral("exportacion.ExportarDeclarantesSolo"));
         return false;
     }
 }
@@ -138,12 +133,12 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
         try {
             if (!salida.commit()) FalloFichero(QStringLiteral("No se puede completar el fichero %1: %2"), salida);
         } catch (...) {
-            Informar(ventana->objectName(), "exportacion.ExportarDeclarantes");
+            GeneralQV::InformarErrorActual(ventana->objectName(), QStringLiteral("exportacion.ExportarDeclarantes"));
             return ResultadoExportacion::Interrumpida;
         }
         return ResultadoExportacion::Completa;
     } catch (...) {
-        Informar(ventana->objectName(), "exportacion.ExportarDeclarantes");
+        GeneralQV::InformarErrorActual(ventana->objectName(), QStringLiteral("exportacion.ExportarDeclarantes"));
         return ResultadoExportacion::Fallida;
     }
 }

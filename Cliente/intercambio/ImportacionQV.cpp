@@ -45,11 +45,6 @@ Variant Resultado(const Contadores& c) {
     return resultado;
 }
 
-void Informar(const char* evento) {
-    GeneralQV::ShowError(QLatin1String(kVentana), QLatin1String(evento),
-                         QString::fromStdString(Comun::ErrorActual().Description));
-}
-
 [[noreturn]] void FalloFichero(const QString& nombre, const QIODevice& fichero) {
     Comun::LanzarError(Comun::Errores::ErrorInterno,
                        QStringLiteral("%1: %2").arg(nombre, fichero.errorString()).toStdString(), kVentana);
@@ -141,7 +136,7 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
         gDeclarante().Modificado = false;
         return true;
     } catch (...) {
-        Informar("Importacion.ImportarDeclarantes");
+        GeneralQV::InformarErrorActual(QLatin1String(kVentana), QStringLiteral("Importacion.ImportarDeclarantes"));
         return false;
     }
 }
@@ -201,7 +196,7 @@ bool Import(const QString& ruta, QWidget* ventana) {
         gImportaciones().vBufferImportados = Resultado(contadores);
         return completa;
     } catch (...) {
-        Informar("Importacion.Import");
+        GeneralQV::InformarErrorActual(QLatin1String(kVentana), QStringLiteral("Importacion.Import"));
         return false;
     }
 }

@@ -13,6 +13,7 @@
 #include "Cliente/intercambio/frmQVFicheroAExportar.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -204,20 +205,16 @@ void frmQVExpDeclarantes::RellenarLista(QTreeWidget* lista) {
     }
 }
 
-bool frmQVExpDeclarantes::Resaltada(const QTreeWidget* lista) {
-    return lista->currentItem() && lista->currentItem()->isSelected();
-}
-
 QPushButton* frmQVExpDeclarantes::BotonUno(const QTreeWidget* lista) const {
     return lista == lsvDeclarantes_ ? cmdUnoF_ : cmdUnoB_;
 }
 
 void frmQVExpDeclarantes::PresentaBotones() {
     const bool existentes = lsvDeclarantes_->topLevelItemCount() > 0;
-    cmdUnoF_->setEnabled(existentes && Resaltada(lsvDeclarantes_));
+    cmdUnoF_->setEnabled(existentes && GeneralQV::FilaSeleccionada(lsvDeclarantes_));
     cmdTodosF_->setEnabled(existentes);
     const bool elegidos = lsvDeclarantesExp_->topLevelItemCount() > 0;
-    cmdUnoB_->setEnabled(elegidos && Resaltada(lsvDeclarantesExp_));
+    cmdUnoB_->setEnabled(elegidos && GeneralQV::FilaSeleccionada(lsvDeclarantesExp_));
     cmdTodosB_->setEnabled(elegidos);
     cmdAceptar_->setEnabled(elegidos);
 }
@@ -229,7 +226,7 @@ void frmQVExpDeclarantes::Lista_Click(QTreeWidget* lista) {
 void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
     if (origen == lsvDeclarantes_) destino->setSortingEnabled(false);
-    if (!Resaltada(origen)) return;
+    if (!GeneralQV::FilaSeleccionada(origen)) return;
     if (destino == lsvDeclarantes_) destino->setSortingEnabled(false);
     QTreeWidgetItem* fila = origen->currentItem();
     auto* nueva = new QTreeWidgetItem(destino, {fila->text(0), fila->text(1), fila->text(2)});

@@ -37,7 +37,6 @@ private:
     void cmdCancelar_Click();
 
     QPushButton* BotonUno(const QTreeWidget* lista) const;
-    static bool Resaltada(const QTreeWidget* lista);
 
     QTreeWidget* lsvDeclarantes_;
     QTreeWidget* lsvDeclarantesExp_;

@@ -10,6 +10,7 @@
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/cQVImportaciones.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -30,17 +31,12 @@ constexpr const char* kVentana = "frmQVImpDeclarantes";
 constexpr int kAnchoVentana = 6030;
 constexpr int kAltoVentana = 4380;
 
-// A control at its place in twips.
-template <typename Control>
-Control* Colocar(Control* control, int izquierda, int arriba, int ancho, int alto) {
-    control->setGeometry(GeneralQV::TwipsAPixeles(izquierda), GeneralQV::TwipsAPixeles(arriba),
-                         GeneralQV::TwipsAPixeles(ancho), GeneralQV::TwipsAPixeles(alto));
-    return control;
-}
+using GeneralQV::ColocarTwips;
 
 // A band filled with the button face's colour.
 void Banda(QWidget* padre, int arriba, int alto) {
-    auto* banda = Colocar(new QFrame(padre), 0, arriba, 5940, alto);
+    auto* banda = new QFrame(padre);
+    ColocarTwips(banda, 0, arriba, 5940, alto);
     banda->setAutoFillBackground(true);
     banda->setBackgroundRole(QPalette::Button);
 }
@@ -48,8 +44,9 @@ void Banda(QWidget* padre, int arriba, int alto) {
 // A command button with its picture twin (twips).
 QPushButton* Boton(QWidget* padre, const char* nombre, const char* imagen, QStyle::StandardPixmap icono, int izquierda,
                    int izquierdaImagen, int arribaImagen) {
-    QPushButton* boton = Colocar(GeneralQV::CrearBoton(padre, nombre, QString()), izquierda, 2895, 1920, 390);
-    Colocar(GeneralQV::CrearBotonImagen(padre, imagen, icono, boton), izquierdaImagen, arribaImagen, 255, 240);
+    QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
+    ColocarTwips(boton, izquierda, 2895, 1920, 390);
+    ColocarTwips(GeneralQV::CrearBotonImagen(padre, imagen, icono, boton), izquierdaImagen, arribaImagen, 255, 240);
     return boton;
 }
 
@@ -62,38 +59,50 @@ constexpr int kFilas[] = {360, 600, 840, 1065, 1320};
 
 frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     Banda(this, 0, 390);
-    cmdModificar_ = Colocar(GeneralQV::CrearBoton(this, "cmdModificar", QString()), 105, 30, 330, 330);
+    cmdModificar_ = GeneralQV::CrearBoton(this, "cmdModificar", QString());
+    ColocarTwips(cmdModificar_, 105, 30, 330, 330);
     cmdModificar_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    Colocar(GeneralQV::CrearTitulo(this, "lblTituloFichero", QStringLiteral("Fichero"), 2), 480, 60, 975, 285);
-    chkAutomatico_ = Colocar(GeneralQV::CrearControl<QCheckBox>(this, "chkAutomatico"), 4050, 90, 1800, 270);
+    ColocarTwips(GeneralQV::CrearTitulo(this, "lblTituloFichero", QStringLiteral("Fichero"), 2), 480, 60, 975, 285);
+    chkAutomatico_ = GeneralQV::CrearControl<QCheckBox>(this, "chkAutomatico");
+    ColocarTwips(chkAutomatico_, 4050, 90, 1800, 270);
     Banda(this, 375, 540);
-    lblFichero_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFichero"), 120, 435, 5670, 465);
+    lblFichero_ = GeneralQV::CrearEtiqueta(this, "lblFichero");
+    ColocarTwips(lblFichero_, 120, 435, 5670, 465);
     lblFichero_->setWordWrap(true);
 
-    auto* marco = Colocar(GeneralQV::CrearControl<QFrame>(this, "fraDeclarantes"), 1515, 915, 2910, 1575);
+    auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraDeclarantes");
+    ColocarTwips(marco, 1515, 915, 2910, 1575);
     marco->setFrameShape(QFrame::StyledPanel);
     fraDeclarantes_ = marco;
-    lblDeclarantes_ = Colocar(GeneralQV::CrearTitulo(marco, "lblDeclarantes"), 345, 90, 2130, 255);
+    lblDeclarantes_ = GeneralQV::CrearTitulo(marco, "lblDeclarantes");
+    ColocarTwips(lblDeclarantes_, 345, 90, 2130, 255);
     lblDeclarantes_->setAlignment(Qt::AlignCenter);
-    auto* caja = Colocar(new QFrame(marco), 0, 315, 2895, 990);
+    auto* caja = new QFrame(marco);
+    ColocarTwips(caja, 0, 315, 2895, 990);
     caja->setFrameShape(QFrame::Box);
     for (int i = 0; i < 5; ++i) {
-        lblNombres_[i] = Colocar(GeneralQV::CrearEtiqueta(marco, kNombres[i]), 240, kFilas[i], 1485, 255);
-        Colocar(GeneralQV::CrearEtiqueta(marco, "lblIgual", QStringLiteral("=")), 1725, kFilas[i], 270, 255);
-        lblCuentas_[i] = Colocar(GeneralQV::CrearEtiqueta(marco, kCuentas[i]), 1980, kFilas[i], 840, 255);
+        lblNombres_[i] = GeneralQV::CrearEtiqueta(marco, kNombres[i]);
+        ColocarTwips(lblNombres_[i], 240, kFilas[i], 1485, 255);
+        ColocarTwips(GeneralQV::CrearEtiqueta(marco, "lblIgual", QStringLiteral("=")), 1725, kFilas[i], 270, 255);
+        lblCuentas_[i] = GeneralQV::CrearEtiqueta(marco, kCuentas[i]);
+        ColocarTwips(lblCuentas_[i], 1980, kFilas[i], 840, 255);
     }
 
-    barProgreso_ = Colocar(GeneralQV::CrearControl<QProgressBar>(this, "barProgreso"), 0, 2520, 5880, 330);
+    barProgreso_ = GeneralQV::CrearControl<QProgressBar>(this, "barProgreso");
+    ColocarTwips(barProgreso_, 0, 2520, 5880, 330);
     barProgreso_->setTextVisible(false);
-    lblAviso_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblAviso"), 1470, 2595, 2835, 255);
+    lblAviso_ = GeneralQV::CrearEtiqueta(this, "lblAviso");
+    ColocarTwips(lblAviso_, 1470, 2595, 2835, 255);
     lblAviso_->setAlignment(Qt::AlignCenter);
 
     cmdAceptar_ = Boton(this, "cmdAceptar", "picAceptar", QStyle::SP_DialogOkButton, 585, 660, 2970);
     CmdContinuar_ = Boton(this, "CmdContinuar", "picContinuar", QStyle::SP_ArrowForward, 1845, 1935, 2985);
     cmdCancelar_ = Boton(this, "cmdCancelar", "picCancelar", QStyle::SP_DialogCancelButton, 3135, 3195, 2970);
 
-    lblFicheroErrores_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFicheroErrores"), 60, 3315, 5820, 270);
-    lblFicheroErroresFich_ = Colocar(GeneralQV::CrearEtiqueta(this, "lblFicheroErroresFich"), 30, 3570, 5850, 435);
+    lblFicheroErrores_ = GeneralQV::CrearEtiqueta(this, "lblFicheroErrores");
+    ColocarTwips(lblFicheroErrores_, 60, 3315, 5820, 270);
+    lblFicheroErroresFich_ = GeneralQV::CrearEtiqueta(this, "lblFicheroErroresFich");
+    ColocarTwips(lblFicheroErroresFich_, 30, 3570, 5850, 435);
     lblFicheroErroresFich_->setWordWrap(true);
 
     connect(cmdModificar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdModificar_Click);

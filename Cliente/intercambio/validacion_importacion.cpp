@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "Cliente/declarantes/nif.h"
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/registro_declarante.h"
 #include "Cliente/shell/nucleo/idioma.h"
-#include "Comun/fabrica.h"
-#include "Comun/interfaces/_cMiscelaneos.h"
+#include "Comun/error_ejecucion.h"
 
 namespace ImportacionQV {
 
@@ -52,14 +52,9 @@ void ComprobarTipoEmpresa(const QString& valor, ListaErrores& errores, int codig
     if (valor != QLatin1String("B") && valor != QLatin1String("C")) errores.Anotar(codigo);
 }
 
-bool NifValido(const QString& nif) {
-    auto miscelaneos = Comun::CrearObjeto<Comun::_cMiscelaneos>("SvrKoberdan.cMiscelaneos");
-    return miscelaneos->ValidaNifCif(nif.toStdString());
-}
-
 void ComprobarCampo(const QString& nombre, const QString& valor, ListaErrores& errores) {
     if (nombre == QLatin1String("NIF")) {
-        if (!NifValido(valor)) errores.Anotar(1);
+        if (!Declarantes::NifValido(valor)) errores.Anotar(1);
     } else if (nombre == QLatin1String("EMPOPE")) {
         ComprobarVacio(valor, errores, 18);
         ComprobarTipoEmpresa(valor.mid(1, 1), errores, 17);

@@ -4,11 +4,10 @@
 #include <QTreeWidget>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Datos/provincia_propia.h"
 #include "Cliente/shell/nucleo/idioma.h"
-#include "Cliente/shell/nucleo/rutas.h"
+#include "Cliente/shell/nucleo/servidor_datos.h"
 #include "vista_lista.h"
 
 namespace GeneralQV {
@@ -16,9 +15,7 @@ namespace GeneralQV {
 namespace {
 
 std::shared_ptr<Comun::_cQVDatosGeneral> datosGenerales() {
-    auto datos = Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
-    datos->mdblec(RutaMdbLec.toStdString());
-    return datos;
+    return ServidorReferencia<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
 }
 
 void llenar(QTreeWidget* lista, const QString& consulta) {

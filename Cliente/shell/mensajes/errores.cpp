@@ -16,4 +16,8 @@ void ShowError(const QString& ventana, const QString& evento, const QString& des
     }
 }
 
+void InformarErrorActual(const QString& ventana, const QString& evento) {
+    ShowError(ventana, evento, QString::fromStdString(Comun::ErrorActual().Description));
+}
+
 }  // namespace GeneralQV

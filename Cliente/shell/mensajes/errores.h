@@ -11,6 +11,9 @@ namespace GeneralQV {
 // The end of every error chain: the error dialog, which first writes the log.
 void ShowError(const QString& ventana, const QString& evento, const QString& descripcion);
 
+// Inside a catch block: the error being handled goes to the error dialog.
+void InformarErrorActual(const QString& ventana, const QString& evento);
+
 // Runs the work of an event handler and reports any error it raises through
 // ShowError, so that nothing escapes a Qt slot.
 template <typename Trabajo>
@@ -19,8 +22,7 @@ void EjecutarProtegido(const char* ventana, const char* evento, Trabajo&& trabaj
         trabajo();
     } catch (...) {
         try {
-            ShowError(QString::fromUtf8(ventana), QString::fromUtf8(evento),
-                      QString::fromStdString(Comun::ErrorActual().Description));
+            InformarErrorActual(QString::fromUtf8(ventana), QString::fromUtf8(evento));
         } catch (...) {
             // Nothing is left to report an error of the error dialog itself.
         }

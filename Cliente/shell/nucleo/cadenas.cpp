@@ -37,4 +37,6 @@ QString CargarTexto(int identificador) { return CargarTextoExacto(identificador 
 
 QString CargarTextoExacto(int identificador) { return Tabla().value(identificador); }
 
+QString CargarTextoConDosPuntos(int identificador) { return CargarTexto(identificador) + QLatin1Char(':'); }
+
 }  // namespace GeneralQV

@@ -13,4 +13,7 @@ QString CargarTexto(int identificador);
 // Text under exactly this identifier, for the windows that show both languages.
 QString CargarTextoExacto(int identificador);
 
+// Text n in the current language followed by a colon, as captions show it.
+QString CargarTextoConDosPuntos(int identificador);
+
 }  // namespace GeneralQV

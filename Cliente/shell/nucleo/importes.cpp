@@ -20,4 +20,6 @@ QString TextoImporte(std::int32_t centesimas) {
 
 QString TextoImporteOBlanco(std::int32_t centesimas) { return centesimas == 0 ? QString() : TextoImporte(centesimas); }
 
+QString TextoNumeroOBlanco(std::int32_t numero) { return numero == 0 ? QString() : QString::number(numero); }
+
 }  // namespace GeneralQV

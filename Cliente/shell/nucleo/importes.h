@@ -13,4 +13,7 @@ QString TextoImporte(std::int32_t centesimas);
 // The same, with zero as the empty text.
 QString TextoImporteOBlanco(std::int32_t centesimas);
 
+// A whole number in decimal digits, with zero as the empty text.
+QString TextoNumeroOBlanco(std::int32_t numero);
+
 }  // namespace GeneralQV
