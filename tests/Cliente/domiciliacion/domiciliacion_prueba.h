@@ -19,6 +19,7 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/rutas.h"
+#include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 #include "tests/apoyo/bases_prueba.h"
 
@@ -91,14 +92,6 @@ protected:
     }
     std::string Texto(const std::string& consulta) const {
         return BasesPrueba::Consultar(bases.Usuario(), consulta).at(0).CStr();
-    }
-
-    // The (group, code) pairs of an error buffer, in its order.
-    static Pares73K Pares(const Comun::Variant& buffer) {
-        Pares73K pares;
-        for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i)
-            if (!buffer(0, i).EsEmpty()) pares.emplace_back(buffer(0, i).CLng(), buffer(1, i).CLng());
-        return pares;
     }
 
     BasesPrueba bases;
