@@ -24,8 +24,7 @@ protected:
         if (HasFatalFailure()) return;
         Rutas();
         // Spanish, whatever an earlier test left.
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         gCenso() = cQVCenso{};
         gDeclarante() = cQVDeclarante{};
         frmQVListaErrores::vBufferErrores = Comun::Variant();

@@ -31,7 +31,7 @@ class EntornoDomiciliacion : public ::testing::Test {
 protected:
     void SetUp() override {
         GeneralQV::PuntosModales::Limpiar();
-        IdiomaDomiciliacion("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::RutaTablas = QString::fromStdString(bases.CarpetaConSeparador());
         GeneralQV::RutaMdbMod = QString::fromStdString(bases.Usuario());
         GeneralQV::RutaMdbLec = QString::fromStdString(bases.Referencia());
@@ -54,16 +54,11 @@ protected:
 
     void TearDown() override {
         GeneralQV::PuntosModales::Limpiar();
-        IdiomaDomiciliacion("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         gFecha().PonerAlmacen(nullptr);
         GeneralQV::RutaTablas.clear();
         GeneralQV::RutaMdbMod.clear();
         GeneralQV::RutaMdbLec.clear();
-    }
-
-    static void IdiomaDomiciliacion(const char* codigo) {
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QLatin1String(codigo));
     }
 
     // A stored form-73K declaration of declarant 1; returns its key.

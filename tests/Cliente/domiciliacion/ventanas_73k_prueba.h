@@ -40,8 +40,7 @@ protected:
         ProgramaPrueba::SetUp();
         if (HasFatalFailure()) return;
         Rutas();
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;
         GeneralQV::PeriodoMaximo = 4;
