@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QString>
+
+#include <memory>
 #include <string>
 
 #include "Cliente/shell/nucleo/almacen_idioma.h"
+#include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Comun/error_ejecucion.h"
 
 namespace Pruebas {
@@ -18,5 +22,11 @@ public:
         guardado = codigo;
     }
 };
+
+// Sets the program's language with the code kept in memory, so no database is touched.
+inline void IdiomaEnMemoria(const QString& codigo) {
+    gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
+    gFecha().IDI(codigo);
+}
 
 }  // namespace Pruebas

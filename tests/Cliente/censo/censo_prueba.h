@@ -13,6 +13,7 @@
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/ventanas_de_tarea.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 
 namespace Pruebas {
@@ -24,8 +25,7 @@ protected:
         if (HasFatalFailure()) return;
         Rutas();
         // Spanish, whatever an earlier test left.
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         gCenso() = cQVCenso{};
         gDeclarante() = cQVDeclarante{};
         frmQVListaErrores::vBufferErrores = Comun::Variant();
@@ -106,7 +106,7 @@ protected:
 namespace Pruebas {
 
 // The census windows inside a main window of their own.
-class PruebaVentanasCenso : public PruebaCenso {
+class PruebaVentanasCenso : public PruebaCenso, protected VentanasDeTarea {
 protected:
     void SetUp() override {
         PruebaCenso::SetUp();
@@ -119,16 +119,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
     }
 
-    // The loaded task window of that name, or none; windows on their way
-    // out are gone first.
-    static QWidget* Tarea(const char* nombre) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
-    }
-    static int TareasAbiertas() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return static_cast<int>(MDIQV::Instancia()->Marco()->subWindowList().size());
-    }
     // The visible top-level window of that name (the modal dialogs), or none.
     static QWidget* Dialogo(const char* nombre) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -137,12 +127,6 @@ protected:
         return nullptr;
     }
 
-    template <typename T = QWidget>
-    static T* Hijo(QWidget* ventana, const char* nombre) {
-        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
     static void Pulsar(QWidget* ventana, const char* control) {
         QTest::mouseClick(Hijo(ventana, control), Qt::LeftButton);
     }

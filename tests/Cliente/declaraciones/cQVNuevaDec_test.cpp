@@ -125,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoLimites{201, 1, "El ejercicio debe ser igual o superior al año 2010"}));
 
 TEST_F(NuevaDec, AvisosEnEuskera) {
-    gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>());
     gFecha().IDI("E");
     EXPECT_EQ(cQVNuevaDec::AvisoEjercicioPosterior(), "Ekitaldia 2026 urtea baino lehenagokoa izan behar da");
     EXPECT_EQ(cQVNuevaDec::AvisoEjercicioAnterior(), "Ekitaldia 2010 urtea baino beranduagokoa izan behar da");

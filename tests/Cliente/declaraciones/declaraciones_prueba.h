@@ -23,8 +23,7 @@ protected:
         PruebaVentanasDeclarantes::SetUp();
         if (HasFatalFailure()) return;
         // Spanish, without touching any database.
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;
         GeneralQV::PeriodoMaximo = 2;

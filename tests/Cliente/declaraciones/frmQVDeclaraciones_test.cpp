@@ -181,7 +181,6 @@ TEST_F(EditorDeclaracion, AceptarCompruebaLaFecha) {
 }
 
 TEST_F(EditorDeclaracion, EnEuskera) {
-    gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>());
     gFecha().IDI("E");
     QWidget* v = Nueva();
     ASSERT_NE(v, nullptr);

@@ -34,8 +34,7 @@ protected:
         ProgramaPrueba::SetUp();
         if (HasFatalFailure()) return;
         Rutas();
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;

@@ -24,6 +24,7 @@
 #include "Datos/provincia_propia.h"
 #include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/ventanas_de_tarea.h"
 
 namespace Pruebas {
 
@@ -107,7 +108,7 @@ protected:
 };
 
 // The declarant windows inside a main window of their own.
-class PruebaVentanasDeclarantes : public PruebaDeclarantes {
+class PruebaVentanasDeclarantes : public PruebaDeclarantes, protected VentanasDeTarea {
 protected:
     void SetUp() override {
         PruebaDeclarantes::SetUp();
@@ -125,23 +126,11 @@ protected:
         return principal;
     }
 
-    // The loaded task window of that name, or none; windows on their way
-    // out are gone first.
+    // The shared Tarea, as the window's own type.
     template <typename Ventana = GeneralQV::VentanaTarea>
     static Ventana* Tarea(const char* nombre) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return qobject_cast<Ventana*>(GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre)));
-    }
-    static int TareasAbiertas() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return MDIQV::Instancia()->Marco()->subWindowList().size();
-    }
-
-    template <typename T>
-    static T* Hijo(QWidget* ventana, const char* nombre) {
-        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
     }
 
     // Types into a control as a user does: a key press and release with its

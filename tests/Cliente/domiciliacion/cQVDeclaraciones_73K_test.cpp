@@ -102,7 +102,7 @@ TEST_P(ValidacionDeclaracion73K, AnotaLasFaltas) {
     d.PaisDCCC = QLatin1String(caso.pais);
     PonerCuenta(caso.cuenta);
     d.CTADOM = d.CuentaSegunEjercicio();
-    EXPECT_EQ(Pares(d.ErroresValidacion()), caso.esperados);
+    EXPECT_EQ(Pruebas::Pares(d.ErroresValidacion()), caso.esperados);
 
     GeneralQV::PuntosModales::Preparar(QStringLiteral("frmQVListaErrores"), {});
     EXPECT_EQ(d.ValidarDatos(), caso.esperados.empty());
@@ -138,7 +138,7 @@ TEST_F(Declaracion73KGuardada, UnaModificacionConCuentaDeBlancosNoSePrueba) {
     d.Periodo = 1;
     d.TipoMov = 2;
     d.CTADOM = QStringLiteral(" ");
-    EXPECT_TRUE(Pares(d.ErroresValidacion()).empty());
+    EXPECT_TRUE(Pruebas::Pares(d.ErroresValidacion()).empty());
 }
 
 TEST_F(Declaracion73KGuardada, InsertaYActualizaSinTocarElTotal) {

@@ -20,7 +20,7 @@ protected:
     Pares73K Faltas(const char* permiso, int clave = 0) {
         gMaquinas_73K().Permiso = QLatin1String(permiso);
         gMaquinas_73K().selCSMA = clave;
-        return Pares(gMaquinas_73K().ErroresValidacion());
+        return Pruebas::Pares(gMaquinas_73K().ErroresValidacion());
     }
 
     int declaracion = 0;

@@ -19,6 +19,7 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/rutas.h"
+#include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 #include "tests/apoyo/bases_prueba.h"
 
@@ -30,7 +31,7 @@ class EntornoDomiciliacion : public ::testing::Test {
 protected:
     void SetUp() override {
         GeneralQV::PuntosModales::Limpiar();
-        IdiomaDomiciliacion("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::RutaTablas = QString::fromStdString(bases.CarpetaConSeparador());
         GeneralQV::RutaMdbMod = QString::fromStdString(bases.Usuario());
         GeneralQV::RutaMdbLec = QString::fromStdString(bases.Referencia());
@@ -53,16 +54,11 @@ protected:
 
     void TearDown() override {
         GeneralQV::PuntosModales::Limpiar();
-        IdiomaDomiciliacion("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         gFecha().PonerAlmacen(nullptr);
         GeneralQV::RutaTablas.clear();
         GeneralQV::RutaMdbMod.clear();
         GeneralQV::RutaMdbLec.clear();
-    }
-
-    static void IdiomaDomiciliacion(const char* codigo) {
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QLatin1String(codigo));
     }
 
     // A stored form-73K declaration of declarant 1; returns its key.
@@ -91,14 +87,6 @@ protected:
     }
     std::string Texto(const std::string& consulta) const {
         return BasesPrueba::Consultar(bases.Usuario(), consulta).at(0).CStr();
-    }
-
-    // The (group, code) pairs of an error buffer, in its order.
-    static Pares73K Pares(const Comun::Variant& buffer) {
-        Pares73K pares;
-        for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i)
-            if (!buffer(0, i).EsEmpty()) pares.emplace_back(buffer(0, i).CLng(), buffer(1, i).CLng());
-        return pares;
     }
 
     BasesPrueba bases;

@@ -31,17 +31,17 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/ventanas_de_tarea.h"
 
 namespace Pruebas {
 
-class PruebaVentanas73K : public ProgramaPrueba {
+class PruebaVentanas73K : public ProgramaPrueba, protected VentanasDeTarea {
 protected:
     void SetUp() override {
         ProgramaPrueba::SetUp();
         if (HasFatalFailure()) return;
         Rutas();
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;
         GeneralQV::PeriodoMaximo = 4;
@@ -98,20 +98,8 @@ protected:
             k + ") WHERE T05_CSCD = " + k);
     }
 
-    // The loaded task window of that name, or none; windows on their way
-    // out are gone first.
-    static QWidget* Tarea(const char* nombre) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
-    }
     static QWidget* Lista() { return Tarea("frmQVListaDeclaraciones_73K"); }
     static QWidget* ListaMaquinas() { return Tarea("frmQVListaMaquinas_73K"); }
-    template <typename T>
-    static T* Hijo(QWidget* ventana, const char* nombre) {
-        T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
     static QString Texto(QWidget* ventana, const char* caja) { return Hijo<QLineEdit>(ventana, caja)->text(); }
     static bool Activo(QWidget* ventana, const char* control) { return Hijo<QWidget>(ventana, control)->isEnabled(); }
     // A click on a control; on an option, on its circle, as the option may

@@ -104,7 +104,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         GeneralQV::RutaMdbMod = QString::fromStdString(bases.Usuario());
         GeneralQV::RutaMdbLec = QString::fromStdString(bases.Referencia());
-        Idioma("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         GeneralQV::PuntosModales::Limpiar();
         gDeclarante() = cQVDeclarante{};
         cQVDeclarante& d = gDeclarante();
@@ -156,17 +156,11 @@ protected:
         ImprimirQV::PonerDestino({});
         ImprimirQV::PonerComprobacion73K({});
         GeneralQV::PuntosModales::Limpiar();
-        Idioma("C");
+        IdiomaEnMemoria(QStringLiteral("C"));
         gFecha().PonerAlmacen(nullptr);
         QLocale::setDefault(QLocale::system());
         GeneralQV::RutaMdbMod.clear();
         GeneralQV::RutaMdbLec.clear();
-    }
-
-    // The language of the program, kept in memory.
-    static void Idioma(const char* codigo) {
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QLatin1String(codigo));
     }
 
     static QList<Primitiva> Dibujar(int tipo, ImprimirQV::Formulario formulario) {

@@ -41,7 +41,7 @@ TEST_F(Formulario073, LaCabeceraLlevaTitulosEjercicioYPeriodo) {
 }
 
 TEST_F(Formulario073, ElPeriodoDeLaCabeceraSigueElIdiomaDelUsuario) {
-    Idioma("E");
+    Pruebas::IdiomaEnMemoria(QStringLiteral("E"));
     gImprimir().Periodo = 4;
     const QList<Primitiva> pagina = Dibujar(ImprimirQV::kBorrador, Formulario::F073);
     EXPECT_NE(Unica(pagina, "TextoIzquierda", QStringLiteral("4. hiruhilekoa")), nullptr);
@@ -191,7 +191,7 @@ TEST_F(Formulario073, FechaDePresentacionEnLosDosIdiomas) {
         {"E", "2005/01/31", "2005/01/31n /// 31/01/2005"},
     };
     for (const auto& caso : casos) {
-        Idioma(caso.idioma);
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
         gImprimir().FechaPresentacion = QLatin1String(caso.tecleada);
         const QList<Primitiva> pagina = Dibujar(ImprimirQV::kBorrador, Formulario::F073);
         EXPECT_TRUE(ContieneTramo(pagina, {{"Recuadro", {30, 186, 192, 210}},

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
     for (const char* idioma : {"C", "E"}) {
-        Idioma(idioma);
+        Pruebas::IdiomaEnMemoria(QLatin1String(idioma));
         Abrir();
         for (const char* casilla : {"chkBor", "chkint", "chkadm"}) EXPECT_FALSE(De<QCheckBox>(casilla)->isChecked());
         EXPECT_EQ(Fecha(), QLatin1String(*idioma == 'C' ? "__/__/____" : "____/__/__"));
@@ -128,7 +128,7 @@ TEST_F(OpcionesImpresion, FechasAceptadasYRechazadas) {
 }
 
 TEST_F(OpcionesImpresion, ElLimiteEnEuskera) {
-    Idioma("E");
+    Pruebas::IdiomaEnMemoria(QStringLiteral("E"));
     Abrir();
     Marcar("chkBor");
     Teclear(QStringLiteral("2002/12/31"));

@@ -47,8 +47,7 @@ protected:
         GeneralQV::RutaMdbMod.clear();
         GeneralQV::RutaMdbLec.clear();
         // Spanish again, without touching any database.
-        gFecha().PonerAlmacen(std::make_shared<AlmacenIdiomaEnMemoria>());
-        gFecha().IDI(QStringLiteral("C"));
+        IdiomaEnMemoria(QStringLiteral("C"));
         gFecha().PonerAlmacen(nullptr);
     }
 

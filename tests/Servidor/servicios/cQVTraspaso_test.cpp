@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Comun/copia_completa.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/fabrica.h"
 #include "Comun/ganchos.h"
@@ -110,12 +111,12 @@ protected:
 
 TEST_F(Traspaso, ConLaEstructuraActualNoCambiaNadaYBorraUnaCopiaAnterior) {
     std::ofstream(Copia()) << "copia de otra vez";
-    std::ofstream(Copia().string() + ".copiando") << "copia cortada";
+    std::ofstream(Comun::CopiaEnCurso(Copia())) << "copia cortada";
     const std::string antes = Esquema(bases.Usuario());
     EXPECT_FALSE(traspaso->Traspaso());
     EXPECT_EQ(Esquema(bases.Usuario()), antes);
     EXPECT_FALSE(fs::exists(Copia()));
-    EXPECT_FALSE(fs::exists(Copia().string() + ".copiando"));
+    EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(Copia())));
     EXPECT_TRUE(ganchos.mensajes.empty());
 }
 
@@ -196,7 +197,7 @@ class TraspasoInterrumpido : public Traspaso, public ::testing::WithParamInterfa
 TEST_P(TraspasoInterrumpido, UnFalloEnMitadDelPasoDejaLaTablaComoEstabaYLaSiguienteVezSigue) {
     const Dejado dejado = GetParam();
     // A run killed while copying leaves the copy under its temporary name.
-    const fs::path cortada = Copia().string() + ".copiando";
+    const fs::path cortada = Comun::CopiaEnCurso(Copia());
     if (dejado == Dejado::Copia) std::ofstream(Copia()) << "copia de otra vez";
     if (dejado == Dejado::CopiaCortada) std::ofstream(cortada) << "copia cortada";
     BasesPrueba::Ejecutar(bases.Usuario(), std::string(kDetalleYCensoAntiguos) +

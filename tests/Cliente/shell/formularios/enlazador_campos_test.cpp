@@ -49,8 +49,7 @@ protected:
         gDeclaraciones_73K() = cQVDeclaraciones_73K();
         gMaquinas_73K() = cQVMaquinas_73K();
         PuntosModales::Limpiar();
-        gFecha().PonerAlmacen(std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>());
-        gFecha().IDI("C");
+        Pruebas::IdiomaEnMemoria(QStringLiteral("C"));
     }
     VentanaEnlazada ventana;
 };
