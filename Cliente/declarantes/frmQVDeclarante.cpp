@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
@@ -76,7 +78,9 @@ QLineEdit* frmQVDeclarante::Caja(const char* nombre, const char* tag, int longit
 
 void frmQVDeclarante::CrearControles() {
     GeneralQV::CrearTitulo(this, "lblDatosDte", QString(), 2)->setGeometry(10, 8, kAncho - 20, 26);
-    for (const Titulo& t : kTitulos) GeneralQV::CrearEtiqueta(this, t.etiqueta)->setGeometry(t.x, t.y, 150, 18);
+    // A caption reaches at most to the window's margin.
+    for (const Titulo& t : kTitulos)
+        GeneralQV::CrearEtiqueta(this, t.etiqueta)->setGeometry(t.x, t.y, std::min(150, kAncho - 10 - t.x), 18);
     GeneralQV::CrearEtiqueta(this, "lblLetra", QStringLiteral("Letra"))->setGeometry(85, 152, 70, 18);
 
     txtNIF_ = Caja("txtNIF", "NIF", 9, 70, 42, 100);

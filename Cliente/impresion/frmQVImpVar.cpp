@@ -75,9 +75,9 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     cmdTodosB_ = GeneralQV::CrearFlecha(this, "cmdTodosB", QStyle::SP_MediaSeekBackward, 3495);
     cmdUnoB_ = GeneralQV::CrearFlecha(this, "cmdUnoB", QStyle::SP_ArrowLeft, 3975);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    ColocarTwips(cmdAceptar_, 3495, 4950, 1755, 315);
+    ColocarTwips(cmdAceptar_, 3495, 4950, 1755, 330);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    ColocarTwips(cmdCancelar_, 5355, 4950, 1755, 315);
+    ColocarTwips(cmdCancelar_, 5355, 4950, 1755, 330);
     QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
     listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};

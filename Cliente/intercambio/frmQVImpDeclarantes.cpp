@@ -64,7 +64,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     cmdModificar_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     ColocarTwips(GeneralQV::CrearTitulo(this, "lblTituloFichero", QStringLiteral("Fichero"), 2), 480, 60, 975, 285);
     chkAutomatico_ = GeneralQV::CrearControl<QCheckBox>(this, "chkAutomatico");
-    ColocarTwips(chkAutomatico_, 4050, 90, 1800, 270);
+    ColocarTwips(chkAutomatico_, 4050, 60, 1800, 300);
     Banda(this, 375, 540);
     lblFichero_ = GeneralQV::CrearEtiqueta(this, "lblFichero");
     ColocarTwips(lblFichero_, 120, 435, 5670, 465);

@@ -3,6 +3,7 @@
 
 #include "Cliente/declaraciones/frmQVOptGen.h"
 #include "tests/Cliente/declaraciones/generacion_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -274,12 +275,7 @@ TEST_F(Generacion073, LosTextosCabenEnAmbosIdiomas) {
         for (const auto& [formulario, origen] : {std::pair{0, "Antiguas"}, {0, "Censo"}, {1, "Antiguas"}, {1, "Censo"}}) {
             gGenDec().Declaracion = formulario;
             ASSERT_NE(Abrir(origen), nullptr);
-            for (QLabel* etiqueta : Ventana()->findChildren<QLabel*>()) {
-                if (etiqueta->text().isEmpty()) continue;
-                EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
-            }
-            for (QPushButton* boton : Ventana()->findChildren<QPushButton*>())
-                EXPECT_LE(boton->sizeHint().width(), boton->width()) << boton->objectName().toStdString();
+            EXPECT_EQ(Pruebas::TextosCortados(*Ventana()), QStringList()) << idioma << " " << origen;
             Pulsar("cmdCancelar");
         }
     }

@@ -5,24 +5,16 @@
 
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 
 namespace {
 
 class TextosDeclarantes : public Pruebas::PruebaVentanasDeclarantes {
 protected:
-    // The captions that their controls cut, as "name: text".
+    // The controls whose text does not show whole.
     static QStringList Cortados(QWidget* ventana) {
-        QStringList cortados;
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-            if (etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) > etiqueta->width())
-                cortados << etiqueta->objectName() + ": " + etiqueta->text();
-        for (QPushButton* boton : ventana->findChildren<QPushButton*>()) {
-            const QString texto = QString(boton->text()).remove('&');
-            if (boton->fontMetrics().horizontalAdvance(texto) + 12 > boton->width())
-                cortados << boton->objectName() + ": " + texto;
-        }
-        return cortados;
+        return Pruebas::TextosCortados(*ventana);
     }
 };
 

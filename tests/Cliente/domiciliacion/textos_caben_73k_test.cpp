@@ -5,24 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 
 namespace {
 
 class Textos73K : public Pruebas::PruebaVentanas73K {
 protected:
-    // The captions that their controls cut, as "name: text".
+    // The controls whose text does not show whole.
     static QStringList Cortados(QWidget* ventana) {
-        QStringList cortados;
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-            if (etiqueta->isVisible() && etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) > etiqueta->width())
-                cortados << etiqueta->objectName() + ": " + etiqueta->text();
-        for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>()) {
-            const QString texto = QString(boton->text()).remove('&');
-            if (boton->isVisible() && boton->fontMetrics().horizontalAdvance(texto) + 12 > boton->width())
-                cortados << boton->objectName() + ": " + texto;
-        }
-        return cortados;
+        return Pruebas::TextosCortados(*ventana);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -120,12 +121,7 @@ TEST_F(SeleccionImpresion, LosTextosCabenEnAmbosIdiomas) {
         gFecha().IDI(QLatin1String(idioma));
         QWidget* ventana = Abrir();
         ASSERT_NE(ventana, nullptr);
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
-            if (etiqueta->text().isEmpty()) continue;
-            EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width()) << etiqueta->objectName().toStdString();
-        }
-        for (QPushButton* boton : ventana->findChildren<QPushButton*>())
-            EXPECT_LE(boton->sizeHint().width(), boton->width()) << boton->objectName().toStdString();
+        EXPECT_EQ(Pruebas::TextosCortados(*ventana), QStringList()) << idioma;
         Pulsar("cmdCancelar");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,6 +13,7 @@
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/principal/MDIQV.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 
 namespace Pruebas {
@@ -40,16 +41,7 @@ protected:
 
     // Every text of the window fits its control, in Spanish and in Basque.
     static void TextosCaben(QWidget* ventana) {
-        for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
-            if (etiqueta->wordWrap() || etiqueta->text().isEmpty()) continue;
-            EXPECT_LE(etiqueta->sizeHint().width(), etiqueta->width())
-                << etiqueta->objectName().toStdString() << " " << etiqueta->text().toStdString();
-        }
-        for (QAbstractButton* boton : ventana->findChildren<QAbstractButton*>()) {
-            if (boton->text().isEmpty()) continue;
-            EXPECT_LE(boton->sizeHint().width(), boton->width())
-                << boton->objectName().toStdString() << " " << boton->text().toStdString();
-        }
+        EXPECT_EQ(Pruebas::TextosCortados(*ventana), QStringList());
     }
 };
 
