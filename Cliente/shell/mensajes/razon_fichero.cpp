@@ -1,0 +1,49 @@
+#include "razon_fichero.h"
+
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include "Cliente/shell/nucleo/idioma.h"
+
+namespace GeneralQV {
+
+namespace {
+
+// Below this the disk is taken as full: a write of a few pages or lines
+// failed there.
+constexpr qint64 kEspacioMinimo = 64 * 1024;
+
+bool DiscoLleno(const QString& carpeta) {
+    const QStorageInfo disco(carpeta);
+    return disco.isValid() && disco.bytesAvailable() >= 0 && disco.bytesAvailable() < kEspacioMinimo;
+}
+
+}  // namespace
+
+QString RazonFalloEscritura(const QString& ruta) {
+    const QFileInfo info(ruta);
+    const QFileInfo carpeta(info.absolutePath());
+    if (!carpeta.isDir()) return IDI(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
+    if (info.exists() && !info.isFile())
+        return IDI(QStringLiteral("no es un fichero normal"), QStringLiteral("ez da fitxategi arrunta"));
+    if (!carpeta.isWritable() || (info.exists() && !info.isWritable()))
+        return IDI(QStringLiteral("el fichero o su carpeta es de solo lectura; elija otra carpeta"),
+                   QStringLiteral("fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"));
+    if (DiscoLleno(carpeta.absoluteFilePath()))
+        return IDI(QStringLiteral("no queda espacio libre en el disco; libere espacio o elija otra carpeta"),
+                   QStringLiteral("diskoan ez dago leku librerik; egin lekua edo aukeratu beste karpeta bat"));
+    return IDI(QStringLiteral("el sistema no permitió escribirlo"), QStringLiteral("sistemak ez du idazten utzi"));
+}
+
+QString RazonFalloLectura(const QString& ruta) {
+    const QFileInfo info(ruta);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return IDI(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
+    if (!info.exists()) return IDI(QStringLiteral("el fichero no existe"), QStringLiteral("fitxategia ez dago"));
+    if (!info.isFile()) return IDI(QStringLiteral("no es un fichero normal"), QStringLiteral("ez da fitxategi arrunta"));
+    if (!info.isReadable())
+        return IDI(QStringLiteral("no tiene permiso para leerlo"), QStringLiteral("ez duzu irakurtzeko baimenik"));
+    return IDI(QStringLiteral("el sistema no permitió leerlo"), QStringLiteral("sistemak ez du irakurtzen utzi"));
+}
+
+}  // namespace GeneralQV

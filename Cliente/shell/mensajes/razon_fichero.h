@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace GeneralQV {
+
+// Why the file at `ruta` could not be written, or read, in the program's
+// language and in words a user can act on (no space left, read-only, missing
+// folder...). Judged from the path and the space left on its disk: the
+// system's own text, in English, belongs in the error log only.
+QString RazonFalloEscritura(const QString& ruta);
+QString RazonFalloLectura(const QString& ruta);
+
+}  // namespace GeneralQV
