@@ -24,6 +24,7 @@ constexpr std::int16_t kGrupoPeriodo = 1;
 constexpr std::int16_t kGrupoCuenta = 2;
 constexpr std::int16_t kFaltaEjercicio = 11;
 constexpr std::int16_t kFaltaPeriodo = 12;
+constexpr std::int16_t kEjercicioNoAdmitido = 34;
 constexpr std::int16_t kCuentaNoDomiciliable = 26;
 constexpr std::int16_t kCuentaErronea = 27;
 constexpr std::int16_t kEntidadNoColaboradora = 28;
@@ -106,7 +107,19 @@ bool cQVDeclaraciones_73K::ValidarDatos() {
     }
 }
 
-Variant cQVDeclaraciones_73K::ErroresValidacion() {
+bool cQVDeclaraciones_73K::ValidarParaConsultar() {
+    try {
+        return frmQVListaErrores::Comunicar(ErroresValidacion(CSCD == 0 || Modificado));
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cDeclaraciones.ValidarDatos\n");
+    }
+}
+
+bool cQVDeclaraciones_73K::EjercicioAdmitido() const {
+    return Ejercicio >= GeneralQV::EjercicioMinimo && Ejercicio <= GeneralQV::EjercicioMaximo;
+}
+
+Variant cQVDeclaraciones_73K::ErroresValidacion(bool limitesEjercicio) {
     GeneralQV::Faltas faltas;
     const QString cuenta = CuentaSegunEjercicio();
     // A withdrawal or a modification may leave its account blank.
@@ -120,17 +133,20 @@ Variant cQVDeclaraciones_73K::ErroresValidacion() {
                                                            Std(DigControlCC), Std(NumeroCC), true, true))
                                .CInt();
         } else if (!miscelaneos->validarIbanYcta(GeneralQV::ObtenerBancos(), Std(cuenta), true, true)) {
-            ibanRechazado = true;
             // The account inside the IBAN tells whether its entity is the reason.
             const std::int16_t codigo = miscelaneos->ValidarCta(GeneralQV::ObtenerBancos(), Std(cuenta.mid(4, 4)),
                                                                 Std(cuenta.mid(8, 4)), Std(cuenta.mid(12, 2)),
                                                                 Std(cuenta.mid(14)), true, true);
             if (codigo == 4 || codigo == 5) codigoCuenta = codigo;
+            // An IBAN that is right but for its entity reports the entity alone.
+            ibanRechazado = codigoCuenta == 0 ||
+                            !miscelaneos->validarIbanYcta(GeneralQV::ObtenerBancos(), Std(cuenta), true, false);
         }
     }
-    const bool ejercicioAdmitido =
-        Ejercicio >= GeneralQV::EjercicioMinimo && Ejercicio <= GeneralQV::EjercicioMaximo;
-    if (Ejercicio == 0 || !ejercicioAdmitido) faltas.Anotar(kGrupoEjercicio, kFaltaEjercicio);
+    if (Ejercicio == 0)
+        faltas.Anotar(kGrupoEjercicio, kFaltaEjercicio);
+    else if (limitesEjercicio && !EjercicioAdmitido())
+        faltas.Anotar(kGrupoEjercicio, kEjercicioNoAdmitido);
     if (Periodo == 0) faltas.Anotar(kGrupoPeriodo, kFaltaPeriodo);
     if (ibanRechazado) faltas.Anotar(kGrupoCuenta, kIbanIncorrecto);
     if (codigoCuenta == 4 || codigoCuenta == 5)

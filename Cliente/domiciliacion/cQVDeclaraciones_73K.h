@@ -27,13 +27,26 @@ public:
 
     // The last exercise whose account is the 20-digit code; an IBAN after it.
     static constexpr std::int16_t kUltimoEjercicioCuenta20 = 2014;
+    // Whether the account of that exercise is entered in the four boxes of
+    // the 20-digit code (exercises 1 to 2014) rather than the six of the IBAN
+    // (no exercise yet, or from 2015).
+    static bool CuentaDeVeinteDigitos(std::int16_t ejercicio) {
+        return ejercicio >= 1 && ejercicio <= kUltimoEjercicioCuenta20;
+    }
 
     // Stores the declaration (insert while CSCD is 0) and returns its key.
     std::int32_t GuardarDeclaracion_73K();
     // Every check at once; the faults are shown in the data-entry error list.
     bool ValidarDatos();
-    // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty.
-    Comun::Variant ErroresValidacion();
+    // The checks before the declaration is shown with its machines or
+    // printed: a stored declaration without changes keeps the exercise it was
+    // stored with, though the accepted years no longer include it.
+    bool ValidarParaConsultar();
+    // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty;
+    // `limitesEjercicio`: an exercise outside the accepted years is a fault.
+    Comun::Variant ErroresValidacion(bool limitesEjercicio = true);
+    // The exercise lies within the accepted years.
+    bool EjercicioAdmitido() const;
     // Local check of the 20-digit account in the four parts: 0, 26, 27 or 28.
     Comun::Variant ComprobarCuentaCorriente() const;
     // `texto` filled up to `longitud`: with "0" zeros on the left, with a

@@ -106,6 +106,13 @@ void cQVMaquinas_73K::BorrarAltaBaja() {
 
 bool cQVMaquinas_73K::MaquinaRepetida() {
     try {
+        // While the marks of a modification are completed, permits change in
+        // the buffer before anything is stored: the other machines are
+        // looked at there as well as in storage.
+        for (int fila = 1; fila <= NumeroMaquinas(); ++fila)
+            if (BufferMaquinas_73K(0, fila).CLng() != selCSMA &&
+                QString::fromStdString(BufferMaquinas_73K(2, fila).CStr()).compare(Permiso, Qt::CaseInsensitive) == 0)
+                return true;
         return Servidor()->MaquinaRepetida(gListaDeclaraciones().SelCSCI, Permiso.toStdString(), selCSMA);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.MaquinaRepetida\n");

@@ -47,6 +47,7 @@ public:
     std::int32_t MaquinasGuardadas();
 
 private:
+    // Another machine of the declaration, stored or in the buffer, has the permit.
     bool MaquinaRepetida();
 };
 

@@ -4,16 +4,18 @@
 
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
 
 namespace GeneralQV {
 
 namespace {
 
-// String of the message of each code, 0 to 33.
-constexpr std::array<int, 34> kTextoDeCodigo = {44,  45,  46,  52,  47,  48,  49,  50,  51,  78,  79,  91,
+// String of the message of each code, 0 to 34.
+constexpr std::array<int, 35> kTextoDeCodigo = {44,  45,  46,  52,  47,  48,  49,  50,  51,  78,  79,  91,
                                                 92,  93,  186, 187, 175, 188, 192, 197, 198, 199, 200, 201,
-                                                201, 203, 206, 207, 208, 212, 213, 214, 216, 283};
+                                                201, 203, 206, 207, 208, 212, 213, 214, 216, 283, 340};
 constexpr std::int16_t kCodigoPermisoRepetido = 29;
+constexpr std::int16_t kCodigoEjercicioNoAdmitido = 34;
 
 // Position, counted from 1, of the first blank at or after `desde`; 0 when none.
 qsizetype blancoDesde(const QString& texto, qsizetype desde) {
@@ -56,6 +58,7 @@ QString TextoError(std::int16_t codigo) {
     if (codigo < 0 || codigo >= static_cast<std::int16_t>(kTextoDeCodigo.size())) return {};
     QString texto = CargarTexto(kTextoDeCodigo[static_cast<std::size_t>(codigo)]);
     if (codigo == kCodigoPermisoRepetido) texto += QLatin1Char(' ') + gMaquinas_73K().Permiso;
+    if (codigo == kCodigoEjercicioNoAdmitido) texto = texto.arg(EjercicioMinimo).arg(EjercicioMaximo);
     return texto;
 }
 

@@ -121,16 +121,38 @@ INSTANTIATE_TEST_SUITE_P(
         // A wrong IBAN whose 20-digit part is right is refused all the same.
         CasoValidacion{"IbanErroneoConCuentaBuena", 2016, 2, 0, "ES00", {"2100", "0418", "45", "0200051332"},
                        {{2, 33}}},
+        // A right IBAN at a listed bank that does not collaborate: the bank's error alone.
         CasoValidacion{"IbanDeEntidadNoColaboradora", 2015, 1, 2, "ES20", {"0061", "0001", "95", "0000000001"},
+                       {{2, 28}}},
+        CasoValidacion{"IbanErroneoDeEntidadNoColaboradora", 2015, 1, 2, "ES21", {"0061", "0001", "95", "0000000001"},
                        {{2, 33}, {2, 28}}},
         CasoValidacion{"BajaConCuentaEnBlanco", 2014, 2, 1, "", {"", "", "", ""}, {}},
         CasoValidacion{"SinEjercicioNiPeriodo", 0, 0, 0, "", {"2100", "0418", "45", "0200051332"}, {{0, 11}, {1, 12}}},
-        CasoValidacion{"EjercicioDeTresCifras", 999, 1, 0, "", {"2100", "0418", "45", "0200051332"}, {{0, 11}}},
+        CasoValidacion{"EjercicioDeTresCifras", 999, 1, 0, "", {"2100", "0418", "45", "0200051332"}, {{0, 34}}},
+        // The accepted years run from 2010 to 2026, both included.
+        CasoValidacion{"PrimerEjercicioAdmitido", 2010, 1, 0, "", {"2100", "0418", "45", "0200051332"}, {}},
+        CasoValidacion{"EjercicioAnteriorAlMinimo", 2009, 4, 0, "", {"2100", "0418", "45", "0200051332"}, {{0, 34}}},
+        CasoValidacion{"UltimoEjercicioAdmitido", 2026, 4, 0, "ES91", {"2100", "0418", "45", "0200051332"}, {}},
         CasoValidacion{"EjercicioPosteriorAlMaximo", 2027, 1, 0, "ES91", {"2100", "0418", "45", "0200051332"},
-                       {{0, 11}}}),
+                       {{0, 34}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class Declaracion73KGuardada : public Pruebas::EntornoDomiciliacion {};
+
+TEST_F(Declaracion73KGuardada, FueraDeLosEjerciciosAdmitidosSeConsultaPeroNoSeCambia) {
+    cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    d.Ejercicio = 2009;
+    d.Periodo = 4;
+    d.TipoMov = 1;
+    GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("frmQVListaErrores"), {});
+    EXPECT_FALSE(d.ValidarParaConsultar());  // a new one is checked whole
+    d.CSCD = 7;
+    EXPECT_TRUE(d.ValidarParaConsultar());  // stored and unchanged: shown and printed
+    EXPECT_FALSE(d.ValidarDatos());          // but never stored again
+    d.Modificado = true;
+    EXPECT_FALSE(d.ValidarParaConsultar());
+    EXPECT_EQ(GeneralQV::PuntosModales::Preguntas(QStringLiteral("frmQVListaErrores")).size(), 3);
+}
 
 TEST_F(Declaracion73KGuardada, UnaModificacionConCuentaDeBlancosNoSePrueba) {
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();

@@ -149,7 +149,7 @@ TEST_F(ListaDeclaraciones73K, UnEjercicioFueraDelIntervaloSeBorraAlTeclearlo) {
     EXPECT_EQ(Texto(lista, "txtEjercicio"), "");
     EXPECT_EQ(gDeclaraciones_73K().Ejercicio, 0);
 
-    // Three digits pass the box but not the accept.
+    // Three digits pass the box but not the accept, whose message names the accepted years.
     Escribir(lista, "txtEjercicio", "999");
     ElegirTrimestre(lista, 1);
     for (const auto& [caja, texto] : {std::pair{"txtEntidad", "2100"}, {"txtOficina", "0418"}, {"txtDC", "45"},
@@ -158,7 +158,7 @@ TEST_F(ListaDeclaraciones73K, UnEjercicioFueraDelIntervaloSeBorraAlTeclearlo) {
     Pulsar(lista, "cmdAceptar");
     const auto listas = GeneralQV::PuntosModales::Preguntas("frmQVListaErrores");
     ASSERT_EQ(listas.size(), 1);
-    EXPECT_EQ(listas[0], (QStringList{"1- " + Txt(91)}));
+    EXPECT_EQ(listas[0].join(" "), "1- El ejercicio de la declaración debe estar entre 2010 y 2026");
     EXPECT_EQ(ListaMaquinas(), nullptr);
 }
 

@@ -71,6 +71,36 @@ TEST_F(ListaMaquinas73K, UnaModificacionConMarcasEnBlancoSeGuardaAlCompletarlas)
               "BS0001A,BS0002B");
 }
 
+TEST_F(ListaMaquinas73K, AlCompletarLasMarcasUnPermisoNoSeRepiteEntreLasMaquinasAunSinGuardar) {
+    const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
+    Maquinas(clave, 2);
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    auto* lista = Hijo<QTreeWidget>(maquinas, "lsvMaquinas");
+    auto elegir = [&](int fila) {
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
+    };
+    // The first machine takes a new permit, kept in the list only.
+    elegir(0);
+    Vaciar(maquinas, "txtNumPer");
+    Escribir(maquinas, "txtNumPer", "BS0003");
+    Pulsar(maquinas, "optA");
+    Pulsar(maquinas, "cmdAceptar");
+    EXPECT_EQ(Fila(maquinas, "lsvMaquinas", 0).value(2), "BS0003");
+    // The second may not take it too.
+    elegir(1);
+    Vaciar(maquinas, "txtNumPer");
+    Escribir(maquinas, "txtNumPer", "BS0003");
+    Pulsar(maquinas, "optB");
+    Pulsar(maquinas, "cmdAceptar");
+    const auto listas = GeneralQV::PuntosModales::Preguntas("frmQVListaErrores");
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas[0].join(" "), "1- " + Txt(212) + " BS0003");
+    EXPECT_EQ(Cadena("SELECT group_concat(T06_NUMPER || T06_ALTABAJA, ',') FROM (SELECT * FROM T06_MAQUINAS_73K "
+                     "ORDER BY T06_NUMPER)"),
+              "BS0001 ,BS0002 ");
+}
+
 TEST_F(ListaMaquinas73K, UnaModificacionGuardadaSinCuentaNiMaquinasPideLaCuenta) {
     const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
     Maquinas(clave, 1, "A");

@@ -9,6 +9,7 @@
 
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
+#include "Cliente/shell/nucleo/datos_generales.h"
 
 using Comun::Variant;
 
@@ -59,7 +60,12 @@ TEST(ListaErrores, TextosDelCatalogo) {
     EXPECT_EQ(GeneralQV::TextoError(29),
               "Ya existe un registro con el mismo permiso de maquina para esta declaración BS12345");
     EXPECT_EQ(GeneralQV::TextoError(23), GeneralQV::TextoError(24));
-    EXPECT_EQ(GeneralQV::TextoError(34), "");
+    // The exercise out of range names the accepted years.
+    GeneralQV::EjercicioMinimo = 2010;
+    GeneralQV::EjercicioMaximo = 2026;
+    EXPECT_EQ(GeneralQV::TextoError(34), "El ejercicio de la declaración debe estar entre 2010 y 2026");
+    GeneralQV::EjercicioMinimo = GeneralQV::EjercicioMaximo = 0;
+    EXPECT_EQ(GeneralQV::TextoError(35), "");
     EXPECT_EQ(GeneralQV::TextoError(-1), "");
     // Code 28 wraps over three rows, only the first numbered.
     const QStringList filas = GeneralQV::FilasListaErrores(buffer({{0, 28}}), GeneralQV::TextoError);
