@@ -118,7 +118,7 @@ void frmQVListaDeclaraciones_73K::Comando(const char* evento, void (frmQVListaDe
 
 void frmQVListaDeclaraciones_73K::Mostrar() {
     // Printing checks the declaration this list shows before it draws it.
-    ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarDatos(); });
+    ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
     auto* ventana = new frmQVListaDeclaraciones_73K;
     try {
         GeneralQV::Deshabilitar_menu();
@@ -393,7 +393,9 @@ void frmQVListaDeclaraciones_73K::cmdAceptar_Click() {
 
 void frmQVListaDeclaraciones_73K::cmdMaquinas_Click() {
     Enlazar();
-    if (!gDeclaraciones_73K().ValidarDatos()) return;
+    // A stored declaration of a year no longer accepted still shows its
+    // machines; the machine list then only shows them.
+    if (!gDeclaraciones_73K().ValidarParaConsultar()) return;
     AbrirMaquinas();
 }
 

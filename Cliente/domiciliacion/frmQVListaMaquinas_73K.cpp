@@ -385,6 +385,11 @@ void frmQVListaMaquinas_73K::PresentaBotones() {
         optA_->setEnabled(false);
         optB_->setEnabled(false);
     }
+    // A declaration of a year no longer accepted shows its machines only.
+    if (!gDeclaraciones_73K().EjercicioAdmitido()) {
+        for (const char* nombre : {"cmdnuedecla", "cmdeli", "cmdAceptar"}) boton(nombre)->setEnabled(false);
+        for (QWidget* control : std::initializer_list<QWidget*>{txtNumPer_, optA_, optB_}) control->setEnabled(false);
+    }
 }
 
 bool frmQVListaMaquinas_73K::eventFilter(QObject* objeto, QEvent* evento) {
@@ -518,6 +523,8 @@ void frmQVListaMaquinas_73K::cmdeli_Click() {
 }
 
 bool frmQVListaMaquinas_73K::DejarMarcas() {
+    // Only shown, the machines keep their marks.
+    if (!gDeclaraciones_73K().EjercicioAdmitido()) return true;
     if (!Modificacion() || Maquinas().ComprobarBlancos().EsEmpty()) return true;
     if (GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoCerrarConBlancos), GeneralQV::CargarTexto(kTituloCerrarConBlancos),
                            false) != 1)

@@ -5,6 +5,7 @@
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
+#include "tests/Cliente/impresion/entorno_impresion.h"
 
 namespace {
 
@@ -364,6 +365,54 @@ TEST_F(ListaDeclaraciones73K, EnEuskeraElAvisoDelEjercicioLlevaElAnioDelante) {
     EXPECT_EQ(Preguntas("Mensaje"), (QStringList{"Ekitaldia 2010" + GeneralQV::CargarTextoExacto(1082)}));
     EXPECT_EQ(Preguntas("Mensaje", 1), (QStringList{GeneralQV::CargarTextoExacto(1083)}));
     EXPECT_TRUE(Hijo<QLineEdit>(lista, "txtEjercicio")->hasFocus());
+}
+
+
+TEST_F(ListaDeclaraciones73K, UnaDeclaracionDeUnAnioYaNoAdmitidoSeVeSeImprimeYSeBorra) {
+    const int clave = Declaracion(2009, 4, "A", "21000418450200051332");
+    Maquinas(clave, 1);
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+
+    // Its machines are shown, and only shown.
+    Pulsar(lista, "cmdMaquinas");
+    QWidget* maquinas = ListaMaquinas();
+    ASSERT_NE(maquinas, nullptr);
+    EXPECT_EQ(Fila(maquinas, "lsvMaquinas", 0).value(2), "BS0001");
+    for (const char* control : {"cmdnuedecla", "cmdeli", "cmdAceptar", "txtNumPer"})
+        EXPECT_FALSE(Activo(maquinas, control)) << control;
+    Pulsar(maquinas, "cmdCerrarDec");
+    lista = Lista();
+    ASSERT_NE(lista, nullptr);
+
+    // Printing reaches the print job and draws it.
+    std::vector<QList<Primitiva>> copias;
+    int terminadas = 0;
+    ImprimirQV::PonerDestino([&] { return std::make_unique<Pruebas::DestinoGrabadoImpresion>(copias, terminadas); });
+    GeneralQV::PuntosModales::Preparar("frmQVImp", {});
+    Pulsar(lista, "cmdImpOfi");
+    ASSERT_EQ(GeneralQV::PuntosModales::Preguntas("frmQVImp").size(), 1);
+    EXPECT_EQ(gImprimir().Ejercicio, 2009);
+    gImprimir().Administracion = true;
+    ImprimirQV::ImprimirDeclaracion();
+    ImprimirQV::PonerDestino({});
+    EXPECT_EQ(copias.size(), 1u);
+    EXPECT_TRUE(Preguntas("frmQVListaErrores").isEmpty());
+
+    // A change is refused with the years that are accepted.
+    Pulsar(lista, "optC");
+    Pulsar(lista, "cmdAceptar");
+    const auto listas = GeneralQV::PuntosModales::Preguntas("frmQVListaErrores");
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas[0].join(" "), "1- El ejercicio de la declaración debe estar entre 2010 y 2026");
+    EXPECT_EQ(Cadena("SELECT T05_TIPOMOV FROM T05_DECLARACIONES_73K"), "A");
+
+    // And it is deleted with its machines.
+    Pulsar(lista, "cmdCancelar");
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "cmdeli");
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
 }
 
 }  // namespace
