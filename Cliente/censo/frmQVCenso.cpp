@@ -3,7 +3,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -147,8 +147,8 @@ frmQVCenso::frmQVCenso() : VentanaTarea(kVentana) {
     connect(cnuPuestos_, &Digibox::PierdeFoco, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cnuPuestos_LostFocus", [this] { cnuPuestos_LostFocus(); });
     });
-    // Key preview: a key released in any control reaches the window.
-    for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
+    GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadCenso, this);
 }
 
 frmQVCenso::~frmQVCenso() { delete cabecera_; }
@@ -191,7 +191,7 @@ void frmQVCenso::AnadirCaptions() {
 void frmQVCenso::MostrarRegistro() {
     const cQVCenso& c = gCenso();
     cnuPuestos_->setProperty("Valor", QStringLiteral("0"));
-    cnuPuestos_->setProperty("Text", QString::number(c.NUMPUE));
+    GeneralQV::MostrarTexto(cnuPuestos_, QString::number(c.NUMPUE));
     cnuPuestos_->setProperty("ValorGuardado", QString::number(c.NUMPUE));
     const std::pair<const char*, QString> textos[] = {
         {"txtNumPer", c.NUMPER},   {"txtNumReg", c.NUMREG},   {"txtNomMod", c.NOMMOD},
@@ -201,14 +201,11 @@ void frmQVCenso::MostrarRegistro() {
         {"txtICodPos", GeneralQV::TextoNumeroOBlanco(c.ICODPOS)},
         {"txtFecPer", gFecha().LongToString(c.FECPER)},
     };
-    for (const auto& [nombre, texto] : textos) findChild<QLineEdit*>(QLatin1String(nombre))->setText(texto);
+    for (const auto& [nombre, texto] : textos) GeneralQV::MostrarTexto(findChild<QLineEdit*>(QLatin1String(nombre)), texto);
 }
 
 bool frmQVCenso::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.Form_KeyUp",
-                                     [this] { GeneralQV::ComprobarModificaciones(GeneralQV::EntidadCenso, this); });
-    } else if (evento->type() == QEvent::FocusIn) {
+    if (evento->type() == QEvent::FocusIn) {
         auto* caja = qobject_cast<QLineEdit*>(objeto);
         if (caja && caja->objectName() != QLatin1String("txtNumPer")) GeneralQV::SeleccionarTexto(caja);
     }

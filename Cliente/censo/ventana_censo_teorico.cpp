@@ -19,6 +19,7 @@
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
@@ -77,7 +78,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     txtEjercicio_->setMaxLength(4);
     txtEjercicio_->setGeometry(kAnchoEtiqueta, arribaCajas, 60, 24);
     GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
-    txtEjercicio_->installEventFilter(this);
+    GeneralQV::AlCambiarTexto(txtEjercicio_, [this] { Protegido("txtEjercicio_Change", [this] { txtEjercicio_Change(); }); });
 
     lblPer_ = GeneralQV::CrearEtiqueta(superior, "lblPer");
     lblPer_->setGeometry(kAnchoEtiqueta + 80, arribaCajas + 3, kAnchoEtiqueta, 20);
@@ -151,7 +152,7 @@ void VentanaCensoTeorico::MostrarCentrada() {
 }
 
 void VentanaCensoTeorico::InicializarDatos() {
-    txtEjercicio_->setText(QString::number(gCenso().Ejercicio));
+    GeneralQV::MostrarTexto(txtEjercicio_, QString::number(gCenso().Ejercicio));
     txtPeriodo_->setText(GeneralQV::DameStringPeriodo(gCenso().Periodo));
 }
 
@@ -201,7 +202,7 @@ void VentanaCensoTeorico::InicializarLista(std::initializer_list<Columna> column
     });
 }
 
-void VentanaCensoTeorico::txtEjercicio_KeyUp() {
+void VentanaCensoTeorico::txtEjercicio_Change() {
     cQVCenso& censo = gCenso();
     const QString texto = txtEjercicio_->text();
     if (texto.size() != 4) {
@@ -259,10 +260,7 @@ bool VentanaCensoTeorico::ValidarPeriodo(std::int16_t periodo) {
 }
 
 bool VentanaCensoTeorico::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == txtEjercicio_ && evento->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(evento)->isAutoRepeat()) {
-        Protegido("txtEjercicio_KeyUp", [this] { txtEjercicio_KeyUp(); });
-    } else if (objeto == picPeriodo_ && evento->type() == QEvent::KeyPress) {
+    if (objeto == picPeriodo_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             Protegido("picPeriodo_KeyPress", [this] { AbrirListaPeriodos(); });

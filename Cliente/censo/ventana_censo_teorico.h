@@ -76,7 +76,7 @@ protected:
     QByteArray nombreMostrado_;
 
 private:
-    void txtEjercicio_KeyUp();
+    void txtEjercicio_Change();
     void AbrirListaPeriodos();
     void ElegirPeriodo();
     bool ValidarPeriodo(std::int16_t periodo);

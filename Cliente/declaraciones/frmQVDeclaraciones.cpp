@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -72,7 +72,6 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
     ide->addWidget(CrearEtiqueta(fraMaqIde, "lblPuestos"), 1, 2);
     cnuPuestos_ = GeneralQV::CrearControl<Digibox>(this, "cnuPuestos");
     cnuPuestos_->setProperty("Tag", QStringLiteral("PUESTOS"));
-    cnuPuestos_->installEventFilter(this);
     ide->addWidget(cnuPuestos_, 1, 3);
     ide->addWidget(CrearEtiqueta(fraMaqIde, "lblFecPer"), 2, 0, 1, 2);
     txtFecPer_ = CajaTexto("txtFecPer", "FECPER", 10, false);
@@ -132,11 +131,9 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
     botones->addWidget(cmdAceptar_);
     botones->addWidget(cmdCancelar_);
     principal->addLayout(botones);
-    // A key released on a button reaches the binder too.
-    cmdAceptar_->installEventFilter(this);
-    cmdCancelar_->installEventFilter(this);
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVDeclaraciones::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVDeclaraciones::cmdCancelar_Click);
+    GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadDeclaracion073, this);
 }
 
 QLineEdit* frmQVDeclaraciones::CajaTexto(const char* nombre, const char* campo, int longitud, bool soloCifras) {
@@ -217,7 +214,7 @@ void frmQVDeclaraciones::AnadirCaptions() {
 void frmQVDeclaraciones::MostrarDatos() {
     const cQVDeclaraciones& d = gDeclaraciones();
     auto texto = [this](const char* nombre, const QString& valor) {
-        findChild<QLineEdit*>(QLatin1String(nombre))->setText(valor);
+        GeneralQV::MostrarTexto(findChild<QLineEdit*>(QLatin1String(nombre)), valor);
     };
     texto("txtNumReg", d.NUMREG);
     texto("txtNomMod", d.NOMMOD);
@@ -230,15 +227,15 @@ void frmQVDeclaraciones::MostrarDatos() {
     txtRAnual_->setText(GeneralQV::TextoImporteOBlanco(d.Ranual));
     txtRecargo_->setText(GeneralQV::TextoImporteOBlanco(d.Recargo));
     txtTotalIng_->setText(GeneralQV::TextoImporteOBlanco(d.TotalIng));
-    txtFecPer_->setText(gFecha().LongToString(d.FECPER));
+    texto("txtFecPer", gFecha().LongToString(d.FECPER));
     texto("txtINIF", d.INIF);
     texto("txtINombre", d.INOMBRE);
     texto("txtIDirLoc", d.IDIRLOC);
     texto("txtINomMun", d.INOMMUN);
     texto("txtINomPro", d.INOMPRO);
     texto("txtINomLoc", d.INOMLOC);
-    txtINumLoc_->setText(GeneralQV::TextoNumeroOBlanco(d.INUMLOC));
-    txtICodPos_->setText(GeneralQV::TextoNumeroOBlanco(d.ICODPOS));
+    texto("txtINumLoc", GeneralQV::TextoNumeroOBlanco(d.INUMLOC));
+    texto("txtICodPos", GeneralQV::TextoNumeroOBlanco(d.ICODPOS));
 }
 
 void frmQVDeclaraciones::cnuPuestos_GotFocus() {
@@ -277,11 +274,7 @@ void frmQVDeclaraciones::ComprobarPuestos() {
 }
 
 bool frmQVDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::KeyRelease) {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.Form_KeyUp", [this] {
-            GeneralQV::ComprobarModificaciones(GeneralQV::EntidadDeclaracion073, this);
-        });
-    } else if (evento->type() == QEvent::FocusIn && objeto != cnuPuestos_) {
+    if (evento->type() == QEvent::FocusIn) {
         if (auto* caja = qobject_cast<QLineEdit*>(objeto)) GeneralQV::SeleccionarTexto(caja);
     }
     return VentanaTarea::eventFilter(objeto, evento);

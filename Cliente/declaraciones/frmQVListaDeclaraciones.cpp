@@ -20,6 +20,7 @@
 #include "Cliente/declaraciones/salidas_lista.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -129,7 +130,9 @@ void frmQVListaDeclaraciones::CrearPanel() {
     txtEjercicio_->setMaxLength(4);
     txtEjercicio_->setFixedWidth(60);
     GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
-    txtEjercicio_->installEventFilter(this);
+    GeneralQV::AlCambiarTexto(txtEjercicio_, [this] {
+        Comando("txtEjercicio_Change", &frmQVListaDeclaraciones::txtEjercicio_Change);
+    });
     panel->addWidget(txtEjercicio_, 3, 0);
 
     panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblPer"), 2, 1, 1, 2);
@@ -161,7 +164,9 @@ void frmQVListaDeclaraciones::CrearPanel() {
         txtNumPer_, [regla = GeneralQV::ReglaNaturalesSegunPosicion()](char32_t tecla, const GeneralQV::EstadoCaja& caja) {
             return regla(QChar::toUpper(tecla), caja);
         });
-    txtNumPer_->installEventFilter(this);
+    GeneralQV::AlCambiarTexto(txtNumPer_, [this] {
+        Comando("txtNumPer_Change", &frmQVListaDeclaraciones::txtNumPer_Change);
+    });
     panel->addWidget(txtNumPer_, 3, 4);
 
     const QStyle::StandardPixmap imagenes[2] = {QStyle::SP_DialogCancelButton, QStyle::SP_DialogOkButton};
@@ -352,10 +357,6 @@ bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
         if (tecla == Qt::Key_Up || tecla == Qt::Key_Down || tecla == Qt::Key_Home || tecla == Qt::Key_End ||
             tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown)
             Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones::PresentaBotones);
-    } else if (objeto == txtEjercicio_ && tipo == QEvent::KeyRelease) {
-        Comando("txtEjercicio_KeyUp", &frmQVListaDeclaraciones::txtEjercicio_KeyUp);
-    } else if (objeto == txtNumPer_ && tipo == QEvent::KeyRelease) {
-        Comando("txtNumPer_KeyUp", &frmQVListaDeclaraciones::txtNumPer_KeyUp);
     } else if (objeto == picPeriodo_ && tipo == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -482,8 +483,8 @@ void frmQVListaDeclaraciones::OcultarNuevaDeclaracion() {
 void frmQVListaDeclaraciones::MostrarNuevaDeclaracion() {
     const cQVNuevaDec& cabecera = gNuevaDec();
     txtPeriodo_->setText(GeneralQV::DameStringPeriodo(cabecera.Periodo));
-    txtEjercicio_->setText(cabecera.Ejercicio == 0 ? QString() : QString::number(cabecera.Ejercicio));
-    txtNumPer_->setText(cabecera.Permiso.mid(1));
+    GeneralQV::MostrarTexto(txtEjercicio_, cabecera.Ejercicio == 0 ? QString() : QString::number(cabecera.Ejercicio));
+    GeneralQV::MostrarTexto(txtNumPer_, cabecera.Permiso.mid(1));
     PresentaBotones();
 }
 
@@ -495,7 +496,7 @@ void frmQVListaDeclaraciones::LimpiarEjercicio() {
     gNuevaDec().Ejercicio = 0;
 }
 
-void frmQVListaDeclaraciones::txtEjercicio_KeyUp() {
+void frmQVListaDeclaraciones::txtEjercicio_Change() {
     const QString texto = txtEjercicio_->text();
     cQVNuevaDec& cabecera = gNuevaDec();
     if (texto.size() != 4) {
@@ -517,7 +518,7 @@ void frmQVListaDeclaraciones::txtEjercicio_KeyUp() {
     }
 }
 
-void frmQVListaDeclaraciones::txtNumPer_KeyUp() { gNuevaDec().Permiso = gDeclarante().TipEmp + txtNumPer_->text(); }
+void frmQVListaDeclaraciones::txtNumPer_Change() { gNuevaDec().Permiso = gDeclarante().TipEmp + txtNumPer_->text(); }
 
 void frmQVListaDeclaraciones::AbrirPeriodos() {
     GeneralQV::CargaPeriodos(this);

@@ -64,8 +64,8 @@ private:
     void CancelarNuevaDeclaracion();
     bool ValidarPeriodo(const QString& nombre);
     void LimpiarEjercicio();
-    void txtEjercicio_KeyUp();
-    void txtNumPer_KeyUp();
+    void txtEjercicio_Change();
+    void txtNumPer_Change();
     void AbrirPeriodos();
     void ElegirPeriodo();
     void CerrarPeriodos();

@@ -13,6 +13,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -175,8 +176,8 @@ void frmQVDeclarante::CrearControles() {
         if (anterior) setTabOrder(anterior, control);
         anterior = control;
     }
-    // Every key released anywhere in the window reaches the binder.
     for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+    EnlazarAlCambiar(EntidadDeclarante, this);
     setMinimumSize(kAncho, kAlto);
 }
 
@@ -214,22 +215,25 @@ void frmQVDeclarante::AnadirCaptions() {
 
 void frmQVDeclarante::MostrarDatos() {
     try {
+        // Whole, however long: an imported street name may be longer than
+        // the box takes when typed, a municipality code may have three digits.
+        using GeneralQV::MostrarTexto;
         const cQVDeclarante& d = gDeclarante();
-        txtNIF_->setText(d.NIF.trimmed());
-        txtNombre_->setText(d.Nombre.trimmed());
-        txtSiglas_->setText(d.Siglas.trimmed());
-        txtViaPub_->setText(d.Domicilio.trimmed());
-        txtLetra_->setText(d.Letra.trimmed());
-        txtEscalera_->setText(d.Escal.trimmed());
-        txtPiso_->setText(d.Piso.trimmed());
-        txtMano_->setText(d.Mano.trimmed());
-        txtEmpOpe_->setText(d.EmpOpe.trimmed());
-        txtCPost_->setText(d.CPost == 0 ? QString() : QStringLiteral("%1").arg(d.CPost, 5, 10, QLatin1Char('0')));
-        txtNumero_->setText(GeneralQV::TextoNumeroOBlanco(d.Numero));
-        txtTelPre_->setText(GeneralQV::TextoNumeroOBlanco(d.Telepre));
-        txtTelNum_->setText(GeneralQV::TextoNumeroOBlanco(d.TelNum));
-        txtProvin_->setText(DosCifras(d.Provin));
-        txtMuni_->setText(d.CMuni == 0 ? QString() : DosCifras(d.CMuni));
+        MostrarTexto(txtNIF_, d.NIF.trimmed());
+        MostrarTexto(txtNombre_, d.Nombre.trimmed());
+        MostrarTexto(txtSiglas_, d.Siglas.trimmed());
+        MostrarTexto(txtViaPub_, d.Domicilio.trimmed());
+        MostrarTexto(txtLetra_, d.Letra.trimmed());
+        MostrarTexto(txtEscalera_, d.Escal.trimmed());
+        MostrarTexto(txtPiso_, d.Piso.trimmed());
+        MostrarTexto(txtMano_, d.Mano.trimmed());
+        MostrarTexto(txtEmpOpe_, d.EmpOpe.trimmed());
+        MostrarTexto(txtCPost_, d.CPost == 0 ? QString() : QStringLiteral("%1").arg(d.CPost, 5, 10, QLatin1Char('0')));
+        MostrarTexto(txtNumero_, GeneralQV::TextoNumeroOBlanco(d.Numero));
+        MostrarTexto(txtTelPre_, GeneralQV::TextoNumeroOBlanco(d.Telepre));
+        MostrarTexto(txtTelNum_, GeneralQV::TextoNumeroOBlanco(d.TelNum));
+        MostrarTexto(txtProvin_, DosCifras(d.Provin));
+        MostrarTexto(txtMuni_, d.CMuni == 0 ? QString() : DosCifras(d.CMuni));
         txtNombreProv_->setText(GeneralQV::NombreProvincia(d.Provin));
         txtNombreMunicipio_->setText(txtMuni_->text().isEmpty() ? d.Munici : GeneralQV::NombreMunicipio(d.CMuni));
         txtNomVia_->setText(txtSiglas_->text().isEmpty() ? QString() : GeneralQV::NombreCalle(d.Siglas));
@@ -261,10 +265,6 @@ bool frmQVDeclarante::eventFilter(QObject* objeto, QEvent* evento) {
             }
             break;
         }
-        case QEvent::KeyRelease:
-            GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclarante.Form_KeyUp",
-                                         [this] { GeneralQV::ComprobarModificaciones(GeneralQV::EntidadDeclarante, this); });
-            break;
         case QEvent::MouseButtonPress:
             if (objeto == cmdCancelar_) bCancelando_ = true;
             break;
@@ -294,7 +294,7 @@ void frmQVDeclarante::cmdAceptar_Click() {
         Comun::Ganchos::PunteroOcupado ocupado;
         cQVDeclarante& d = gDeclarante();
         // The boxes as they stand: a name filled in by leaving a code box
-        // has had no key release of its own.
+        // was put there by the window, not typed.
         GeneralQV::ComprobarModificaciones(GeneralQV::EntidadDeclarante, this);
         if (d.Modificado) {
             if (!d.ValidarDatos()) return;

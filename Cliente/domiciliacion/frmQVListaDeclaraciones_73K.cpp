@@ -219,9 +219,7 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
     for (const auto& [nombre, id] : textos) texto(nombre, GeneralQV::CargarTexto(id));
     // The 20-digit frame's title follows the declaration shown now.
     const std::int16_t ejercicio = gDeclaraciones_73K().Ejercicio;
-    texto("lblCC", GeneralQV::CargarTexto(ejercicio >= 1 && ejercicio <= cQVDeclaraciones_73K::kUltimoEjercicioCuenta20
-                                              ? 250
-                                              : 284));
+    texto("lblCC", GeneralQV::CargarTexto(cQVDeclaraciones_73K::CuentaDeVeinteDigitos(ejercicio) ? 250 : 284));
 }
 
 QTreeWidgetItem* frmQVListaDeclaraciones_73K::Fila() const { return lsvDeclaraciones_->currentItem(); }
@@ -274,10 +272,6 @@ bool frmQVListaDeclaraciones_73K::eventFilter(QObject* objeto, QEvent* evento) {
         // that the panel and Borrar always mean the highlighted row.
         if (Fila() && Fila()->text(0).toInt() != gListaDeclaraciones().SelCSCI)
             Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada);
-    } else if (tipo == QEvent::KeyRelease && objeto != lsvPeriodos_) {
-        // Every key released in the panel stores its boxes first.
-        Comando("Form_KeyUp", &frmQVListaDeclaraciones_73K::Enlazar);
-        if (objeto == txtEjercicio_) Comando("txtEjercicio_KeyUp", &frmQVListaDeclaraciones_73K::txtEjercicio_KeyUp);
     } else if (objeto == txtEjercicio_ && tipo == QEvent::FocusOut) {
         Comando("txtEjercicio_LostFocus", &frmQVListaDeclaraciones_73K::MostrarMarcoCuenta);
     } else if (qobject_cast<QLineEdit*>(objeto) && objeto != txtEjercicio_ && objeto != txtPeriodo_ &&
@@ -375,7 +369,7 @@ void frmQVListaDeclaraciones_73K::cmdCancelar_Click() {
 
 void frmQVListaDeclaraciones_73K::cmdAceptar_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    // What was pasted or typed without a key release is stored first.
+    // The boxes as they stand are what is checked and stored.
     Enlazar();
     const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     // A stored blank account is a blank, not the empty text.

@@ -77,7 +77,7 @@ private:
     void MostrarMarcoCuenta();
     void MostrarMarco(bool cuenta20);
     void BorrarEjercicio();
-    void txtEjercicio_KeyUp();
+    void txtEjercicio_Change();
     void MarcarMovimiento(int tipo);
 
     // The quarter picker.

@@ -16,6 +16,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -35,10 +36,6 @@ constexpr int kTituloAvisos = 83;
 constexpr std::int32_t kAlta = 0;
 constexpr std::int32_t kBaja = 1;
 constexpr std::int32_t kModificacion = 2;
-
-bool Cuenta20(std::int16_t ejercicio) {
-    return ejercicio >= 1 && ejercicio <= cQVDeclaraciones_73K::kUltimoEjercicioCuenta20;
-}
 
 QLineEdit* Caja(QWidget* padre, const char* nombre, const char* tag, int longitud, bool soloDigitos) {
     auto* caja = GeneralQV::CrearControl<QLineEdit>(padre, nombre);
@@ -141,6 +138,11 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     GeneralQV::DeclararControlesEnlazados(
         this, {txtEjercicio_, txtPeriodo_, txtIban_[4], txtIban_[3], txtIban_[1], txtIban_[2], txtIban_[0], txtIban_[5],
                txtOficina_, txtEntidad_, txtDC_, txtNoCC_, optA_, optB_, optC_});
+    // Every change of a box is stored first; the exercise is then checked.
+    GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadDeclaracion73K, this);
+    GeneralQV::AlCambiarTexto(txtEjercicio_, [this] {
+        Comando("txtEjercicio_Change", &frmQVListaDeclaraciones_73K::txtEjercicio_Change);
+    });
 }
 
 void frmQVListaDeclaraciones_73K::CrearCuentas() {
@@ -203,21 +205,25 @@ void frmQVListaDeclaraciones_73K::MarcarMovimiento(int tipo) {
 
 void frmQVListaDeclaraciones_73K::MostrarDeclaracion() {
     const cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    using GeneralQV::MostrarTexto;
     MarcarMovimiento(d.TipoMov);
-    txtEjercicio_->setText(GeneralQV::TextoNumeroOBlanco(d.Ejercicio));
+    MostrarTexto(txtEjercicio_, GeneralQV::TextoNumeroOBlanco(d.Ejercicio));
     txtPeriodo_->setText(GeneralQV::DameStringPeriodo(d.Periodo));
-    if (Cuenta20(d.Ejercicio)) {
-        txtEntidad_->setText(d.EntidadCC);
-        txtOficina_->setText(d.OficinaCC);
-        txtDC_->setText(d.DigControlCC);
-        txtNoCC_->setText(d.NumeroCC);
+    if (cQVDeclaraciones_73K::CuentaDeVeinteDigitos(d.Ejercicio)) {
+        MostrarTexto(txtEntidad_, d.EntidadCC);
+        MostrarTexto(txtOficina_, d.OficinaCC);
+        MostrarTexto(txtDC_, d.DigControlCC);
+        MostrarTexto(txtNoCC_, d.NumeroCC);
     } else {
-        txtIban_[0]->setText(d.PaisDCCC);
-        txtIban_[1]->setText(d.EntidadCC);
-        txtIban_[2]->setText(d.OficinaCC);
-        txtIban_[3]->setText(d.DigControlCC + d.NumeroCC.left(2));
-        txtIban_[4]->setText(d.NumeroCC.mid(2, 4));
-        txtIban_[5]->setText(d.NumeroCC.mid(6, 4));
+        // The IBAN in its groups of four. The parts split it as stored (two
+        // control digits, ten of the number) or as the boxes grouped it when
+        // they were stored (four and eight): boxes that already hold this
+        // account keep it as typed.
+        const QString iban = d.PaisDCCC + d.EntidadCC + d.OficinaCC + d.DigControlCC + d.NumeroCC;
+        QString mostrada;
+        for (const QLineEdit* caja : txtIban_) mostrada += caja->text();
+        if (mostrada.toUpper() != iban.toUpper())
+            for (int i = 0; i < 6; ++i) MostrarTexto(txtIban_[i], iban.mid(4 * i, 4));
     }
     PresentaBotones();
 }
@@ -230,7 +236,7 @@ void frmQVListaDeclaraciones_73K::NuevaDeclaracion() {
     d.TipoMov = kAlta;
     d.Periodo = gNuevaDec().Periodo;
     d.Ejercicio = gNuevaDec().Ejercicio;
-    MostrarMarco(Cuenta20(d.Ejercicio));
+    MostrarMarco(cQVDeclaraciones_73K::CuentaDeVeinteDigitos(d.Ejercicio));
     gListaDeclaraciones().SelCSCI = 0;
     d.CSCD = 0;
     for (QString* parte : {&d.CTADOM, &d.PaisDCCC, &d.EntidadCC, &d.OficinaCC, &d.DigControlCC, &d.NumeroCC})
@@ -285,7 +291,9 @@ bool frmQVListaDeclaraciones_73K::ComprobarPeriodo() {
     return true;
 }
 
-void frmQVListaDeclaraciones_73K::MostrarMarcoCuenta() { MostrarMarco(Cuenta20(txtEjercicio_->text().toShort())); }
+void frmQVListaDeclaraciones_73K::MostrarMarcoCuenta() {
+    MostrarMarco(cQVDeclaraciones_73K::CuentaDeVeinteDigitos(txtEjercicio_->text().toShort()));
+}
 
 void frmQVListaDeclaraciones_73K::MostrarMarco(bool cuenta20) {
     fraCC2014_->setVisible(cuenta20);
@@ -298,7 +306,7 @@ void frmQVListaDeclaraciones_73K::BorrarEjercicio() {
     gDeclaraciones_73K().Ejercicio = 0;
 }
 
-void frmQVListaDeclaraciones_73K::txtEjercicio_KeyUp() {
+void frmQVListaDeclaraciones_73K::txtEjercicio_Change() {
     if (txtEjercicio_->text().size() != 4) return;
     const int anio = txtEjercicio_->text().toInt();
     if (anio > GeneralQV::EjercicioMaximo) {

@@ -20,6 +20,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
+#include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
@@ -198,6 +199,7 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
     marco->setMinimumWidth(GeneralQV::TwipsAPixeles(3000));
     principal->addWidget(marco, 1, 1, Qt::AlignTop);
     GeneralQV::DeclararControlesEnlazados(this, {txtNumPer_, optA_, optB_});
+    GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadMaquina73K, this);
 }
 
 void frmQVListaMaquinas_73K::Comando(const char* evento, void (frmQVListaMaquinas_73K::*accion)()) {
@@ -349,7 +351,7 @@ void frmQVListaMaquinas_73K::MostrarMaquina() {
         return;
     }
     m.selCSMA = fila->text(0).toInt();
-    txtNumPer_->setText(fila->text(2));
+    GeneralQV::MostrarTexto(txtNumPer_, fila->text(2));
     bActivo_ = false;
     const Variant& marca = m.BufferMaquinas_73K(3, lsvMaquinas_->indexOfTopLevelItem(fila) + 1);
     const QString letra = marca.EsNull() ? QString() : QString::fromStdString(marca.CStr());
@@ -397,11 +399,9 @@ bool frmQVListaMaquinas_73K::eventFilter(QObject* objeto, QEvent* evento) {
         // A machine reached with the keyboard is shown as a clicked one is.
         if (lsvMaquinas_->currentItem() && lsvMaquinas_->currentItem()->text(0).toInt() != Maquinas().selCSMA)
             Comando("lsvMaquinas_KeyUp", &frmQVListaMaquinas_73K::MostrarMaquina);
-    } else if (evento->type() == QEvent::KeyRelease) {
-        Comando("Form_KeyUp", &frmQVListaMaquinas_73K::Enlazar);
-    }
-    else if (objeto == txtNumPer_ && evento->type() == QEvent::FocusIn)
+    } else if (objeto == txtNumPer_ && evento->type() == QEvent::FocusIn) {
         txtNumPer_->selectAll();
+    }
     return VentanaTarea::eventFilter(objeto, evento);
 }
 

@@ -33,6 +33,10 @@ QString comoNumero(const QString& texto) {
 Digibox::Digibox(QWidget* padre) : QLineEdit(QStringLiteral("0"), padre) {
     setValidator(new ValidadorDigibox(this));
     connect(this, &QLineEdit::textChanged, this, &Digibox::normalizar);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        normalizar();
+        emit Editado();
+    });
 }
 
 void Digibox::normalizar() {

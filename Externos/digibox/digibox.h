@@ -39,6 +39,10 @@ signals:
     void PierdeFoco();
     // A click in the box, which moves the caret and so drops a selection.
     void Pulsado();
+    // The user changed the number, however the change came (typed, pasted,
+    // dropped, cut, undone); sent once the box holds a number again, which
+    // QLineEdit::textEdited, sent before, does not yet.
+    void Editado();
 
 protected:
     void focusInEvent(QFocusEvent* evento) override;

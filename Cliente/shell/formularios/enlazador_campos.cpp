@@ -10,6 +10,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/nucleo/codigos_73k.h"
+#include "cajas_texto.h"
 #include "conversiones.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -109,8 +110,10 @@ Variant declaracion73K(const QString& codigo, const QString& valor) {
     auto cuenta = [&d] { d.CTADOM = d.EntidadCC + d.OficinaCC + d.DigControlCC + d.NumeroCC; };
     auto iban = [&d] { d.CTADOM = d.PaisDCCC + d.EntidadCC + d.OficinaCC + d.DigControlCC + d.NumeroCC; };
     auto parteCuenta = [&](QString& parte) -> Variant {
-        // The 20-digit account boxes store nothing for an exercise of the IBAN.
-        if (d.Ejercicio > 2014) return Variant();
+        // The 20-digit account boxes store only for the exercises that show
+        // them: with no exercise yet the IBAN boxes are the ones on screen,
+        // and the hidden boxes would empty the account the user typed.
+        if (!cQVDeclaraciones_73K::CuentaDeVeinteDigitos(d.Ejercicio)) return Variant();
         Variant anterior = cambiarTexto(parte, valor);
         cuenta();
         return anterior;
@@ -187,6 +190,11 @@ void marcarModificado(std::int32_t tipoEntidad, QWidget* ventana) {
     presentarBotones(ventana);
 }
 
+bool esCajaEnlazada(const QWidget* control) {
+    const QString nombre = control->objectName();
+    return nombre.startsWith(QStringLiteral("txt")) || nombre.startsWith(QStringLiteral("cn"));
+}
+
 QString textoDe(QWidget* control) {
     if (auto* caja = qobject_cast<QLineEdit*>(control)) return caja->text();
     return control->property("Text").toString();
@@ -207,7 +215,7 @@ std::optional<QString> valorOpcion(const QString& codigo, bool seleccionada) {
 void comprobarControl(std::int32_t tipoEntidad, QWidget* ventana, QWidget* control, bool deUnaVez) {
     const QString nombre = control->objectName();
     const QString codigo = control->property("Tag").toString().toUpper();
-    if (nombre.startsWith(QStringLiteral("txt")) || nombre.startsWith(QStringLiteral("cn"))) {
+    if (esCajaEnlazada(control)) {
         const QString valor = textoDe(control).toUpper();
         const Variant anterior = AsignarValorCampo(tipoEntidad, codigo, valor);
         if (!deUnaVez && valor.trimmed() != QString::fromStdString(anterior.CStr()).trimmed().toUpper())
@@ -265,6 +273,14 @@ void DeclararControlesEnlazados(QWidget* ventana, const QList<QWidget*>& control
     QStringList nombres;
     for (const QWidget* control : controles) nombres.append(control->objectName());
     ventana->setProperty(kControlesEnlazados, nombres);
+}
+
+void EnlazarAlCambiar(std::int32_t tipoEntidad, QWidget* ventana) {
+    for (QWidget* control : controlesEnOrden(ventana)) {
+        auto* caja = qobject_cast<QLineEdit*>(control);
+        if (caja && esCajaEnlazada(caja))
+            AlCambiarTexto(caja, [tipoEntidad, ventana] { ComprobarModificaciones(tipoEntidad, ventana); });
+    }
 }
 
 void ComprobarModificaciones(std::int32_t tipoEntidad, QWidget* ventana) {

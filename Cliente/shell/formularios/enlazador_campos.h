@@ -28,6 +28,12 @@ enum TipoEntidad : std::int32_t {
 // reported and leaves its field as it was.
 void ComprobarModificaciones(std::int32_t tipoEntidad, QWidget* ventana);
 
+// Runs ComprobarModificaciones for the window after every change the user
+// makes to one of its bound edit boxes, however the change comes (typed,
+// pasted, dropped, cut, undone), so that what a box shows is what the record
+// holds. Called once the window has created its controls.
+void EnlazarAlCambiar(std::int32_t tipoEntidad, QWidget* ventana);
+
 // The order in which ComprobarModificaciones visits the window's controls,
 // where it matters (parts of one field in several boxes): only these, in
 // this order. A window that declares none is visited in the order of its

@@ -1,5 +1,6 @@
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +121,17 @@ TEST_F(EditorDeclaracion, UnaExistenteSinCambiosNoSeGuarda) {
     QTest::mouseClick(Hijo<QWidget>(v, "cmdAceptar"), Qt::LeftButton);
     EXPECT_EQ(Detalle("T03_NOMMOD").at(0).CStr(), "OTRO");
     EXPECT_EQ(ElegidaEnLista(), clave);
+}
+
+TEST_F(EditorDeclaracion, RecorridaConElTecladoSinCambiarNadaNoSeGuarda) {
+    const std::int32_t clave = Declaracion(2024, 1, "BS0001", 3, 21045, 0);
+    QWidget* v = Abrir(clave);
+    Sql("UPDATE T03_DECLARACIONES SET T03_NOMMOD = 'OTRO'");
+    for (int i = 0; i < 13; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Hijo<QWidget>(v, "cmdAceptar"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Tarea("frmQVDeclaraciones"), nullptr);
+    EXPECT_EQ(Detalle("T03_NOMMOD").at(0).CStr(), "OTRO");
 }
 
 TEST_F(EditorDeclaracion, UnaRelacionSinDetalleSeAbreComoNuevaYSePuedeRetirar) {

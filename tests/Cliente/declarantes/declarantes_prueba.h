@@ -22,6 +22,7 @@
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Datos/provincia_propia.h"
+#include "tests/Cliente/shell/formas_de_editar.h"
 #include "tests/Cliente/shell/mensajes/pares_errores.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/ventanas_de_tarea.h"
@@ -133,18 +134,7 @@ protected:
         return qobject_cast<Ventana*>(GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre)));
     }
 
-    // Types into a control as a user does: a key press and release with its
-    // text for each character, accented letters included.
-    static void Teclear(QWidget* control, const QString& texto) {
-        control->setFocus();
-        for (const QChar c : texto) {
-            const int tecla = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : 0;
-            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
-            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(control, &pulsada);
-            QCoreApplication::sendEvent(control, &soltada);
-        }
-    }
+    static void Teclear(QWidget* control, const QString& texto) { Edicion::Teclear(control, texto); }
 
     // Clicks an item of a list view, brought into view first.
     static void PulsarElemento(QTreeWidget* lista, QTreeWidgetItem* elemento) {

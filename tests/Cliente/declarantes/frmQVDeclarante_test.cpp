@@ -87,6 +87,21 @@ TEST_F(EditarDeclarante, UnDeclaranteNuevoSeGuardaYSeEncuentraEnLaLista) {
     EXPECT_EQ(Hijo<QTreeWidget>(lista, "lsvDeclarantes")->topLevelItem(0)->text(1), NifConLetra(5));
 }
 
+
+TEST_F(EditarDeclarante, UnaCalleImportadaMasLargaQueLaCajaSeMuestraYSeGuardaEntera) {
+    const std::int32_t clave = Declarante(NifConLetra(7), "IMPORTADO");
+    Sql("UPDATE T01_DECLARANTES SET T01_VIAPUB = 'AVENIDA DE LAS VEINTISEIS' WHERE T01_CSDE = " +
+        std::to_string(clave));
+    QWidget* v = EditarDesde(0, clave);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(Caja(v, "txtViaPub")->text(), "AVENIDA DE LAS VEINTISEIS");
+    Caja(v, "txtNombre")->selectAll();
+    Teclear(Caja(v, "txtNombre"), "OTRO");
+    Pulsar(v, "cmdAceptar");
+    EXPECT_TRUE(Preguntas("frmQVListaErrores").isEmpty());
+    EXPECT_EQ(Consulta("SELECT T01_NOMBRE || '|' || T01_VIAPUB FROM T01_DECLARANTES")[0].CStr(),
+              "OTRO|AVENIDA DE LAS VEINTISEIS");
+}
 TEST_F(EditarDeclarante, UnNuevoConSoloElNifListaSusFaltasEnOrdenYSigueAbierto) {
     QWidget* v = Nuevo();
     Teclear(Caja(v, "txtNIF"), NifConLetra(5));

@@ -113,7 +113,7 @@ TEST_F(ListaDeclaraciones73K, LaCuentaSigueAlEjercicioConTextoEnElMarcoOculto) {
     Escribir(lista, "txtNoCC", "0512345678");
     EXPECT_EQ(gDeclaraciones_73K().NumeroCC, "0512345678");
     EXPECT_EQ(gDeclaraciones_73K().CTADOM, "00491500010512345678");
-    // A key released anywhere binds again: the 20-digit boxes keep the last word.
+    // Moving about with the keys changes nothing: the 20-digit boxes keep the last word.
     Escribir(lista, "txtNoCC", "");
     QTest::keyClick(Hijo<QWidget>(lista, "txtDC"), Qt::Key_Right);
     EXPECT_EQ(gDeclaraciones_73K().CTADOM, "00491500010512345678");
@@ -367,6 +367,48 @@ TEST_F(ListaDeclaraciones73K, EnEuskeraElAvisoDelEjercicioLlevaElAnioDelante) {
     EXPECT_TRUE(Hijo<QLineEdit>(lista, "txtEjercicio")->hasFocus());
 }
 
+
+// The IBAN typed before the quarter is picked stays as typed, whichever
+// quarter is picked and whether the exercise comes before or after.
+struct CasoIbanYTrimestre {
+    const char* nombre;
+    const char* ejercicioAntes;  // typed first; empty for none
+    int trimestreAntes;          // picked before the IBAN; 0 for none
+    int trimestre;               // picked after the IBAN
+    const char* ejercicioDespues; // typed last; empty for none
+};
+
+class IbanYTrimestre : public ListaDeclaraciones73K, public ::testing::WithParamInterface<CasoIbanYTrimestre> {};
+
+TEST_P(IbanYTrimestre, LaCuentaSeGuardaTalComoSeTecleo) {
+    const CasoIbanYTrimestre& caso = GetParam();
+    GeneralQV::PeriodoMaximo = 2;
+    GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    Vaciar(lista, "txtEjercicio");
+    Escribir(lista, "txtEjercicio", QLatin1String(caso.ejercicioAntes));
+    if (caso.trimestreAntes != 0) ElegirTrimestre(lista, caso.trimestreAntes);
+    const char* const iban[] = {"txtIban1", "txtIban2", "txtIban3", "txtIban4", "txtIban5", "txtIban6"};
+    const char* const grupos[] = {"ES91", "2100", "0418", "4502", "0005", "1332"};
+    for (int i = 0; i < 6; ++i) Escribir(lista, iban[i], QLatin1String(grupos[i]));
+    ElegirTrimestre(lista, caso.trimestre);
+    Escribir(lista, "txtEjercicio", QLatin1String(caso.ejercicioDespues));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Texto(lista, iban[i]), QLatin1String(grupos[i])) << iban[i];
+    Pulsar(lista, "optB");  // a withdrawal is stored at once
+    Pulsar(lista, "cmdAceptar");
+    EXPECT_TRUE(Preguntas("frmQVListaErrores").isEmpty()) << Preguntas("frmQVListaErrores").join('\n').toStdString();
+    EXPECT_EQ(Cadena("SELECT T05_CTADOM FROM T05_DECLARACIONES_73K"), "ES9121000418450200051332");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, IbanYTrimestre,
+    ::testing::Values(CasoIbanYTrimestre{"UnTrimestre", "2016", 0, 2, ""},
+                      CasoIbanYTrimestre{"ElMismoTrimestreOtraVez", "2016", 2, 2, ""},
+                      // The last accepted year allows up to its second quarter.
+                      CasoIbanYTrimestre{"UnTrimestreRechazado", "2026", 1, 3, ""},
+                      CasoIbanYTrimestre{"SinEjercicioTodavia", "", 0, 2, "2016"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ListaDeclaraciones73K, UnaDeclaracionDeUnAnioYaNoAdmitidoSeVeSeImprimeYSeBorra) {
     const int clave = Declaracion(2009, 4, "A", "21000418450200051332");

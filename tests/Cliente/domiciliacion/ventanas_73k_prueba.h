@@ -30,6 +30,7 @@
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
+#include "tests/Cliente/shell/formas_de_editar.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/ventanas_de_tarea.h"
 
@@ -112,15 +113,7 @@ protected:
     // Types into a box as a user does, once it has the focus: a key press
     // and release with its text for each character.
     static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
-        QLineEdit* control = Hijo<QLineEdit>(ventana, caja);
-        control->setFocus();
-        for (const QChar c : texto) {
-            const int tecla = c.unicode() < 0x80 ? c.toUpper().unicode() : 0;
-            QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
-            QKeyEvent soltada(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(control, &pulsada);
-            QCoreApplication::sendEvent(control, &soltada);
-        }
+        Edicion::Teclear(Hijo<QLineEdit>(ventana, caja), texto);
     }
     // Empties a box with the keyboard: the whole text selected, then backspace.
     static void Vaciar(QWidget* ventana, const char* caja) {
