@@ -113,6 +113,44 @@ TEST_F(Enlazador, NumerosDeDeclaracionYCensoSinVacioPorCero) {
     EXPECT_TRUE(gDeclaraciones().Modificado);
 }
 
+// Each code fed a value of its own: a code that wrote another's field would
+// leave one of them holding the wrong value.
+TEST_F(Enlazador, CadaCodigoDelDeclaranteLlegaASuCampo) {
+    const std::pair<const char*, const char*> codigos[] = {
+        {"NOMBRE", "N1"},  {"NIF", "N2"},   {"EMPOPE", "B3"},  {"SIGLAS", "N4"},   {"DOMICILIO", "N5"},
+        {"NUMERO", "6"},   {"LETRA", "N7"}, {"MANO", "N8"},    {"ESCAL", "N9"},    {"PISO", "N10"},
+        {"PROVIN", "11"},  {"CODMUN", "12"}, {"MUNICI", "N13"}, {"CPOST", "14"},   {"TELPRE", "15"},
+        {"TELNUM", "16"}};
+    for (const auto& [codigo, valor] : codigos) ventana.caja(QStringLiteral("txt") + codigo, codigo, valor);
+    ComprobarModificaciones(EntidadDeclarante, &ventana);
+    const cQVDeclarante& d = gDeclarante();
+    const QStringList campos = {d.Nombre,  d.NIF,    d.EmpOpe + d.TipEmp, d.Siglas, d.Domicilio,
+                                QString::number(d.Numero), d.Letra, d.Mano, d.Escal, d.Piso,
+                                QString::number(d.Provin), QString::number(d.CMuni), d.Munici,
+                                QString::number(d.CPost), QString::number(d.Telepre), QString::number(d.TelNum)};
+    EXPECT_EQ(campos, (QStringList{"N1", "N2", "OB3B", "N4", "N5", "6", "N7", "N8", "N9", "N10", "11", "12", "N13",
+                                   "14", "15", "16"}));
+}
+
+// The machine and its premises, shared by the form-073 declaration and the census record.
+template <typename Registro>
+QStringList CamposDeLaMaquina(const Registro& r) {
+    return {r.NUMREG,  r.NOMMOD,  r.SERIE,   r.INIF,    r.INOMBRE, r.IDIRLOC, QString::number(r.INUMLOC),
+            r.INOMLOC, r.INOMMUN, QString::number(r.ICODPOS), r.INOMPRO};
+}
+
+TEST_F(Enlazador, CadaCodigoDeLaMaquinaYSuLocalLlegaASuCampo) {
+    const std::pair<const char*, const char*> codigos[] = {
+        {"NUMREG", "R1"},  {"NOMMOD", "M2"},  {"SERIE", "S3"},   {"INIF", "I4"},    {"INOMBRE", "N5"}, {"IDIRLOC", "D6"},
+        {"INUMLOC", "7"},  {"INOMLOC", "L8"}, {"INOMMUN", "U9"}, {"ICODPOS", "10"}, {"INOMPRO", "P11"}};
+    for (const auto& [codigo, valor] : codigos) ventana.caja(QStringLiteral("txt") + codigo, codigo, valor);
+    const QStringList esperados = {"R1", "M2", "S3", "I4", "N5", "D6", "7", "L8", "U9", "10", "P11"};
+    ComprobarModificaciones(EntidadDeclaracion073, &ventana);
+    EXPECT_EQ(CamposDeLaMaquina(gDeclaraciones()), esperados);
+    ComprobarModificaciones(EntidadCenso, &ventana);
+    EXPECT_EQ(CamposDeLaMaquina(gCenso()), esperados);
+}
+
 // The panel of form-73K declarations: both account frames, the IBAN boxes
 // declared first (5, 4, 2, 3, 1, 6), then office, entity, control digits and
 // number, created in another order and under a frame.
