@@ -3,13 +3,12 @@
 // replace the program's hooks and so cannot see what happens after `main`.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
 #include <ostream>
 
+#include "tests/Cliente/shell/principal/programa_copiado.h"
 #include "tests/apoyo/bases_prueba.h"
 
 namespace {
@@ -26,29 +25,16 @@ class SalidaPrograma : public ::testing::TestWithParam<Salida> {};
 TEST_P(SalidaPrograma, TerminaConCeroYSinErrorFatal) {
     QTemporaryDir carpeta(QDir::tempPath() + QStringLiteral("/tarvelo-salida-XXXXXX"));
     ASSERT_TRUE(carpeta.isValid());
-    const std::filesystem::path programa = std::filesystem::path(carpeta.path().toStdString()) / "Tarvelo";
-    std::filesystem::copy(CARPETA_PROGRAMA_ENTREGADA, programa, std::filesystem::copy_options::recursive);
+    const std::filesystem::path programa = Pruebas::CopiaDelPrograma(carpeta.path());
 
-    QProcess proceso;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(COMPLEMENTOS_PRUEBA));
-    entorno.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("conductor:") + QLatin1String(GetParam().via));
-    // Every message of Qt's carries its kind, so that a fatal one is seen whatever its text.
-    entorno.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
-    proceso.setProcessEnvironment(entorno);
-    proceso.setWorkingDirectory(carpeta.path());
-    proceso.start(QString::fromStdString((programa / "tarvelo").string()), {});
-    ASSERT_TRUE(proceso.waitForStarted());
-    // A bound on a program that would otherwise wait for a user forever.
-    const bool termino = proceso.waitForFinished(60000);
-    if (!termino) proceso.kill();
-    const QString errores = QString::fromLocal8Bit(proceso.readAllStandardError());
-    ASSERT_TRUE(termino) << errores.toStdString();
+    const Pruebas::SalidaDelPrograma salida =
+        Pruebas::EjecutarPrograma(programa, QStringLiteral("conductor:") + QLatin1String(GetParam().via), 60000);
+    const std::string errores = salida.errores.toStdString();
+    ASSERT_TRUE(salida.termino) << errores;
 
-    EXPECT_EQ(proceso.exitStatus(), QProcess::NormalExit) << errores.toStdString();
-    EXPECT_EQ(proceso.exitCode(), 0) << errores.toStdString();
-    EXPECT_FALSE(errores.contains(QLatin1String("fatal: "))) << errores.toStdString();
+    EXPECT_EQ(salida.estado, QProcess::NormalExit) << errores;
+    EXPECT_EQ(salida.codigo, 0) << errores;
+    EXPECT_FALSE(salida.errores.contains(QLatin1String("fatal: "))) << errores;
     // The first start's language dialog was answered: the run went the user's way.
     EXPECT_EQ(Pruebas::BasesPrueba::Consultar((programa / "Tablas" / "RIZIVIRI.mdb").string(),
                                               "SELECT T00_ActOnline FROM T00_GENERAL")
