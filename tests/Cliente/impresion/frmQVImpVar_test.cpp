@@ -228,6 +228,25 @@ TEST_F(SeleccionImpresion, CancelarCierraYPasaALaEleccionDeFormulario) {
     EXPECT_TRUE(Preguntas(QStringLiteral("frmQVImp")).isEmpty());
 }
 
+TEST_F(SeleccionImpresion, AceptarYCancelarDevuelvenLosMenusAntesDelPasoSiguiente) {
+    // The step after (the form choice) may be declined: the main window has
+    // its commands already when it runs.
+    for (const char* boton : {"cmdCancelar", "cmdAceptar"}) {
+        SCOPED_TRACE(boton);
+        Preparar(QStringLiteral("frmQVImp"), {});
+        bool menus = false;
+        ASSERT_TRUE(OrdenesImpresion::ImprimirVarias073(QStringLiteral("12"), QStringLiteral("B00001"),
+                                                        [&] { menus = MenuActivo("mnuDeclarante"); }));
+        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+        Pulsar("cmdTodosF");
+        Pulsar(boton);
+        EXPECT_TRUE(menus);
+        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        EXPECT_TRUE(principal->Marco()->subWindowList().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(SeleccionImpresion, CerrarPorElMarcoSoloCierraYDevuelveLosMenus) {
     QPointer<QWidget> ventana = Abrir();
     principal->Marco()->subWindowList().at(0)->close();
