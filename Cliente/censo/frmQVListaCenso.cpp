@@ -123,7 +123,7 @@ frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
 void frmQVListaCenso::Mostrar() {
     try {
-        if (auto* cargada = qobject_cast<frmQVListaCenso*>(Cargada(QLatin1String(kVentana)))) {
+        if (auto* cargada = Reanudar<frmQVListaCenso>()) {
             cargada->RellenarCenso();
             cargada->PresentaBotones();
             return;

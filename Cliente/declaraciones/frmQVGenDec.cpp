@@ -178,6 +178,11 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
 bool frmQVGenDec::Abrir(std::function<void()> volver) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
+        // A loaded one keeps the way back it was given.
+        if (Reanudar<frmQVGenDec>()) {
+            abierta = true;
+            return;
+        }
         Comun::Ganchos::PunteroOcupado ocupado;
         auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
         ventana->Form_Load();

@@ -137,10 +137,7 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
 }
 
 void frmQVListaDeclarantes::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVListaDeclarantes>()) return;
     auto* ventana = new frmQVListaDeclarantes;
     GeneralQV::Deshabilitar_menu();
     ventana->Form_Load();

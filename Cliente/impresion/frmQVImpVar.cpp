@@ -114,6 +114,11 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
 bool frmQVImpVar::Abrir(std::function<void()> despues) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
+        // A loaded one keeps the step it was given.
+        if (Reanudar<frmQVImpVar>()) {
+            abierta = true;
+            return;
+        }
         Comun::Ganchos::PunteroOcupado ocupado;
         auto* ventana = new frmQVImpVar(std::move(despues));
         QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(ventana, Qt::SubWindow | Qt::WindowTitleHint |

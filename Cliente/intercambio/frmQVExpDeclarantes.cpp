@@ -128,10 +128,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
 }
 
 void frmQVExpDeclarantes::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVExpDeclarantes>()) return;
     auto* ventana = new frmQVExpDeclarantes;
     ventana->Form_Load();
     ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
