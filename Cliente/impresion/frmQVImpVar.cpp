@@ -13,6 +13,7 @@
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/shell/formularios/caja_eleccion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
@@ -86,6 +87,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     auto protegido = [this](const char* evento, void (frmQVImpVar::*manejador)()) {
         return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
     };
+    // The wheel passing over a box would reload the left list and empty the right one.
+    for (QComboBox* combo : {cboEjerDec_, cboPerDec_}) GeneralQV::CajaDeEleccion(combo, true);
     connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
     connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
     connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));

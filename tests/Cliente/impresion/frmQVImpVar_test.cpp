@@ -12,6 +12,7 @@
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
@@ -133,6 +134,19 @@ TEST_F(SeleccionImpresion, LasCajasSoloTomanEntradasDeSuLista) {
     EXPECT_FALSE(De<QComboBox>("cboPerDec")->isEditable());
     QTest::keyClicks(De<QComboBox>("cboEjerDec"), QStringLiteral("abc"));
     EXPECT_EQ(De<QComboBox>("cboEjerDec")->currentText(), QStringLiteral("2005"));
+}
+
+TEST_F(SeleccionImpresion, LaRuedaDelRatonNoCambiaElPeriodoNiVaciaLaSeleccion) {
+    Abrir();
+    Pulsar("cmdUnoF");
+    for (const char* combo : {"cboEjerDec", "cboPerDec"}) {
+        Pruebas::GirarRueda(De<QComboBox>(combo), 1);
+        Pruebas::GirarRueda(De<QComboBox>(combo), -1);
+    }
+    EXPECT_EQ(De<QComboBox>("cboEjerDec")->currentText(), QStringLiteral("2005"));
+    EXPECT_EQ(De<QComboBox>("cboPerDec")->currentText(), QStringLiteral("2º Trimestre"));
+    EXPECT_EQ(gGenDec().PerDec, 2);
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"B00009"});
 }
 
 TEST_F(SeleccionImpresion, OtroPeriodoRecargaLaIzquierdaYVaciaLaDerecha) {
