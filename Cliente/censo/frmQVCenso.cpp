@@ -155,6 +155,7 @@ frmQVCenso::~frmQVCenso() { delete cabecera_; }
 
 void frmQVCenso::Mostrar() {
     try {
+        if (Reanudar<frmQVCenso>()) return;
         std::unique_ptr<frmQVCenso> ventana(new frmQVCenso);
         ventana->AnadirCaptions();
         ventana->MostrarRegistro();

@@ -11,6 +11,7 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/frmQVCenso.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -123,7 +124,7 @@ frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
 void frmQVListaCenso::Mostrar() {
     try {
-        if (auto* cargada = qobject_cast<frmQVListaCenso*>(Cargada(QLatin1String(kVentana)))) {
+        if (auto* cargada = Reanudar<frmQVListaCenso>()) {
             cargada->RellenarCenso();
             cargada->PresentaBotones();
             return;
@@ -261,6 +262,8 @@ void frmQVListaCenso::cmdEliminar_Click() {
     gCenso().EliminarRegCenso(permiso);
     RellenarCenso();
     PresentaBotones();
+    // With no machine left, the quarter proposed for a new declaration starts again.
+    if (lsvCenso_->topLevelItemCount() == 0) gNuevaDec().InicializaDatos();
 }
 
 // The declarant editor comes back here when it closes.

@@ -155,6 +155,7 @@ QLineEdit* frmQVDeclaraciones::CajaImporte(const char* nombre) {
 }
 
 void frmQVDeclaraciones::Mostrar() {
+    if (Reanudar<frmQVDeclaraciones>()) return;
     auto* ventana = new frmQVDeclaraciones;
     try {
         ventana->Form_Load();

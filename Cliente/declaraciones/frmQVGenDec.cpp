@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/generacion.h"
+#include "Cliente/shell/formularios/caja_eleccion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
@@ -172,12 +172,19 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
     }
-    for (QComboBox* combo : {cboEjerDec_, cboPerDec_, cboEjerDecACrear_, cboPerDecACrear_}) combo->installEventFilter(this);
+    // Only a pick from its list changes a box: neither the keyboard nor the mouse wheel.
+    for (QComboBox* combo : {cboEjerDec_, cboPerDec_, cboEjerDecACrear_, cboPerDecACrear_})
+        GeneralQV::CajaDeEleccion(combo, false);
 }
 
 bool frmQVGenDec::Abrir(std::function<void()> volver) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
+        // A loaded one keeps the way back it was given.
+        if (Reanudar<frmQVGenDec>()) {
+            abierta = true;
+            return;
+        }
         Comun::Ganchos::PunteroOcupado ocupado;
         auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
         ventana->Form_Load();
@@ -345,15 +352,6 @@ void frmQVGenDec::cmdTodosB_Click() {
 }
 
 bool frmQVGenDec::eventFilter(QObject* objeto, QEvent* evento) {
-    if (auto* combo = qobject_cast<QComboBox*>(objeto); combo && evento->type() == QEvent::KeyPress) {
-        // Only a pick from the list changes a box: the keys that open the
-        // list and move the focus pass, every other key is dropped.
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        const bool abre = tecla->key() == Qt::Key_F4 ||
-                          ((tecla->key() == Qt::Key_Down || tecla->key() == Qt::Key_Up) &&
-                           tecla->modifiers().testFlag(Qt::AltModifier));
-        return !(abre || tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab);
-    }
     const bool enter = listas_.FiltrarListas(objeto, evento, kVentana, [this](QTreeWidget* lista) {
         if (lista->topLevelItemCount() == 0) return;
         lista == lsvDeclaraciones_ ? cmdUnoF_Click() : cmdUnoB_Click();

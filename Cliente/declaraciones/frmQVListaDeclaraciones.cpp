@@ -207,8 +207,8 @@ void frmQVListaDeclaraciones::Comando(const char* evento, void (frmQVListaDeclar
 }
 
 void frmQVListaDeclaraciones::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
+    if (auto* cargada = Reanudar<frmQVListaDeclaraciones>()) {
+        cargada->Form_Activate();
         return;
     }
     auto* ventana = new frmQVListaDeclaraciones;

@@ -182,10 +182,7 @@ void frmQVDeclarante::CrearControles() {
 }
 
 void frmQVDeclarante::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVDeclarante>()) return;
     auto* ventana = new frmQVDeclarante;
     ventana->Form_Load();
     ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);

@@ -13,6 +13,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -137,10 +138,7 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
 }
 
 void frmQVListaDeclarantes::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVListaDeclarantes>()) return;
     auto* ventana = new frmQVListaDeclarantes;
     GeneralQV::Deshabilitar_menu();
     ventana->Form_Load();
@@ -182,7 +180,7 @@ void frmQVListaDeclarantes::InicializarLista() {
             lblCol_[columna - 1]->setGeometry(izquierda, kArribaBanda + 2, ancho, kAltoBanda - 4);
             izquierda += ancho;
         }
-        lsvDeclarantes_->setColumnHidden(0, true);
+        GeneralQV::OcultarColumnaClave(lsvDeclarantes_);
         picOrden_->raise();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclarantes.InicializarLista\n");

@@ -119,14 +119,21 @@ void frmQVListaDeclaraciones_73K::Comando(const char* evento, void (frmQVListaDe
 void frmQVListaDeclaraciones_73K::Mostrar() {
     // Printing checks the declaration this list shows before it draws it.
     ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
+    // Loaded under a modal window (the theoretical census) that returns to
+    // it: it keeps its panel and refreshes its buttons.
+    if (auto* cargada = Reanudar<frmQVListaDeclaraciones_73K>()) {
+        cargada->Form_Activate();
+        return;
+    }
     auto* ventana = new frmQVListaDeclaraciones_73K;
     try {
-        GeneralQV::Deshabilitar_menu();
         ventana->Form_Load();
     } catch (...) {
         delete ventana;
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.Form_Load\n");
     }
+    // Only once loaded: a list that cannot load leaves the menus as they were.
+    GeneralQV::Deshabilitar_menu();
     const QSize medida = ventana->sizeHint();
     ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
     connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {

@@ -208,14 +208,18 @@ void frmQVListaMaquinas_73K::Comando(const char* evento, void (frmQVListaMaquina
 }
 
 void frmQVListaMaquinas_73K::Mostrar() {
+    if (auto* cargada = Reanudar<frmQVListaMaquinas_73K>()) {
+        cargada->Form_Activate();
+        return;
+    }
     auto* ventana = new frmQVListaMaquinas_73K;
     try {
-        GeneralQV::Deshabilitar_menu();
         ventana->Form_Load();
     } catch (...) {
         delete ventana;
         Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
     }
+    GeneralQV::Deshabilitar_menu();
     const QSize medida = ventana->sizeHint();
     ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
     connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {

@@ -1,6 +1,5 @@
 #include "Cliente/impresion/frmQVImpVar.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -14,6 +13,7 @@
 #include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/shell/formularios/caja_eleccion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
@@ -44,9 +44,7 @@ QFrame* Raya(QWidget* padre, int izquierda, int derecha, int arriba) {
 
 }  // namespace
 
-frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(despues)) {
-    setObjectName(QLatin1String(kVentana));
-    setAttribute(Qt::WA_DeleteOnClose);
+frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana), despues_(std::move(despues)) {
     QFont negrita = font();
     negrita.setBold(true);
     QLabel* lblDecExis = GeneralQV::CrearEtiqueta(this, "lblDecExis");
@@ -89,6 +87,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
     auto protegido = [this](const char* evento, void (frmQVImpVar::*manejador)()) {
         return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
     };
+    // The wheel passing over a box would reload the left list and empty the right one.
+    for (QComboBox* combo : {cboEjerDec_, cboPerDec_}) GeneralQV::CajaDeEleccion(combo, true);
     connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
     connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
     connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
@@ -117,6 +117,11 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : despues_(std::move(des
 bool frmQVImpVar::Abrir(std::function<void()> despues) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
+        // A loaded one keeps the step it was given.
+        if (Reanudar<frmQVImpVar>()) {
+            abierta = true;
+            return;
+        }
         Comun::Ganchos::PunteroOcupado ocupado;
         auto* ventana = new frmQVImpVar(std::move(despues));
         QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(ventana, Qt::SubWindow | Qt::WindowTitleHint |
@@ -246,37 +251,23 @@ void frmQVImpVar::cmdAceptar_Click() {
         imprimir.vBufferImprimir = seleccion;
         Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
         frmQVImp::Mostrar(this);
-        Descargar();
+        Terminar();
     });
 }
 
 void frmQVImpVar::cmdCancelar_Click() {
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.cmdCancelar_Click", [this] { Descargar(); });
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.cmdCancelar_Click", [this] { Terminar(); });
 }
 
-void frmQVImpVar::Descargar() {
-    if (descargada_) return;
-    descargada_ = true;
+// The window goes first, giving the menus back; the next step (the form
+// choice) takes them off again only when it opens a list, so declining it
+// leaves the user at the main window with its commands.
+void frmQVImpVar::Terminar() {
     std::function<void()> despues = std::move(despues_);
     {
         Comun::Ganchos::PunteroOcupado ocupado;
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            marco->close();
-        else
-            close();
+        Descargar();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    if (despues)
-        despues();
-    else
-        GeneralQV::Habilitar_menu();
-}
-
-void frmQVImpVar::closeEvent(QCloseEvent* evento) {
-    QWidget::closeEvent(evento);
-    if (descargada_) return;
-    // The frame's close button, Ctrl+F4 and the main window closing only
-    // close the window, and give the main window its menus back.
-    descargada_ = true;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Unload", [] { GeneralQV::Habilitar_menu(); });
+    if (despues) despues();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 
 #include "Cliente/shell/formularios/dos_listas.h"
+#include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QComboBox;
 class QLabel;
@@ -16,19 +15,20 @@ class QTreeWidget;
 // task window in the main window's frame; its OK fills the print job and
 // opens the print options dialog. After OK (once the dialog has returned)
 // and after Cancel it closes and runs the step that its opener gave (the form
-// choice); any other way of closing it only closes it.
-class frmQVImpVar : public QWidget {
+// choice); any other way of closing it only closes it. Either way the main
+// window's menus come back with it when no other task window is open.
+class frmQVImpVar : public GeneralQV::VentanaTarea {
     Q_OBJECT
 public:
     // Loads the window into the main window's frame and shows it; false when
     // it could not load (the error dialog has told why) and the user stays
     // where they were. `despues` runs once the window has closed by OK or
-    // Cancel; none goes back to the main window's menus.
+    // Cancel.
     static bool Abrir(std::function<void()> despues);
 
 protected:
-    void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    bool CerrarDesdeFuera() override { return true; }
 
 private:
     explicit frmQVImpVar(std::function<void()> despues);
@@ -51,7 +51,7 @@ private:
     void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
     void MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar);
     // Closes the window and runs the next step.
-    void Descargar();
+    void Terminar();
 
     QComboBox* cboEjerDec_;
     QComboBox* cboPerDec_;
@@ -67,5 +67,4 @@ private:
     QPushButton* cmdCancelar_;
     GeneralQV::DosListas listas_{};
     std::function<void()> despues_;
-    bool descargada_ = false;
 };

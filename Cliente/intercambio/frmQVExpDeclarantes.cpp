@@ -12,6 +12,7 @@
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/frmQVFicheroAExportar.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
+#include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -102,7 +103,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
         });
         connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] {
             GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_DblClick", [this, lista] {
-                if (lista->topLevelItemCount() > 0 && lista->currentItem()) BotonUno(lista)->click();
+                if (lista->topLevelItemCount() > 0 && lista->currentItem()) MoverUnoDesde(lista);
             });
         });
     }
@@ -128,10 +129,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
 }
 
 void frmQVExpDeclarantes::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVExpDeclarantes>()) return;
     auto* ventana = new frmQVExpDeclarantes;
     ventana->Form_Load();
     ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
@@ -173,7 +171,7 @@ void frmQVExpDeclarantes::InicializarLista() {
             lista->clear();
             lista->setColumnCount(3);
             lista->setHeaderLabels(titulos);
-            lista->setColumnHidden(0, true);
+            GeneralQV::OcultarColumnaClave(lista);
             lista->setColumnWidth(1, GeneralQV::TwipsAPixeles(kAnchoNif));
             lista->setColumnWidth(2, GeneralQV::TwipsAPixeles(kAnchoNombre));
             const int ancho = GeneralQV::TwipsAPixeles(kAnchoNif);
@@ -249,6 +247,16 @@ void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     PresentaBotones();
 }
 
+// Enter and the double click move the row themselves: the move-one button
+// may still be off after a move back, while the arrow keys have highlighted
+// a row since.
+void frmQVExpDeclarantes::MoverUnoDesde(QTreeWidget* lista) {
+    if (lista == lsvDeclarantes_)
+        MoverUno(lsvDeclarantes_, lsvDeclarantesExp_);
+    else
+        MoverUno(lsvDeclarantesExp_, lsvDeclarantes_);
+}
+
 void frmQVExpDeclarantes::MoverTodos(QTreeWidget* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
     lsvDeclarantes_->clear();
@@ -264,7 +272,7 @@ bool frmQVExpDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_KeyPress",
-                                         [this, lista] { BotonUno(lista)->click(); });
+                                         [this, lista] { MoverUnoDesde(lista); });
             return true;
         }
     }

@@ -32,6 +32,8 @@ private:
     void Lista_Click(QTreeWidget* lista);
     // Moves the highlighted row of `origen` to `destino`, kept in NIF order.
     void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
+    // Moves the highlighted row of `lista` to the other list.
+    void MoverUnoDesde(QTreeWidget* lista);
     void MoverTodos(QTreeWidget* destino);
     void cmdAceptar_Click();
     void cmdCancelar_Click();

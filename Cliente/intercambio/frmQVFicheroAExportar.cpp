@@ -70,6 +70,7 @@ frmQVFicheroAExportar::frmQVFicheroAExportar() : VentanaTarea(kVentana) {
 }
 
 void frmQVFicheroAExportar::Mostrar() {
+    if (Reanudar<frmQVFicheroAExportar>()) return;
     auto* ventana = new frmQVFicheroAExportar;
     GeneralQV::Deshabilitar_menu();
     ventana->Form_Load();

@@ -114,10 +114,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
 }
 
 void frmQVImpDeclarantes::Mostrar() {
-    if (auto* cargada = Cargada(QLatin1String(kVentana))) {
-        cargada->setFocus();
-        return;
-    }
+    if (Reanudar<frmQVImpDeclarantes>()) return;
     auto* ventana = new frmQVImpDeclarantes;
     ventana->Form_Load();
     ventana->MostrarEnPrincipal(kAnchoVentana, kAltoVentana);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
 
@@ -49,7 +50,7 @@ void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaC
         cabeceras[columna - 1]->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
         izquierda += ancho;
     }
-    lista->setColumnHidden(0, true);
+    OcultarColumnaClave(lista);
     if (conBarra) anchoTwips += kAnchoBarra;
     lista->setFixedWidth(TwipsAPixeles(anchoTwips));
     banda->setFixedWidth(lista->width());

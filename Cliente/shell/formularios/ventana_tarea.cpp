@@ -34,6 +34,15 @@ VentanaTarea* VentanaTarea::Cargada(const QString& nombre) {
     return nullptr;
 }
 
+VentanaTarea* VentanaTarea::Reanudar(const QString& nombre) {
+    VentanaTarea* cargada = Cargada(nombre);
+    if (!cargada) return nullptr;
+    QMdiSubWindow* marco = cargada->Marco();
+    marco->raise();
+    MDIQV::Principal().Marco()->setActiveSubWindow(marco);
+    return cargada;
+}
+
 void VentanaTarea::MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto) {
     QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
     marco->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1String>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,6 +22,13 @@ public:
 
     // The loaded task window of that name inside the main window, or none.
     static VentanaTarea* Cargada(const QString& nombre);
+    // The loaded window of class `Ventana`, made the active task window, or
+    // none. A task window is loaded once: showing it again while it is
+    // loaded comes back to that one instead of loading another.
+    template <typename Ventana>
+    static Ventana* Reanudar() {
+        return qobject_cast<Ventana*>(Reanudar(QLatin1String(Ventana::staticMetaObject.className())));
+    }
 
 protected:
     // What the MDI frame's borders and title bar add to a window's contents, in twips.
@@ -41,6 +49,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    static VentanaTarea* Reanudar(const QString& nombre);
     QMdiSubWindow* Marco() const;
     bool descargando_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QTreeWidget>
 
 #include "Cliente/censo/comandos_censo.h"
+#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
 
@@ -176,6 +177,10 @@ TEST_F(ListaCenso, UnPermisoRepetidoEsCodigo20YNadaSeEscribe) {
 TEST_F(ListaCenso, BorrarPreguntaYSoloBorraAlAceptar) {
     Censo(1, "BS0001");
     Censo(1, "BS0002");
+    // A new-declaration header proposed earlier.
+    gNuevaDec().Ejercicio = 2024;
+    gNuevaDec().Periodo = 3;
+    gNuevaDec().Permiso = QStringLiteral("BS0009");
     QWidget* v = Abrir();
     ElegirFila(v, 0);
     Preparar(QStringLiteral("Mensaje"), 2);
@@ -189,12 +194,18 @@ TEST_F(ListaCenso, BorrarPreguntaYSoloBorraAlAceptar) {
     Pulsar(v, "cmdEliminar");
     EXPECT_EQ(Permisos(1), std::vector<std::string>{"BS0002"});
     EXPECT_EQ(Columna(v, 0), QStringList{"BS0002"});
+    EXPECT_EQ(gNuevaDec().Periodo, 3);
 
     Preparar(QStringLiteral("Mensaje"), 1);
     Pulsar(v, "cmdEliminar");
     EXPECT_TRUE(Permisos(1).empty());
     EXPECT_EQ(Tarea("frmQVListaCenso"), v);
     EXPECT_FALSE(Hijo<QPushButton>(v, "cmdEliminar")->isEnabled());
+    // The last record gone, the header starts again.
+    EXPECT_EQ(gNuevaDec().Ejercicio, 0);
+    EXPECT_EQ(gNuevaDec().Periodo, 0);
+    EXPECT_TRUE(gNuevaDec().Permiso.isEmpty());
+    gNuevaDec() = cQVNuevaDec{};
 }
 
 TEST_F(ListaCenso, SalirVuelveALaListaDeDeclaraciones) {

@@ -3,6 +3,7 @@
 
 #include "Cliente/declaraciones/frmQVOptGen.h"
 #include "tests/Cliente/declaraciones/generacion_prueba.h"
+#include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
@@ -175,6 +176,28 @@ TEST_F(Generacion073, OtroPeriodoDeOrigenRellenaSinFilaElegidaYVaciaElDestino) {
     // The keyboard alone does not change a box.
     QTest::keyClick(De<QComboBox>("cboPerDec"), Qt::Key_Up);
     EXPECT_EQ(De<QComboBox>("cboPerDec")->currentText(), QStringLiteral("4º Trimestre"));
+}
+
+TEST_F(Generacion073, LaRuedaDelRatonNoCambiaNingunaCaja) {
+    Declaracion(2020, 1, "BS0001");
+    Declaracion(2020, 1, "BS0002");
+    ASSERT_NE(Abrir("Antiguas"), nullptr);
+    Pulsar("cmdUnoF");
+    const cQVGenDec antes = gGenDec();
+    for (const char* combo : {"cboEjerDec", "cboPerDec", "cboEjerDecACrear", "cboPerDecACrear"}) {
+        const QString texto = De<QComboBox>(combo)->currentText();
+        // Over the box, with the focus elsewhere, and again with it.
+        Pruebas::GirarRueda(De<QComboBox>(combo), -1);
+        De<QComboBox>(combo)->setFocus();
+        Pruebas::GirarRueda(De<QComboBox>(combo), 1);
+        EXPECT_EQ(De<QComboBox>(combo)->currentText(), texto) << combo;
+    }
+    EXPECT_EQ(gGenDec().EjerDec, antes.EjerDec);
+    EXPECT_EQ(gGenDec().PerDec, antes.PerDec);
+    EXPECT_EQ(gGenDec().EjerDecACrear, antes.EjerDecACrear);
+    EXPECT_EQ(gGenDec().PerDecACrear, antes.PerDecACrear);
+    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"BS0002"});
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0001"});
 }
 
 TEST_F(Generacion073, ConMasDeCatorceFilasLaColumnaDejaSitioALaBarra) {

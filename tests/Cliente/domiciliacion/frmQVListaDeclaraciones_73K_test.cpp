@@ -242,6 +242,21 @@ TEST_F(ListaDeclaraciones73K, EntreLaListaYLasMaquinasViajanLosCambiosSinGuardar
     EXPECT_EQ(Texto(Lista(), "txtEntidad"), "0049");
 }
 
+TEST_F(ListaDeclaraciones73K, UnaListaQueNoCargaDejaLosMenusComoEstaban) {
+    // Reached from the main window (a recent declarant and the form choice).
+    ASSERT_TRUE(MenuActivo("mnuDeclarante"));
+    const QString base = GeneralQV::RutaMdbMod;
+    GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    EXPECT_FALSE(Domiciliacion::MostrarListaDeclaraciones_73K());
+    GeneralQV::RutaMdbMod = base;
+    EXPECT_EQ(Errores().size(), 1);
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    EXPECT_TRUE(MenuActivo("mnuUtil"));
+}
+
 TEST_F(ListaDeclaraciones73K, ElTrimestreSeEligeConElTecladoYEscLoCierra) {
     QWidget* lista = Abrir();
     ASSERT_NE(lista, nullptr);

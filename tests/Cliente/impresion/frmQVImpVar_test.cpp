@@ -12,6 +12,7 @@
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
+#include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
@@ -135,6 +136,19 @@ TEST_F(SeleccionImpresion, LasCajasSoloTomanEntradasDeSuLista) {
     EXPECT_EQ(De<QComboBox>("cboEjerDec")->currentText(), QStringLiteral("2005"));
 }
 
+TEST_F(SeleccionImpresion, LaRuedaDelRatonNoCambiaElPeriodoNiVaciaLaSeleccion) {
+    Abrir();
+    Pulsar("cmdUnoF");
+    for (const char* combo : {"cboEjerDec", "cboPerDec"}) {
+        Pruebas::GirarRueda(De<QComboBox>(combo), 1);
+        Pruebas::GirarRueda(De<QComboBox>(combo), -1);
+    }
+    EXPECT_EQ(De<QComboBox>("cboEjerDec")->currentText(), QStringLiteral("2005"));
+    EXPECT_EQ(De<QComboBox>("cboPerDec")->currentText(), QStringLiteral("2º Trimestre"));
+    EXPECT_EQ(gGenDec().PerDec, 2);
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"B00009"});
+}
+
 TEST_F(SeleccionImpresion, OtroPeriodoRecargaLaIzquierdaYVaciaLaDerecha) {
     Abrir();
     Pulsar("cmdUnoF");
@@ -226,6 +240,25 @@ TEST_F(SeleccionImpresion, CancelarCierraYPasaALaEleccionDeFormulario) {
     EXPECT_FALSE(ventana);
     EXPECT_EQ(formaElegida, 1);
     EXPECT_TRUE(Preguntas(QStringLiteral("frmQVImp")).isEmpty());
+}
+
+TEST_F(SeleccionImpresion, AceptarYCancelarDevuelvenLosMenusAntesDelPasoSiguiente) {
+    // The step after (the form choice) may be declined: the main window has
+    // its commands already when it runs.
+    for (const char* boton : {"cmdCancelar", "cmdAceptar"}) {
+        SCOPED_TRACE(boton);
+        Preparar(QStringLiteral("frmQVImp"), {});
+        bool menus = false;
+        ASSERT_TRUE(OrdenesImpresion::ImprimirVarias073(QStringLiteral("12"), QStringLiteral("B00001"),
+                                                        [&] { menus = MenuActivo("mnuDeclarante"); }));
+        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
+        Pulsar("cmdTodosF");
+        Pulsar(boton);
+        EXPECT_TRUE(menus);
+        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        EXPECT_TRUE(principal->Marco()->subWindowList().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(SeleccionImpresion, CerrarPorElMarcoSoloCierraYDevuelveLosMenus) {

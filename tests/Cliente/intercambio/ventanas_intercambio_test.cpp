@@ -127,6 +127,50 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
     EXPECT_FALSE(Activo(ventana, "cmdAceptar"));
 }
 
+TEST_F(VentanasIntercambio, SeleccionIntroMueveLaFilaResaltadaConLasFlechasTrasDevolver) {
+    for (int i : {1, 2, 3}) DeclaranteCompleto(NifConLetra(i), QStringLiteral("D%1").arg(i));
+    Principal();
+    // Where a move-one button is off while no row is highlighted: after all
+    // back, and after rows moved back one at a time (0: all back at once).
+    struct Caso {
+        const char* nombre;
+        int devueltas;
+        bool enElegidos;
+    };
+    for (const Caso& caso : {Caso{"todos atrás", 0, false}, Caso{"dos atrás, en los existentes", 2, false},
+                             Caso{"uno atrás, en los elegidos", 1, true}}) {
+        SCOPED_TRACE(caso.nombre);
+        Entrada("mnuExport")->trigger();
+        QWidget* ventana = Tarea("frmQVExpDeclarantes");
+        ASSERT_NE(ventana, nullptr);
+        auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+        auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+        Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
+        if (caso.devueltas == 0) Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
+        for (int i = 0; i < caso.devueltas; ++i) {
+            QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {},
+                              elegidos->visualItemRect(elegidos->topLevelItem(0)).center());
+            Hijo<QAbstractButton>(ventana, "cmdUnoB")->click();
+        }
+        QTreeWidget* origen = caso.enElegidos ? elegidos : existentes;
+        QTreeWidget* destino = caso.enElegidos ? existentes : elegidos;
+        ASSERT_FALSE(Activo(ventana, caso.enElegidos ? "cmdUnoB" : "cmdUnoF"));
+        const int enOrigen = origen->topLevelItemCount();
+        const int enDestino = destino->topLevelItemCount();
+        // A row highlighted with the arrow keys: the next one, or at the end the one before.
+        origen->setFocus();
+        const bool alFinal = origen->currentIndex().row() == enOrigen - 1;
+        QTest::keyClick(origen, alFinal ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(origen->selectedItems().size(), 1);
+        const QString resaltado = origen->selectedItems().at(0)->text(1);
+        QTest::keyClick(origen, Qt::Key_Return);
+        EXPECT_EQ(origen->topLevelItemCount(), enOrigen - 1);
+        EXPECT_EQ(destino->topLevelItemCount(), enDestino + 1);
+        EXPECT_TRUE(Nifs(destino).contains(resaltado));
+        Hijo<QAbstractButton>(ventana, "cmdCancelar")->click();
+    }
+}
+
 TEST_F(VentanasIntercambio, SeleccionAceptarPasaLasClavesYAbreElFichero) {
     const auto b = DeclaranteCompleto(NifConLetra(2), "B");
     const auto a = DeclaranteCompleto(NifConLetra(1), "A");

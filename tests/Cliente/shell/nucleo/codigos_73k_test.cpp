@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Caso {
+struct CasoCodigo73K {
     QString entrada;
     QString salida;
 };
@@ -15,10 +15,10 @@ TEST(Codigos73K, TipoDeMovimiento) {
     const std::pair<std::int32_t, const char*> codigos[] = {{0, "A"}, {1, "B"}, {2, "M"}, {3, ""}, {-1, ""}};
     for (const auto& [indice, codigo] : codigos)
         EXPECT_EQ(GeneralQV::CodigoTipoMovimiento(indice), codigo) << indice;
-    const Caso indices[] = {{"A", "0"}, {"B", "1"}, {"M", "2"}, {"a", ""}, {" ", ""}, {"", ""}, {"AB", ""}};
+    const CasoCodigo73K indices[] = {{"A", "0"}, {"B", "1"}, {"M", "2"}, {"a", ""}, {" ", ""}, {"", ""}, {"AB", ""}};
     for (const auto& c : indices)
         EXPECT_EQ(GeneralQV::IndiceTipoMovimiento(c.entrada), c.salida) << c.entrada.toStdString();
-    const Caso nombres[] = {{"A", "Alta"}, {"B", "Baja"}, {"M", "Mod."}, {"m", ""}, {"X", ""}};
+    const CasoCodigo73K nombres[] = {{"A", "Alta"}, {"B", "Baja"}, {"M", "Mod."}, {"m", ""}, {"X", ""}};
     for (const auto& c : nombres)
         EXPECT_EQ(GeneralQV::NombreTipoMovimiento(c.entrada), c.salida) << c.entrada.toStdString();
 }
@@ -35,10 +35,10 @@ TEST(Codigos73K, MarcaDeAltaBaja) {
     const std::pair<std::int16_t, const char*> codigos[] = {{0, " "}, {1, "A"}, {2, "B"}, {3, ""}, {-1, ""}};
     for (const auto& [indice, codigo] : codigos)
         EXPECT_EQ(GeneralQV::CodigoAltaBaja(indice), codigo) << indice;
-    const Caso indices[] = {{" ", "0"}, {"A", "1"}, {"B", "2"}, {"", ""}, {"b", ""}, {"  ", ""}, {"M", ""}};
+    const CasoCodigo73K indices[] = {{" ", "0"}, {"A", "1"}, {"B", "2"}, {"", ""}, {"b", ""}, {"  ", ""}, {"M", ""}};
     for (const auto& c : indices)
         EXPECT_EQ(GeneralQV::IndiceAltaBaja(c.entrada), c.salida) << c.entrada.toStdString();
-    const Caso nombres[] = {{" ", " "}, {"A", "Alta"}, {"B", "Baja"}, {"", ""}, {"a", ""}, {"M", ""}};
+    const CasoCodigo73K nombres[] = {{" ", " "}, {"A", "Alta"}, {"B", "Baja"}, {"", ""}, {"a", ""}, {"M", ""}};
     for (const auto& c : nombres)
         EXPECT_EQ(GeneralQV::NombreAltaBaja(c.entrada), c.salida) << c.entrada.toStdString();
 }
