@@ -180,6 +180,21 @@ TEST_F(EditorDeclaracion, AceptarCompruebaLaFecha) {
     EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
 }
 
+// Texts the box takes that are not the language's pattern: once read as
+// other dates (a year 2000, a year 10000) and stored.
+TEST_F(EditorDeclaracion, UnaFechaFueraDelPatronNoSeGuarda) {
+    QWidget* v = Nueva();
+    for (const char* fecha : {"01/02/2e03", "01/02/1e04", "01/02/+204"}) {
+        const std::size_t antes = avisos().size();
+        Escribir(v, "txtFecPer", fecha);
+        Pulsar(v, "cmdAceptar");
+        ASSERT_EQ(avisos().size(), antes + 1) << fecha;
+        EXPECT_EQ(avisos().back().texto, "La Fecha de presentación introducida no es correcta") << fecha;
+        EXPECT_EQ(Tarea("frmQVDeclaraciones"), v) << fecha;
+    }
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
+}
+
 TEST_F(EditorDeclaracion, EnEuskera) {
     gFecha().IDI("E");
     QWidget* v = Nueva();

@@ -103,6 +103,8 @@ TEST_F(OpcionesImpresion, FechasAceptadasYRechazadas) {
         {"29/02/2100", incorrecta}, {"31/04/2005", incorrecta}, {"1/02/2005", incorrecta}, {"", incorrecta},
         {"01/01/203", incorrecta},  {"31/12/2002", anterior},   {"__/__/____", anterior}, {"29/02/2004", {}},
         {"01/01/2003", {}},         {"01-02-2005", {}},
+        // not exactly the pattern: never printed as another date
+        {"01/02/2005x", incorrecta}, {"01/02/ 2005", incorrecta}, {"01/02/2e03", incorrecta},
     };
     for (const auto& caso : casos) {
         GeneralQV::PuntosModales::Limpiar();
@@ -136,6 +138,20 @@ TEST_F(OpcionesImpresion, ElLimiteEnEuskera) {
     Aceptar();
     EXPECT_EQ(copias.size(), 0u);
     EXPECT_EQ(TextosAvisos(), QStringList{QStringLiteral("Aurkezpen data ezin da 2003/01/01\n baino lehenagokoa izan")});
+}
+
+TEST_F(OpcionesImpresion, EnEuskeraSoloElPatronDelIdioma) {
+    Pruebas::IdiomaEnMemoria(QStringLiteral("E"));
+    for (const char* fecha : {"2005/02/01x", "2005/02/1", "01/02/2005"}) {
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
+        Abrir();
+        Marcar("chkBor");
+        Teclear(QLatin1String(fecha));
+        Aceptar();
+        EXPECT_EQ(TextosAvisos(), QStringList{QStringLiteral("Aurkezpen data okerra da")}) << fecha;
+        EXPECT_TRUE(copias.empty()) << fecha;
+    }
 }
 
 TEST_F(OpcionesImpresion, AceptarGuardaLasCopiasYLaFechaEImprime) {
