@@ -56,12 +56,12 @@ TEST_F(EditorDeclaracion, LosPuestosRecalculanYSeGuardaConLosImportesDeLaRegla) 
     Tasa("B", 2024, 3, 9150, 500);
     QWidget* v = Nueva();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    EXPECT_EQ(Importes(v), (QStringList{"91,50", "5,00", "96,50"}));
     Puestos(v, "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "11.50", "221.95"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "11,50", "221,95"}));
     Puestos(v, "0");
     EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
-    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    EXPECT_EQ(Importes(v), (QStringList{"91,50", "5,00", "96,50"}));
     EXPECT_EQ(gDeclaraciones().PUESTOS, 1);
     Hijo<QLineEdit>(v, "cnuPuestos")->setFocus();
     Hijo<QLineEdit>(v, "cnuPuestos")->clear();  // emptied, the box holds 0
@@ -93,13 +93,13 @@ TEST_F(EditorDeclaracion, DejarLosPuestosSinCambiarNoRecalcula) {
     QWidget* v = Abrir(clave);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Texto(v, "cnuPuestos"), "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
     Puestos(v, "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
     Puestos(v, "1");
-    EXPECT_EQ(Importes(v), (QStringList{"1,200.00", "", "1,200.00"}));
+    EXPECT_EQ(Importes(v), (QStringList{"1.200,00", "", "1.200,00"}));
     Puestos(v, "2");  // a zero surcharge shows for more than one place
-    EXPECT_EQ(Importes(v), (QStringList{"2,400.00", "0.00", "2,400.00"}));
+    EXPECT_EQ(Importes(v), (QStringList{"2.400,00", "0,00", "2.400,00"}));
 }
 
 TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
@@ -110,7 +110,7 @@ TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
     EXPECT_EQ(ErroresEsperados().size(), 1);
     EXPECT_EQ(gDeclaraciones().PUESTOS, 2);  // as the binder took it from the box
     EXPECT_EQ(gDeclaraciones().Cuota, 1100000000);
-    EXPECT_EQ(Texto(v, "txtCuota"), "11,000,000.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "11.000.000,00");
 }
 
 TEST_F(EditorDeclaracion, UnaExistenteSinCambiosNoSeGuarda) {
@@ -130,7 +130,7 @@ TEST_F(EditorDeclaracion, UnaRelacionSinDetalleSeAbreComoNuevaYSePuedeRetirar) {
     EXPECT_EQ(gDeclaraciones().Modo, 2);
     EXPECT_EQ(Hijo<QLabel>(v, "lblNumPerDat")->text(), "BG0002");
     EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
-    EXPECT_EQ(Texto(v, "txtCuota"), "900.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "900,00");
     Pulsar(v, "cmdCancelar");
     EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
     EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 0);
@@ -206,7 +206,7 @@ TEST_F(EditorDeclaracion, EnEuskera) {
     EXPECT_EQ(Hijo<QLabel>(v, "lblFecha")->text(), "yyyy/mm/dd");
     Escribir(v, "txtFecPer", "2024/01/15");
     Puestos(v, "4");
-    EXPECT_EQ(Texto(v, "txtCuota"), "2,340.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "2.340,00");
     Pulsar(v, "cmdAceptar");
     EXPECT_EQ(Detalle("T03_FECPER").at(1).CLng(), 20240115);
     for (QLabel* etiqueta : v->findChildren<QLabel*>())

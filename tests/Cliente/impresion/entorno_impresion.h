@@ -1,7 +1,7 @@
 #pragma once
 
 // Surroundings of the printing tests: fresh databases, the program's paths,
-// Spanish with Spanish regional settings, a known declarant and print job,
+// Spanish (which brings its number conventions), a known declarant and print job,
 // and a destination that keeps each copy that reaches it.
 
 #include <gtest/gtest.h>
@@ -101,7 +101,6 @@ inline const Primitiva* Unica(const QList<Primitiva>& dibujadas, const char* nom
 class EntornoImpresion : public ::testing::Test {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         GeneralQV::RutaMdbMod = QString::fromStdString(bases.Usuario());
         GeneralQV::RutaMdbLec = QString::fromStdString(bases.Referencia());
         IdiomaEnMemoria(QStringLiteral("C"));
