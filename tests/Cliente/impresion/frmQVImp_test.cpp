@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -217,6 +218,101 @@ TEST_F(OpcionesImpresion, UnFalloAlImprimirAcabaEnElDialogoDeErrores) {
     EXPECT_EQ(errores[0].at(1), QStringLiteral("frmQVImp.cmdAceptar_Click"));
     EXPECT_TRUE(errores[0].at(2).startsWith(QStringLiteral("cQVImprimir.CargarDeclaracion\n")));
     EXPECT_TRUE(copias.empty());
+}
+
+TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    const struct {
+        const char* idioma;
+        QString fichero;
+        QString ninguna;
+    } casos[] = {
+        {"C", QStringLiteral("Fichero PDF: ") + ruta,
+         QStringLiteral("Ninguna impresora elegida")},
+        {"E", QStringLiteral("PDF fitxategia: ") + ruta,
+         QStringLiteral("Ez da inprimagailurik aukeratu")},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        ImpresoraActual().setOutputFileName(ruta);
+        Abrir();
+        QLabel* destino = De<QLabel>("lblDestino");
+        EXPECT_EQ(destino->toolTip().toStdString(), caso.fichero.toStdString());
+        EXPECT_LE(destino->sizeHint().width(), destino->width());
+        // The printer set-up may change it: the dialog shows it again.
+        ImpresoraActual().setOutputFileName({});
+        GeneralQV::PuntosModales::Preparar(QStringLiteral("QPrintDialog"), {});
+        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+        EXPECT_EQ(destino->text().toStdString(), caso.ninguna.toStdString());
+    }
+}
+
+TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedio) {
+    const QString ruta = carpetaImpresion.filePath(QString(60, QLatin1Char('c')) + QStringLiteral("/formulario.pdf"));
+    ImpresoraActual().setOutputFileName(ruta);
+    Abrir();
+    QLabel* destino = De<QLabel>("lblDestino");
+    EXPECT_TRUE(destino->text().startsWith(QStringLiteral("Fichero PDF: /"))) << destino->text().toStdString();
+    EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
+    EXPECT_LE(destino->sizeHint().width(), destino->width());
+}
+
+// Each print that would replace an existing file asks first; no keeps the
+// file and the dialog, to choose another.
+TEST_F(OpcionesImpresion, ImprimirSobreUnFicheroQueExistePreguntaAntes) {
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.close();
+    for (const int respuesta : {2, 1}) {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), respuesta);
+        Abrir();
+        Marcar("chkBor");
+        Aceptar();
+        const auto preguntas = Preguntas(QStringLiteral("Mensaje"));
+        ASSERT_EQ(preguntas.size(), 1);
+        EXPECT_EQ(preguntas[0].at(0),
+                  QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + ruta);
+        EXPECT_EQ(preguntas[0].at(1), QStringLiteral("Imprimir - Opciones "));
+        EXPECT_EQ(dialogo->isVisible(), respuesta == 2);
+        EXPECT_EQ(copias.size(), respuesta == 2 ? 0u : 1u);
+    }
+}
+
+// A destination that cannot take the print is said in the dialog, which
+// stays open: nothing is printed, nothing is stored.
+TEST_F(OpcionesImpresion, UnDestinoQueNoSirveSeDiceYElDialogoSigue) {
+    const struct {
+        const char* idioma;
+        QString ruta;
+        QString aviso;
+    } casos[] = {
+        {"C", QStringLiteral("/dev/full"),
+         QStringLiteral("No se puede imprimir en el fichero /dev/full: no es un fichero normal")},
+        {"E", QStringLiteral("/dev/full"),
+         QStringLiteral("Ezin da /dev/full fitxategian inprimatu: ez da fitxategi arrunta")},
+        {"C", {}, QStringLiteral("No hay ninguna impresora: elija en las opciones de impresión una impresora o un "
+                                 "fichero PDF")},
+        {"E", {}, QStringLiteral("Ez dago inprimagailurik: aukeratu inprimatzeko aukeretan inprimagailu bat edo PDF "
+                                 "fitxategi bat")},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName(caso.ruta);
+        gImprimir().Borrador = false;
+        Abrir();
+        Marcar("chkBor");
+        Aceptar();
+        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+        ASSERT_EQ(avisos.size(), 1) << caso.idioma;
+        EXPECT_EQ(avisos[0].at(0), caso.aviso);
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_TRUE(copias.empty());
+        EXPECT_FALSE(gImprimir().Borrador);
+    }
 }
 
 }  // namespace
