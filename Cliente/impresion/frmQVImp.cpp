@@ -47,11 +47,11 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     marco->setFrameShape(QFrame::Box);
     ColocarTwips(marco, 210, 165, 6045, 1710);
     chkBor_ = GeneralQV::CrearControl<QCheckBox>(this, "chkBor");
-    ColocarTwips(chkBor_, 600, 330, 2865, 225);
+    ColocarTwips(chkBor_, 600, 330, 2865, 300);
     chkint_ = GeneralQV::CrearControl<QCheckBox>(this, "chkint");
-    ColocarTwips(chkint_, 600, 630, 4740, 225);
+    ColocarTwips(chkint_, 600, 630, 4740, 300);
     chkadm_ = GeneralQV::CrearControl<QCheckBox>(this, "chkadm");
-    ColocarTwips(chkadm_, 600, 945, 4740, 225);
+    ColocarTwips(chkadm_, 600, 945, 4740, 300);
     txtFechaPresentacion_ = GeneralQV::CrearControl<QLineEdit>(this, "txtFechaPresentacion");
     ColocarTwips(txtFechaPresentacion_, 585, 1275, 1200, 285);
     lblFechaPresentacion_ = GeneralQV::CrearEtiqueta(this, "lblFechaPresentacion");
@@ -60,11 +60,11 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     lblDestino_ = GeneralQV::CrearEtiqueta(this, "lblDestino");
     ColocarTwips(lblDestino_, 600, 1620, 5520, 225);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    ColocarTwips(cmdAceptar_, 195, 2175, 1755, 315);
+    ColocarTwips(cmdAceptar_, 195, 2175, 1755, 330);
     cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
-    ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 315);
+    ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 330);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 315);
+    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 330);
     picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     // The icons do not act themselves: a click on one reaches the button under it.
     for (QLabel* icono :

@@ -8,6 +8,7 @@
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/nucleo/reloj.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
         for (QWidget* control : dialogo->findChildren<QAbstractButton*>())
             EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
         EXPECT_LE(De<QLabel>("lblFechaPresentacion")->sizeHint().width(), De<QLabel>("lblFechaPresentacion")->width());
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "") << idioma;
     }
 }
 
@@ -238,7 +240,7 @@ TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
         Abrir();
         QLabel* destino = De<QLabel>("lblDestino");
         EXPECT_EQ(destino->toolTip().toStdString(), caso.fichero.toStdString());
-        EXPECT_LE(destino->sizeHint().width(), destino->width());
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "") << caso.idioma;
         // The printer set-up may change it: the dialog shows it again.
         ImpresoraActual().setOutputFileName({});
         GeneralQV::PuntosModales::Preparar(QStringLiteral("QPrintDialog"), {});
@@ -254,7 +256,7 @@ TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedio) {
     QLabel* destino = De<QLabel>("lblDestino");
     EXPECT_TRUE(destino->text().startsWith(QStringLiteral("Fichero PDF: /"))) << destino->text().toStdString();
     EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
-    EXPECT_LE(destino->sizeHint().width(), destino->width());
+    EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
 }
 
 // Each print that would replace an existing file asks first; no keeps the
