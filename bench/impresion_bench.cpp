@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,9 +141,9 @@ int main(int argc, char** argv) {
         PonerPdf(pdf);
         reloj.restart();
         {
-            DestinoImpresora destino(ImpresoraActual());
-            for (const PaginaGrabada& pagina : paginas) destino.ImprimirCopia(pagina);
-            destino.Terminar();
+            const std::unique_ptr<DestinoImpresion> destino = DestinoElegido(ImpresoraActual());
+            for (const PaginaGrabada& pagina : paginas) destino->ImprimirCopia(pagina);
+            destino->Terminar();
         }
         escritura.push_back(reloj.nsecsElapsed() / 1e6);
 

@@ -29,7 +29,7 @@ std::function<std::unique_ptr<DestinoImpresion>()>& CreadorDestino() {
 
 std::unique_ptr<DestinoImpresion> NuevoDestino() {
     if (CreadorDestino()) return CreadorDestino()();
-    return std::make_unique<DestinoImpresora>(ImpresoraActual());
+    return DestinoElegido(ImpresoraActual());
 }
 
 QString EtiquetaCopia(int tipo, Formulario formulario) {
@@ -84,12 +84,13 @@ public:
 
 private:
     // The copy is drawn in full before it goes to the destination: a failure
-    // while drawing leaves no half page and opens no print job.
+    // while drawing leaves no half page and opens no print job. A copy that
+    // waits for the end of the run (a file) is not yet printed.
     void ImprimirEjemplar(int tipo, Formulario formulario, const QString& cual) {
         PaginaGrabada copia;
         DibujarEjemplar(copia, tipo, formulario);
-        destino_->ImprimirCopia(copia);
-        impresas_.append(cual.isEmpty() ? NombreCopia(tipo) : cual + QStringLiteral(": ") + NombreCopia(tipo));
+        if (destino_->ImprimirCopia(copia))
+            impresas_.append(cual.isEmpty() ? NombreCopia(tipo) : cual + QStringLiteral(": ") + NombreCopia(tipo));
     }
 
     void AvisarCopiasImpresas() const {

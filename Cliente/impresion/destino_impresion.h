@@ -1,38 +1,53 @@
 #pragma once
 
-#include <QPainter>
 #include <QString>
+
+#include <memory>
 
 class PaginaGrabada;
 class QPrinter;
+
+// The error number of a print that cannot reach its destination.
+inline constexpr int kErrorDestinoImpresion = 482;
 
 // Where the copies of one printing run go, each drawn in full beforehand.
 class DestinoImpresion {
 public:
     virtual ~DestinoImpresion() = default;
-    // One whole copy.
-    virtual void ImprimirCopia(const PaginaGrabada& copia) = 0;
+    // One whole copy. True once it has reached its destination (a printer's
+    // job is out); false while it waits for the end of the run (a file), so
+    // that a run that fails later names it as not printed.
+    virtual bool ImprimirCopia(const PaginaGrabada& copia) = 0;
     // The run is over: what is still open is closed.
     virtual void Terminar() = 0;
 };
 
-// A printer gets one print job per copy. A file cannot take several jobs
-// without each overwriting the last, so a run printed to a file puts every
-// copy into that one file, one page per copy.
+// A printer gets one print job per copy, each on a printer set up afresh from
+// the chosen settings: a job that failed leaves nothing broken for the next.
 class DestinoImpresora : public DestinoImpresion {
 public:
-    explicit DestinoImpresora(QPrinter& impresora);
-    ~DestinoImpresora() override;
+    explicit DestinoImpresora(const QPrinter& ajustes);
 
-    void ImprimirCopia(const PaginaGrabada& copia) override;
-    void Terminar() override;
+    bool ImprimirCopia(const PaginaGrabada& copia) override;
+    void Terminar() override {}
 
 private:
-    QPrinter& impresora_;
-    QPainter pintor_;
-    bool aArchivo_;
+    const QPrinter& ajustes_;
 };
 
-// The program's printer: the system's default printer until the printer
-// set-up of the print options dialog changes it, for the rest of the run.
+// The program's printer settings: the system's default printer until the
+// printer set-up of the print options dialog changes them, for the rest of
+// the run. Nothing is drawn on it: each run prints on devices made from it.
 QPrinter& ImpresoraActual();
+
+// Why a run cannot print with these settings, in the program's language
+// (no printer and no file; a file that cannot take the print); empty when it
+// can.
+QString ProblemaDestino(const QPrinter& ajustes);
+
+// The destination of a run: the settings' PDF file when they name one, else
+// their printer. Fails with ProblemaDestino's text when there is one.
+std::unique_ptr<DestinoImpresion> DestinoElegido(const QPrinter& ajustes);
+
+// Where a run would print, as the print options dialog shows it.
+QString DescripcionDestino(const QPrinter& ajustes);

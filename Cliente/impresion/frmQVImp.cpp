@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -17,6 +19,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/dos_listas.h"
 #include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
@@ -30,6 +33,8 @@ namespace {
 
 constexpr const char* kVentana = "frmQVImp";
 constexpr std::int32_t kFechaMinima = 20030101;
+// "The chosen file exists. Replace it?"
+constexpr int kTextoSobrescribir = 108;
 
 using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
@@ -42,21 +47,24 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     marco->setFrameShape(QFrame::Box);
     ColocarTwips(marco, 210, 165, 6045, 1710);
     chkBor_ = GeneralQV::CrearControl<QCheckBox>(this, "chkBor");
-    ColocarTwips(chkBor_, 600, 330, 2865, 225);
+    ColocarTwips(chkBor_, 600, 330, 2865, 300);
     chkint_ = GeneralQV::CrearControl<QCheckBox>(this, "chkint");
-    ColocarTwips(chkint_, 600, 630, 4740, 225);
+    ColocarTwips(chkint_, 600, 630, 4740, 300);
     chkadm_ = GeneralQV::CrearControl<QCheckBox>(this, "chkadm");
-    ColocarTwips(chkadm_, 600, 945, 4740, 225);
+    ColocarTwips(chkadm_, 600, 945, 4740, 300);
     txtFechaPresentacion_ = GeneralQV::CrearControl<QLineEdit>(this, "txtFechaPresentacion");
     ColocarTwips(txtFechaPresentacion_, 585, 1275, 1200, 285);
     lblFechaPresentacion_ = GeneralQV::CrearEtiqueta(this, "lblFechaPresentacion");
     ColocarTwips(lblFechaPresentacion_, 1845, 1335, 2250, 270);
+    // Where the print goes, under the date inside the frame.
+    lblDestino_ = GeneralQV::CrearEtiqueta(this, "lblDestino");
+    ColocarTwips(lblDestino_, 600, 1620, 5520, 225);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
-    ColocarTwips(cmdAceptar_, 195, 2175, 1755, 315);
+    ColocarTwips(cmdAceptar_, 195, 2175, 1755, 330);
     cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
-    ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 315);
+    ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 330);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 315);
+    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 330);
     picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     // The icons do not act themselves: a click on one reaches the button under it.
     for (QLabel* icono :
@@ -80,6 +88,7 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVImp::cmdCancelar_Click);
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.Form_Load", [this] {
         AnadirCaptions();
+        MostrarDestino();
         PresentaBotones();
     });
 }
@@ -163,6 +172,29 @@ bool frmQVImp::ValidarFecha() {
     return false;
 }
 
+void frmQVImp::MostrarDestino() {
+    const QString destino = DescripcionDestino(ImpresoraActual());
+    // A long path keeps its start and its file name; the whole of it in the tip.
+    lblDestino_->setText(lblDestino_->fontMetrics().elidedText(destino, Qt::ElideMiddle, lblDestino_->width()));
+    lblDestino_->setToolTip(destino);
+}
+
+// The destination can take the print, and an existing file may be replaced:
+// otherwise the user is told and the dialog stays open to choose another.
+bool frmQVImp::DestinoAceptado() {
+    const QPrinter& ajustes = ImpresoraActual();
+    const QString problema = ProblemaDestino(ajustes);
+    if (!problema.isEmpty()) {
+        GeneralQV::Mensaje(problema, windowTitle(), true);
+        return false;
+    }
+    const QString archivo = ajustes.outputFileName();
+    return archivo.isEmpty() || !QFileInfo::exists(archivo) ||
+           GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoSobrescribir) + QLatin1Char('\n') +
+                                  QDir::toNativeSeparators(archivo),
+                              windowTitle(), false) == 1;
+}
+
 void frmQVImp::GuardarOpciones() {
     cQVImprimir& imprimir = gImprimir();
     imprimir.Administracion = chkadm_->isChecked();
@@ -178,6 +210,7 @@ void frmQVImp::cmdAceptar_Click() {
             txtFechaPresentacion_->setFocus();
             return;
         }
+        if (!DestinoAceptado()) return;
         GuardarOpciones();
         gImprimir().FechaPresentacion = txtFechaPresentacion_->text();
         // The dialog is gone from the screen before the drawing starts.
@@ -196,10 +229,12 @@ void frmQVImp::cmdOpcImp_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdOpcImp_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
         QPrinter& impresora = ImpresoraActual();
-        if (GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) return;
-        Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
-        QPrintDialog dialogo(&impresora, this);
-        dialogo.exec();
+        if (!GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) {
+            Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
+            QPrintDialog dialogo(&impresora, this);
+            dialogo.exec();
+        }
+        MostrarDestino();
     });
 }
 

@@ -11,7 +11,8 @@ class QPushButton;
 
 // The print options dialog: which copies to print and the presentation date;
 // its OK stores them in the print job, closes the dialog and prints. Its
-// opener has filled the print job's exercise, quarter and selection.
+// opener has filled the print job's exercise, quarter and selection. It shows
+// where the print goes, and asks before a print replaces an existing file.
 class frmQVImp : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ private:
     void PresentaBotones();
     bool ValidarFecha();
     void GuardarOpciones();
+    void MostrarDestino();
+    bool DestinoAceptado();
     void cmdAceptar_Click();
     void cmdOpcImp_Click();
     void cmdCancelar_Click();
@@ -42,6 +45,7 @@ private:
     QCheckBox* chkadm_;
     QLineEdit* txtFechaPresentacion_;
     QLabel* lblFechaPresentacion_;
+    QLabel* lblDestino_;
     QPushButton* cmdAceptar_;
     QPushButton* cmdOpcImp_;
     QPushButton* cmdCancelar_;

@@ -1,12 +1,9 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 
-#include <cmath>
 #include <optional>
 
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/nucleo/traduccion_qt.h"
-#include "Comun/error_ejecucion.h"
-#include "Comun/variant.h"
 
 namespace {
 
@@ -16,59 +13,39 @@ struct PartesFecha {
     int dia;
 };
 
-// A fixed-width part: a missing part reads 0, one that is no number fails.
-std::optional<int> ParteFija(const QString& texto, int posicion, int largo) {
-    const QString parte = texto.mid(posicion - 1, largo);
-    if (parte.isEmpty())
-        return 0;
-    try {
-        return Comun::Variant(parte.toStdString()).CInt();
-    } catch (const Comun::ErrorEjecucion&) {
-        return std::nullopt;
-    }
-}
+bool EsCifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// An open-ended part: the decimal number its first characters make, blanks
-// skipped, rounded half to even; fails outside the 16-bit range.
-std::optional<int> ParteAbierta(const QString& texto, int posicion) {
-    std::string numero;
-    bool digitos = false, punto = false, exponente = false;
-    for (const QChar c : texto.mid(posicion - 1)) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
-            continue;
-        const char a = c.toLatin1();
-        const char anterior = numero.empty() ? '\0' : numero.back();
-        if (c.isDigit() && a >= '0' && a <= '9') {
-            digitos = true;
-        } else if ((a == '+' || a == '-') && (numero.empty() || anterior == 'e')) {
-        } else if (a == '.' && !punto && !exponente) {
-            punto = true;
-        } else if ((a == 'e' || a == 'E' || a == 'd' || a == 'D') && digitos && !exponente) {
-            exponente = true;
-            numero += 'e';
-            continue;
-        } else {
-            break;
-        }
-        numero += a;
+// The number that `largo` ASCII digits from `desde` make; none when any is no digit.
+std::optional<int> Cifras(const QString& texto, int desde, int largo) {
+    int valor = 0;
+    for (const QChar c : QStringView(texto).mid(desde, largo)) {
+        if (!EsCifra(c))
+            return std::nullopt;
+        valor = valor * 10 + (c.unicode() - '0');
     }
-    const double valor = digitos ? std::strtod(numero.c_str(), nullptr) : 0.0;
-    const double redondeado = std::nearbyint(valor);
-    if (!(redondeado >= -32768 && redondeado <= 32767))
-        return std::nullopt;
-    return static_cast<int>(redondeado);
+    return valor;
 }
 
 bool EsBisiesto(int anio) { return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0; }
 
 // Cuts and checks a date text once; the number is built from what was checked.
+// A date is exactly the language's pattern, "dd/mm/yyyy" or "yyyy/mm/dd":
+// whatever else the text held would be lost between the box and the form.
+// Only the separators may be any character other than a digit.
 std::optional<PartesFecha> LeerFecha(const QString& texto, bool castellano, int anioMinimo) {
-    const auto dia = castellano ? ParteFija(texto, 1, 2) : ParteAbierta(texto, 9);
-    const auto mes = castellano ? ParteFija(texto, 4, 2) : ParteFija(texto, 6, 2);
-    const auto anio = castellano ? ParteAbierta(texto, 7) : ParteFija(texto, 1, 4);
+    constexpr int kLargo = 10;
+    if (texto.size() != kLargo)
+        return std::nullopt;
+    const int separador1 = castellano ? 2 : 4, separador2 = castellano ? 5 : 7;
+    if (EsCifra(texto.at(separador1)) || EsCifra(texto.at(separador2)))
+        return std::nullopt;
+    const auto dia = castellano ? Cifras(texto, 0, 2) : Cifras(texto, 8, 2);
+    const auto mes = castellano ? Cifras(texto, 3, 2) : Cifras(texto, 5, 2);
+    const auto anio = castellano ? Cifras(texto, 6, 4) : Cifras(texto, 0, 4);
     if (!dia || !mes || !anio)
         return std::nullopt;
-    if (QString::number(*anio).size() < 4 || *anio < anioMinimo)
+    // A year written with a leading zero (0999) is no four-digit year.
+    if (*anio < 1000 || *anio < anioMinimo)
         return std::nullopt;
     if (*dia < 1 || *dia > 31 || *mes < 1 || *mes > 12)
         return std::nullopt;

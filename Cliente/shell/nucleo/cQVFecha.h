@@ -8,8 +8,8 @@
 #include "Cliente/shell/nucleo/almacen_idioma.h"
 
 // The current language and the conversions of dates between their text on
-// the screen ("dd/mm/yyyy" in Spanish, "yyyy/mm/dd" in Basque) and their
-// number yyyymmdd (0 no date, -1 a text that is no date).
+// the screen ("dd/mm/yyyy" in Spanish, "yyyy/mm/dd" in Basque, exactly) and
+// their number yyyymmdd (0 no date, -1 a text that is no date).
 class cQVFecha {
 public:
     // The current language code, "C" Spanish or "E" Basque; writing it stores

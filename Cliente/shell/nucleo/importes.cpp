@@ -7,6 +7,7 @@
 namespace GeneralQV {
 
 QString TextoImporte(std::int32_t centesimas) {
+    // The language's conventions, set as the default locale with the language.
     const QLocale regional;
     const std::int64_t absoluto = std::llabs(static_cast<std::int64_t>(centesimas));
     // Every group of three is marked, whatever the language's own rule for
@@ -15,7 +16,9 @@ QString TextoImporte(std::int32_t centesimas) {
     for (qsizetype i = entero.size() - 3; i > 0; i -= 3) entero.insert(i, regional.groupSeparator());
     const QString texto =
         entero + regional.decimalPoint() + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
-    return centesimas < 0 ? regional.negativeSign() + texto : texto;
+    // The plain minus of both languages on the bilingual forms: Basque's
+    // own sign in Qt is U+2212.
+    return centesimas < 0 ? QLatin1Char('-') + texto : texto;
 }
 
 QString TextoImporteOBlanco(std::int32_t centesimas) { return centesimas == 0 ? QString() : TextoImporte(centesimas); }

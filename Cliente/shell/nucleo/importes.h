@@ -7,7 +7,8 @@
 namespace GeneralQV {
 
 // An amount in hundredths with the pattern "###,###,##0.00" and the decimal
-// and grouping symbols of the regional settings; zero shows "0.00".
+// and grouping symbols of the program's language ("1.234,56"); zero shows
+// "0,00".
 QString TextoImporte(std::int32_t centesimas);
 
 // The same, with zero as the empty text.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -27,6 +28,7 @@ QList<std::pair<QString, QString>> Traducciones() {
 }  // namespace
 
 void TraducirQt() {
+    QLocale::setDefault(QLocale(IdiomaOffset == 1000 ? QLocale::Basque : QLocale::Spanish, QLocale::Spain));
     auto* aplicacion = QCoreApplication::instance();
     if (!aplicacion) return;
     // Owned by the application, so that none outlives it.

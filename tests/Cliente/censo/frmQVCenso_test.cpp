@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Fechas, FechaPermiso,
                                            CasoFecha{"Bisiesto", false, "29/02/2024", true},
                                            CasoFecha{"NoBisiesto", false, "29/02/2023", false},
                                            CasoFecha{"BisiestoEuskera", true, "2024/02/29", true},
-                                           CasoFecha{"NoBisiestoEuskera", true, "2023/02/29", false}),
+                                           CasoFecha{"NoBisiestoEuskera", true, "2023/02/29", false},
+                                           // only the language's pattern: these once passed as other dates
+                                           CasoFecha{"AnioConExponente", false, "01/02/1e04", false},
+                                           CasoFecha{"DiaConLetraEuskera", true, "2024/02/1x", false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EditorCenso, SinFechaPasaLaPruebaYLaValidacionLaPide) {

@@ -57,12 +57,12 @@ TEST_F(EditorDeclaracion, LosPuestosRecalculanYSeGuardaConLosImportesDeLaRegla) 
     Tasa("B", 2024, 3, 9150, 500);
     QWidget* v = Nueva();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    EXPECT_EQ(Importes(v), (QStringList{"91,50", "5,00", "96,50"}));
     Puestos(v, "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "11.50", "221.95"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "11,50", "221,95"}));
     Puestos(v, "0");
     EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
-    EXPECT_EQ(Importes(v), (QStringList{"91.50", "5.00", "96.50"}));
+    EXPECT_EQ(Importes(v), (QStringList{"91,50", "5,00", "96,50"}));
     EXPECT_EQ(gDeclaraciones().PUESTOS, 1);
     Hijo<QLineEdit>(v, "cnuPuestos")->setFocus();
     Hijo<QLineEdit>(v, "cnuPuestos")->clear();  // emptied, the box holds 0
@@ -94,13 +94,13 @@ TEST_F(EditorDeclaracion, DejarLosPuestosSinCambiarNoRecalcula) {
     QWidget* v = Abrir(clave);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Texto(v, "cnuPuestos"), "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
     Puestos(v, "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210.45", "", "210.45"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
     Puestos(v, "1");
-    EXPECT_EQ(Importes(v), (QStringList{"1,200.00", "", "1,200.00"}));
+    EXPECT_EQ(Importes(v), (QStringList{"1.200,00", "", "1.200,00"}));
     Puestos(v, "2");  // a zero surcharge shows for more than one place
-    EXPECT_EQ(Importes(v), (QStringList{"2,400.00", "0.00", "2,400.00"}));
+    EXPECT_EQ(Importes(v), (QStringList{"2.400,00", "0,00", "2.400,00"}));
 }
 
 TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
@@ -111,7 +111,7 @@ TEST_F(EditorDeclaracion, UnImporteFueraDeRangoNoCambiaNada) {
     EXPECT_EQ(ErroresEsperados().size(), 1);
     EXPECT_EQ(gDeclaraciones().PUESTOS, 2);  // as the binder took it from the box
     EXPECT_EQ(gDeclaraciones().Cuota, 1100000000);
-    EXPECT_EQ(Texto(v, "txtCuota"), "11,000,000.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "11.000.000,00");
 }
 
 TEST_F(EditorDeclaracion, UnaExistenteSinCambiosNoSeGuarda) {
@@ -142,7 +142,7 @@ TEST_F(EditorDeclaracion, UnaRelacionSinDetalleSeAbreComoNuevaYSePuedeRetirar) {
     EXPECT_EQ(gDeclaraciones().Modo, 2);
     EXPECT_EQ(Hijo<QLabel>(v, "lblNumPerDat")->text(), "BG0002");
     EXPECT_EQ(Texto(v, "cnuPuestos"), "1");
-    EXPECT_EQ(Texto(v, "txtCuota"), "900.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "900,00");
     Pulsar(v, "cmdCancelar");
     EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
     EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 0);
@@ -192,6 +192,21 @@ TEST_F(EditorDeclaracion, AceptarCompruebaLaFecha) {
     EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
 }
 
+// Texts the box takes that are not the language's pattern: once read as
+// other dates (a year 2000, a year 10000) and stored.
+TEST_F(EditorDeclaracion, UnaFechaFueraDelPatronNoSeGuarda) {
+    QWidget* v = Nueva();
+    for (const char* fecha : {"01/02/2e03", "01/02/1e04", "01/02/+204"}) {
+        const std::size_t antes = avisos().size();
+        Escribir(v, "txtFecPer", fecha);
+        Pulsar(v, "cmdAceptar");
+        ASSERT_EQ(avisos().size(), antes + 1) << fecha;
+        EXPECT_EQ(avisos().back().texto, "La Fecha de presentación introducida no es correcta") << fecha;
+        EXPECT_EQ(Tarea("frmQVDeclaraciones"), v) << fecha;
+    }
+    EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
+}
+
 TEST_F(EditorDeclaracion, EnEuskera) {
     gFecha().IDI("E");
     QWidget* v = Nueva();
@@ -203,7 +218,7 @@ TEST_F(EditorDeclaracion, EnEuskera) {
     EXPECT_EQ(Hijo<QLabel>(v, "lblFecha")->text(), "yyyy/mm/dd");
     Escribir(v, "txtFecPer", "2024/01/15");
     Puestos(v, "4");
-    EXPECT_EQ(Texto(v, "txtCuota"), "2,340.00");
+    EXPECT_EQ(Texto(v, "txtCuota"), "2.340,00");
     Pulsar(v, "cmdAceptar");
     EXPECT_EQ(Detalle("T03_FECPER").at(1).CLng(), 20240115);
     for (QLabel* etiqueta : v->findChildren<QLabel*>())

@@ -1,10 +1,13 @@
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <ostream>
 
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -54,7 +57,7 @@ TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
     EXPECT_EQ(Hijo<QLabel>(v, "lblEmpOpe")->text(), "OB12345");
     ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
     EXPECT_EQ(Fila(v, 0).mid(1), (QStringList{"2024", "1º Trimestre", "C12345", "", "", ""}));
-    EXPECT_EQ(Fila(v, 1).mid(1), (QStringList{"2024", "2º Trimestre", "BS0002", "1,234.56", "1.00", "1,235.56"}));
+    EXPECT_EQ(Fila(v, 1).mid(1), (QStringList{"2024", "2º Trimestre", "BS0002", "1.234,56", "1,00", "1.235,56"}));
     EXPECT_EQ(Elegida(v), 1);
     EXPECT_TRUE(Activo(v, "cmdImpOfi"));
     EXPECT_TRUE(Activo(v, "cmdeli"));
@@ -222,6 +225,60 @@ TEST_F(VentanaLista, SalirYElCierreDelMarcoVuelvenAlSelector) {
     EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
     EXPECT_EQ(TareasAbiertas(), 1);
 }
+
+// Amounts on screen follow the program's language, not the system's locale:
+// under C (containers, xvfb-run) or en_US they once showed "1,234.56".
+struct CasoLocale {
+    const char* sistema;
+    const char* idioma;
+};
+
+void PrintTo(const CasoLocale& caso, std::ostream* os) { *os << caso.sistema << " " << caso.idioma; }
+
+class ImportesConLocaleDelSistema : public Pruebas::PruebaVentanasDeclaraciones,
+                                    public ::testing::WithParamInterface<CasoLocale> {
+protected:
+    // The system's locale is in force before the program sets its language.
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLatin1String(GetParam().sistema)));
+        PruebaVentanasDeclaraciones::SetUp();
+        if (HasFatalFailure()) return;
+        Pruebas::IdiomaEnMemoria(QLatin1String(GetParam().idioma));
+    }
+    void TearDown() override {
+        PruebaVentanasDeclaraciones::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+TEST_P(ImportesConLocaleDelSistema, LaListaYElEditorMuestranComaDecimalYPuntoDeMillares) {
+    Declaracion(2024, 2, "BS0002", 1, 123456, -250);
+    frmQVListaDeclaraciones::Mostrar();
+    QWidget* lista = Tarea("frmQVListaDeclaraciones");
+    ASSERT_NE(lista, nullptr);
+    QTreeWidget* filas = Hijo<QTreeWidget>(lista, "lsvDeclaraciones");
+    ASSERT_EQ(filas->topLevelItemCount(), 1);
+    EXPECT_EQ(filas->topLevelItem(0)->text(4), "1.234,56");
+    EXPECT_EQ(filas->topLevelItem(0)->text(5), "-2,50");
+    EXPECT_EQ(filas->topLevelItem(0)->text(6), "1.232,06");
+
+    const QRect celda = filas->visualItemRect(filas->topLevelItem(0));
+    QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
+    QWidget* editor = Tarea("frmQVDeclaraciones");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Texto(editor, "txtCuota"), "1.234,56");
+    EXPECT_EQ(Texto(editor, "txtRecargo"), "-2,50");
+    EXPECT_EQ(Texto(editor, "txtTAnual"), "3.600,00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sistemas, ImportesConLocaleDelSistema,
+                         ::testing::Values(CasoLocale{"C", "C"}, CasoLocale{"C", "E"}, CasoLocale{"en_US", "C"},
+                                           CasoLocale{"en_US", "E"}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.sistema).remove('_').toStdString() +
+                                    info.param.idioma;
+                         });
 
 }  // namespace
 

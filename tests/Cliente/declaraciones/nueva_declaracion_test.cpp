@@ -52,8 +52,8 @@ TEST_F(NuevaDeclaracion, ProponeElTrimestreSiguienteYAbreElEditorConUnPuesto) {
     EXPECT_EQ(Hijo<QLabel>(editor, "lblNumPerDat")->text(), "BS1234");
     EXPECT_EQ(Hijo<QLabel>(editor, "lblPeriodo")->text(), "3º Trimestre");
     EXPECT_EQ(Texto(editor, "cnuPuestos"), "1");
-    EXPECT_EQ(Texto(editor, "txtCuota"), "900.00");
-    EXPECT_EQ(Texto(editor, "txtTotalIng"), "900.00");
+    EXPECT_EQ(Texto(editor, "txtCuota"), "900,00");
+    EXPECT_EQ(Texto(editor, "txtTotalIng"), "900,00");
     EXPECT_EQ(Texto(editor, "txtFecPer"), "");
     EXPECT_EQ(gNuevaDec().Ejercicio, 0);
     EXPECT_TRUE(gNuevaDec().Permiso.isEmpty());

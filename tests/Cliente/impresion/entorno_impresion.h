@@ -1,12 +1,14 @@
 #pragma once
 
 // Surroundings of the printing tests: fresh databases, the program's paths,
-// Spanish with Spanish regional settings, a known declarant and print job,
+// Spanish (which brings its number conventions), a known declarant and print job,
 // and a destination that keeps each copy that reaches it.
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -34,7 +36,10 @@ class DestinoGrabadoImpresion : public DestinoImpresion {
 public:
     DestinoGrabadoImpresion(std::vector<QList<Primitiva>>& copias, int& terminadas)
         : copias_(copias), terminadas_(terminadas) {}
-    void ImprimirCopia(const PaginaGrabada& copia) override { copias_.push_back(copia.Primitivas()); }
+    bool ImprimirCopia(const PaginaGrabada& copia) override {
+        copias_.push_back(copia.Primitivas());
+        return true;
+    }
     void Terminar() override { ++terminadas_; }
 
 private:
@@ -101,7 +106,11 @@ inline const Primitiva* Unica(const QList<Primitiva>& dibujadas, const char* nom
 class EntornoImpresion : public ::testing::Test {
 protected:
     void SetUp() override {
-        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        // The program's printer writes a new file of the test's own: the
+        // options dialog then has somewhere to print, printer or not.
+        ASSERT_TRUE(carpetaImpresion.isValid());
+        ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+        ImpresoraActual().setOutputFileName(carpetaImpresion.filePath(QStringLiteral("impresion.pdf")));
         GeneralQV::RutaMdbMod = QString::fromStdString(bases.Usuario());
         GeneralQV::RutaMdbLec = QString::fromStdString(bases.Referencia());
         IdiomaEnMemoria(QStringLiteral("C"));
@@ -153,6 +162,7 @@ protected:
     }
 
     void TearDown() override {
+        ImpresoraActual().setOutputFileName({});
         ImprimirQV::PonerDestino({});
         ImprimirQV::PonerComprobacion73K({});
         GeneralQV::PuntosModales::Limpiar();
@@ -184,6 +194,7 @@ protected:
     }
 
     BasesPrueba bases;
+    QTemporaryDir carpetaImpresion;
     std::vector<QList<Primitiva>> copias;
     int terminadas = 0;
 };

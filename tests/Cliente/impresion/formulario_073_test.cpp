@@ -178,6 +178,30 @@ TEST_F(Formulario073, LiquidacionConImportesEnEspanol) {
               (Fuente{QStringLiteral("Arial"), 8, true, false}));
 }
 
+// The system's locale in force before the program sets its language, as C
+// (containers, xvfb-run) or en_US would give it.
+class Formulario073ConLocaleDelSistema : public Pruebas::EntornoImpresion,
+                                         public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLatin1String(GetParam())));
+        EntornoImpresion::SetUp();
+    }
+};
+
+TEST_P(Formulario073ConLocaleDelSistema, LosImportesSalenConComaDecimalYPuntoDeMillares) {
+    for (const char* idioma : {"C", "E"}) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(idioma));
+        const QList<Primitiva> pagina = Dibujar(ImprimirQV::kBorrador, Formulario::F073);
+        EXPECT_NE(Unica(pagina, "TextoDerecha", QStringLiteral("1.234,56")), nullptr) << idioma;
+        EXPECT_NE(Unica(pagina, "TextoDerecha", QStringLiteral("-2,50")), nullptr) << idioma;
+        EXPECT_NE(Unica(pagina, "TextoDerecha", QStringLiteral("1.000.000,00")), nullptr) << idioma;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sistemas, Formulario073ConLocaleDelSistema, ::testing::Values("C", "en_US"),
+                         [](const auto& info) { return QString::fromLatin1(info.param).remove('_').toStdString(); });
+
 TEST_F(Formulario073, FechaDePresentacionEnLosDosIdiomas) {
     const struct {
         const char* idioma;

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/nucleo/reloj.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
         for (QWidget* control : dialogo->findChildren<QAbstractButton*>())
             EXPECT_LE(control->sizeHint().width(), control->width()) << control->objectName().toStdString();
         EXPECT_LE(De<QLabel>("lblFechaPresentacion")->sizeHint().width(), De<QLabel>("lblFechaPresentacion")->width());
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "") << idioma;
     }
 }
 
@@ -103,6 +106,8 @@ TEST_F(OpcionesImpresion, FechasAceptadasYRechazadas) {
         {"29/02/2100", incorrecta}, {"31/04/2005", incorrecta}, {"1/02/2005", incorrecta}, {"", incorrecta},
         {"01/01/203", incorrecta},  {"31/12/2002", anterior},   {"__/__/____", anterior}, {"29/02/2004", {}},
         {"01/01/2003", {}},         {"01-02-2005", {}},
+        // not exactly the pattern: never printed as another date
+        {"01/02/2005x", incorrecta}, {"01/02/ 2005", incorrecta}, {"01/02/2e03", incorrecta},
     };
     for (const auto& caso : casos) {
         GeneralQV::PuntosModales::Limpiar();
@@ -136,6 +141,20 @@ TEST_F(OpcionesImpresion, ElLimiteEnEuskera) {
     Aceptar();
     EXPECT_EQ(copias.size(), 0u);
     EXPECT_EQ(TextosAvisos(), QStringList{QStringLiteral("Aurkezpen data ezin da 2003/01/01\n baino lehenagokoa izan")});
+}
+
+TEST_F(OpcionesImpresion, EnEuskeraSoloElPatronDelIdioma) {
+    Pruebas::IdiomaEnMemoria(QStringLiteral("E"));
+    for (const char* fecha : {"2005/02/01x", "2005/02/1", "01/02/2005"}) {
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
+        Abrir();
+        Marcar("chkBor");
+        Teclear(QLatin1String(fecha));
+        Aceptar();
+        EXPECT_EQ(TextosAvisos(), QStringList{QStringLiteral("Aurkezpen data okerra da")}) << fecha;
+        EXPECT_TRUE(copias.empty()) << fecha;
+    }
 }
 
 TEST_F(OpcionesImpresion, AceptarGuardaLasCopiasYLaFechaEImprime) {
@@ -201,6 +220,101 @@ TEST_F(OpcionesImpresion, UnFalloAlImprimirAcabaEnElDialogoDeErrores) {
     EXPECT_EQ(errores[0].at(1), QStringLiteral("frmQVImp.cmdAceptar_Click"));
     EXPECT_TRUE(errores[0].at(2).startsWith(QStringLiteral("cQVImprimir.CargarDeclaracion\n")));
     EXPECT_TRUE(copias.empty());
+}
+
+TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    const struct {
+        const char* idioma;
+        QString fichero;
+        QString ninguna;
+    } casos[] = {
+        {"C", QStringLiteral("Fichero PDF: ") + ruta,
+         QStringLiteral("Ninguna impresora elegida")},
+        {"E", QStringLiteral("PDF fitxategia: ") + ruta,
+         QStringLiteral("Ez da inprimagailurik aukeratu")},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        ImpresoraActual().setOutputFileName(ruta);
+        Abrir();
+        QLabel* destino = De<QLabel>("lblDestino");
+        EXPECT_EQ(destino->toolTip().toStdString(), caso.fichero.toStdString());
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "") << caso.idioma;
+        // The printer set-up may change it: the dialog shows it again.
+        ImpresoraActual().setOutputFileName({});
+        GeneralQV::PuntosModales::Preparar(QStringLiteral("QPrintDialog"), {});
+        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+        EXPECT_EQ(destino->text().toStdString(), caso.ninguna.toStdString());
+    }
+}
+
+TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedio) {
+    const QString ruta = carpetaImpresion.filePath(QString(60, QLatin1Char('c')) + QStringLiteral("/formulario.pdf"));
+    ImpresoraActual().setOutputFileName(ruta);
+    Abrir();
+    QLabel* destino = De<QLabel>("lblDestino");
+    EXPECT_TRUE(destino->text().startsWith(QStringLiteral("Fichero PDF: /"))) << destino->text().toStdString();
+    EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
+    EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
+}
+
+// Each print that would replace an existing file asks first; no keeps the
+// file and the dialog, to choose another.
+TEST_F(OpcionesImpresion, ImprimirSobreUnFicheroQueExistePreguntaAntes) {
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    QFile anterior(ruta);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.close();
+    for (const int respuesta : {2, 1}) {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), respuesta);
+        Abrir();
+        Marcar("chkBor");
+        Aceptar();
+        const auto preguntas = Preguntas(QStringLiteral("Mensaje"));
+        ASSERT_EQ(preguntas.size(), 1);
+        EXPECT_EQ(preguntas[0].at(0),
+                  QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + ruta);
+        EXPECT_EQ(preguntas[0].at(1), QStringLiteral("Imprimir - Opciones "));
+        EXPECT_EQ(dialogo->isVisible(), respuesta == 2);
+        EXPECT_EQ(copias.size(), respuesta == 2 ? 0u : 1u);
+    }
+}
+
+// A destination that cannot take the print is said in the dialog, which
+// stays open: nothing is printed, nothing is stored.
+TEST_F(OpcionesImpresion, UnDestinoQueNoSirveSeDiceYElDialogoSigue) {
+    const struct {
+        const char* idioma;
+        QString ruta;
+        QString aviso;
+    } casos[] = {
+        {"C", QStringLiteral("/dev/full"),
+         QStringLiteral("No se puede imprimir en el fichero /dev/full: no es un fichero normal")},
+        {"E", QStringLiteral("/dev/full"),
+         QStringLiteral("Ezin da /dev/full fitxategian inprimatu: ez da fitxategi arrunta")},
+        {"C", {}, QStringLiteral("No hay ninguna impresora: elija en las opciones de impresión una impresora o un "
+                                 "fichero PDF")},
+        {"E", {}, QStringLiteral("Ez dago inprimagailurik: aukeratu inprimatzeko aukeretan inprimagailu bat edo PDF "
+                                 "fitxategi bat")},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName(caso.ruta);
+        gImprimir().Borrador = false;
+        Abrir();
+        Marcar("chkBor");
+        Aceptar();
+        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+        ASSERT_EQ(avisos.size(), 1) << caso.idioma;
+        EXPECT_EQ(avisos[0].at(0), caso.aviso);
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_TRUE(copias.empty());
+        EXPECT_FALSE(gImprimir().Borrador);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,15 @@
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <ostream>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "tests/Cliente/impresion/entorno_impresion.h"
 
@@ -66,6 +75,159 @@ TEST_F(ImpresionPdf, Formulario73KConIban) {
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("ZIRRIBORROA / BORRADOR")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("73K")));
     EXPECT_TRUE(paginas[0].contains(QStringLiteral("Código cuenta cliente (IBAN)")));
+}
+
+// What a run that cannot finish its file leaves: the file as it was, no
+// temporary file beside it, the user told that no copy was printed, and an
+// error that says why in the program's language.
+class FicheroQueFalla : public ImpresionPdf {
+protected:
+    void SetUp() override {
+        ImpresionPdf::SetUp();
+        Declaracion073(5, "B00005", 2005, 1, "SUPER FRUTAS", 100000000);
+        gImprimir().Administracion = gImprimir().Interesado = gImprimir().Borrador = true;
+        gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    }
+
+    // Prints into `ruta`, which holds a file of an earlier print; answers the
+    // error's description.
+    std::string ImprimirSobreAnterior(const QString& ruta) {
+        Escribir(ruta, "ANTERIOR");
+        ImpresoraActual().setOutputFileName(ruta);
+        try {
+            ImprimirQV::ImprimirSeleccion();
+        } catch (const Comun::ErrorEjecucion& error) {
+            EXPECT_EQ(error.Number, kErrorDestinoImpresion);
+            return error.Description;
+        }
+        ADD_FAILURE() << "no falló";
+        return {};
+    }
+
+    static void Escribir(const QString& ruta, const QByteArray& contenido) {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        ASSERT_EQ(archivo.write(contenido), contenido.size());
+    }
+    static QByteArray Leer(const QString& ruta) {
+        QFile archivo(ruta);
+        return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
+    }
+    static QStringList Avisos() {
+        QStringList textos;
+        for (const QStringList& aviso : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje"))) textos << aviso.at(0);
+        return textos;
+    }
+};
+
+// A real full disk: a small tmpfs, where the machine lets the test mount one.
+TEST_F(FicheroQueFalla, UnDiscoLlenoDejaElFicheroComoEstabaYLoDice) {
+    QTemporaryDir punto;
+    ASSERT_TRUE(punto.isValid());
+    if (::mount("tmpfs", QFile::encodeName(punto.path()).constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no se puede montar un tmpfs aquí";
+    struct Desmontar {
+        QString ruta;
+        ~Desmontar() { ::umount2(QFile::encodeName(ruta).constData(), MNT_DETACH); }
+    } desmontar{punto.path()};
+    // Room for a few kilobytes only: less than one copy's page.
+    Escribir(punto.filePath(QStringLiteral("relleno")), QByteArray(240 * 1024, 'x'));
+    const QString ruta = punto.filePath(QStringLiteral("formulario.pdf"));
+
+    EXPECT_EQ(ImprimirSobreAnterior(ruta),
+              "No se puede imprimir en el fichero " + ruta.toStdString() +
+                  ": no queda espacio libre en el disco; libere espacio o elija otra carpeta");
+    EXPECT_EQ(Leer(ruta), "ANTERIOR");
+    EXPECT_EQ(QDir(punto.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"formulario.pdf", "relleno"}));
+    EXPECT_EQ(Avisos(), QStringList{"La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."});
+}
+
+// Writes that fail wherever the machine is: a limit on the size of the files
+// that the process writes (the system answers "file too large").
+class LimiteDeEscritura {
+public:
+    explicit LimiteDeEscritura(rlim_t bytes) {
+        anteriorSenal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &anterior_);
+        rlimit limite = anterior_;
+        limite.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeEscritura() {
+        ::setrlimit(RLIMIT_FSIZE, &anterior_);
+        std::signal(SIGXFSZ, anteriorSenal_);
+    }
+
+private:
+    rlimit anterior_{};
+    void (*anteriorSenal_)(int) = nullptr;
+};
+
+struct CasoEscrituraFallida {
+    const char* idioma;
+    const char* error;  // before and after the path
+    const char* aviso;
+};
+
+void PrintTo(const CasoEscrituraFallida& caso, std::ostream* os) { *os << caso.idioma; }
+
+class EscrituraFallida : public FicheroQueFalla, public ::testing::WithParamInterface<CasoEscrituraFallida> {};
+
+TEST_P(EscrituraFallida, NingunaCopiaSeDaPorImpresaYLaSiguienteSaleEntera) {
+    const CasoEscrituraFallida& caso = GetParam();
+    Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+    std::string descripcion;
+    {
+        const LimiteDeEscritura limite(16 * 1024);
+        descripcion = ImprimirSobreAnterior(archivo);
+    }
+    EXPECT_EQ(QString::fromStdString(descripcion), QString::fromUtf8(caso.error).arg(archivo));
+    EXPECT_EQ(Leer(archivo), "ANTERIOR");
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"formulario.pdf"});
+    EXPECT_EQ(Avisos(), QStringList{QString::fromUtf8(caso.aviso)});
+
+    // The next print of the run starts afresh and writes every page.
+    ImprimirQV::ImprimirSeleccion();
+    EXPECT_EQ(Paginas().size(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Idiomas, EscrituraFallida,
+    ::testing::Values(
+        CasoEscrituraFallida{"C", "No se puede imprimir en el fichero %1: el sistema no permitió escribirlo",
+                             "La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."},
+        CasoEscrituraFallida{"E", "Ezin da %1 fitxategian inprimatu: sistemak ez du idazten utzi",
+                             "Inprimaketa errore batek eten du. Ez da kopiarik inprimatu."}));
+
+// Only a regular file, or a new one in an existing folder, takes a print;
+// anything else is refused before it is opened (a FIFO would hold the program).
+TEST_F(FicheroQueFalla, SoloUnFicheroNormalONuevo) {
+    const QString fifo = carpeta.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString ruta;
+        const char* razon;
+    } casos[] = {
+        {QStringLiteral("/dev/full"), "no es un fichero normal"},
+        {fifo, "no es un fichero normal"},
+        {carpeta.path(), "no es un fichero normal"},
+        {carpeta.filePath(QStringLiteral("no/existe.pdf")), "la carpeta no existe"},
+    };
+    for (const auto& caso : casos) {
+        ImpresoraActual().setOutputFileName(caso.ruta);
+        try {
+            ImprimirQV::ImprimirSeleccion();
+            ADD_FAILURE() << "no falló: " << caso.ruta.toStdString();
+        } catch (const Comun::ErrorEjecucion& error) {
+            EXPECT_EQ(error.Description,
+                      "No se puede imprimir en el fichero " + caso.ruta.toStdString() + ": " + caso.razon);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(QStringLiteral("/dev/full")).exists());
+    EXPECT_FALSE(QFileInfo(QStringLiteral("/dev/full")).isFile());
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"tuberia"});
 }
 
 }  // namespace

@@ -64,11 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFecha{"C", "01/02/2004", 20040201}, CasoFecha{"E", "01/02/2004", -1},
         // a code other than "C" reads the Basque layout
         CasoFecha{"X", "2004/02/01", 20040201},
-        // the open-ended part: the day of a Basque date, the year of a Spanish one
-        CasoFecha{"E", "2004/02/1", 20040201}, CasoFecha{"E", "2004/02/1x", 20040201},
-        CasoFecha{"E", "2004/02/ 15", 20040215}, CasoFecha{"C", "01/02/2004 ", 20040201},
-        CasoFecha{"C", "01/02/2004abc", 20040201}, CasoFecha{"E", "2004/02/", -1},
-        CasoFecha{"E", "2004/02/99999", -1},
+        // exactly the pattern: nothing before, after or inside the parts
+        CasoFecha{"C", "01/02/2005x", -1}, CasoFecha{"E", "2005/02/01x", -1},
+        CasoFecha{"E", "2004/02/1", -1}, CasoFecha{"E", "2004/02/1x", -1}, CasoFecha{"E", "2004/02/ 5", -1},
+        CasoFecha{"C", "01/02/2004 ", -1}, CasoFecha{"C", " 01/02/2004", -1}, CasoFecha{"C", "01/02/2004abc", -1},
+        CasoFecha{"C", "01/02/2e03", -1}, CasoFecha{"C", "01/02/+200", -1}, CasoFecha{"E", "2004/02/1e", -1},
+        CasoFecha{"E", "2004/02/", -1}, CasoFecha{"E", "2004/02/99999", -1}, CasoFecha{"C", "01/02/20040", -1},
+        // a digit is no separator; other digits than ASCII's are no digits
+        CasoFecha{"C", "0100202004", -1}, CasoFecha{"E", "2004002001", -1},
+        CasoFecha{"C", "01/02/\u0662\u0660\u0660\u0664", -1},
         // parts that are no number, or missing
         CasoFecha{"C", "ab/02/2004", -1}, CasoFecha{"C", "1/2/2004", -1}, CasoFecha{"C", "01/02", -1},
         CasoFecha{"E", "2004", -1}, CasoFecha{"C", "hoy", -1}));

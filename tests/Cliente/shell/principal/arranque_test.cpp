@@ -1,9 +1,13 @@
 #include "Cliente/shell/principal/arranque.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTest>
 
+#include <ostream>
+
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 
@@ -150,5 +154,44 @@ TEST_F(Arranque, DosArranquesSeguidosFuncionanLosDos) {
     EXPECT_TRUE(primero);
     delete primero.data();
 }
+
+struct CasoLocaleArranque {
+    const char* sistema;
+    const char* idioma;
+    const char* enero;
+};
+
+void PrintTo(const CasoLocaleArranque& caso, std::ostream* os) { *os << caso.sistema << " " << caso.idioma; }
+
+class ArranqueConLocaleDelSistema : public Arranque, public ::testing::WithParamInterface<CasoLocaleArranque> {
+protected:
+    void TearDown() override {
+        Arranque::TearDown();
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+// Whatever the system's locale (C under xvfb-run and in containers), the
+// stored language decides numbers, amounts and Qt's own month names.
+TEST_P(ArranqueConLocaleDelSistema, LasCifrasYLosMesesSiguenAlIdiomaGuardado) {
+    const CasoLocaleArranque& caso = GetParam();
+    QLocale::setDefault(QLocale(QLatin1String(caso.sistema)));
+    BasesPrueba::Ejecutar(bases.Usuario(), std::string("UPDATE T00_GENERAL SET T00_ActOnline = 0, T00_Idioma = '") +
+                                               caso.idioma + "'");
+    ASSERT_NE(Arrancar(), nullptr);
+    EXPECT_EQ(GeneralQV::TextoImporte(2147483647), "21.474.836,47");
+    EXPECT_EQ(GeneralQV::TextoImporte(-123456), "-1.234,56");
+    EXPECT_EQ(QLocale().monthName(1), QString::fromUtf8(caso.enero));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sistemas, ArranqueConLocaleDelSistema,
+                         ::testing::Values(CasoLocaleArranque{"C", "C", "enero"},
+                                           CasoLocaleArranque{"C", "E", "urtarrilak"},
+                                           CasoLocaleArranque{"en_US", "C", "enero"},
+                                           CasoLocaleArranque{"en_US", "E", "urtarrilak"}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.sistema).remove('_').toStdString() +
+                                    info.param.idioma;
+                         });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -78,6 +79,8 @@ TEST_F(Preferencias, CambiarElIdiomaCambiaTodosLosTitulosDeUnaVez) {
     QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
     EXPECT_EQ(Ajuste("T00_Idioma"), "E");
     EXPECT_EQ(principal->windowTitle(), "Jolas eta zorizko makinak");
+    // Qt's own dialogs name the months in the new language.
+    EXPECT_EQ(QLocale().monthName(1), "urtarrilak");
     EXPECT_EQ(Entrada("mnuNuedec")->text(), "Aitortzaile berria");
     EXPECT_EQ(Boton(5)->toolTip(), "Irten");
 
@@ -88,6 +91,7 @@ TEST_F(Preferencias, CambiarElIdiomaCambiaTodosLosTitulosDeUnaVez) {
     QTest::mouseClick(De<QRadioButton>(preferencias, "optCast"), Qt::LeftButton);
     QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
     EXPECT_EQ(Ajuste("T00_Idioma"), "C");
+    EXPECT_EQ(QLocale().monthName(1), "enero");
 
     preferencias = Abrir();
     EXPECT_EQ(Titulos(preferencias), castellano);

@@ -1,0 +1,75 @@
+#include "Cliente/impresion/archivo_pdf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+
+#include <unistd.h>
+
+#include "Cliente/impresion/pagina_grabada.h"
+#include "Cliente/impresion/pagina_qt.h"
+#include "Cliente/shell/mensajes/razon_fichero.h"
+#include "Cliente/shell/nucleo/idioma.h"
+#include "Comun/error_ejecucion.h"
+
+QString ProblemaArchivo(const QString& ruta) {
+    const QFileInfo archivo(ruta);
+    const bool admitido = QFileInfo(archivo.absolutePath()).isDir() && (!archivo.exists() || archivo.isFile());
+    return admitido ? QString() : GeneralQV::RazonFalloEscritura(ruta);
+}
+
+QString TextoSinImprimirEnArchivo(const QString& ruta, const QString& razon) {
+    return GeneralQV::IDI(QStringLiteral("No se puede imprimir en el fichero %1: %2"),
+                          QStringLiteral("Ezin da %1 fitxategian inprimatu: %2"))
+        .arg(QDir::toNativeSeparators(ruta), razon);
+}
+
+qint64 DestinoArchivo::Escritura::writeData(const char* datos, qint64 largo) {
+    const qint64 escritos = destino_.write(datos, largo);
+    if (escritos == largo) return escritos;
+    fallo_ = true;
+    return -1;
+}
+
+DestinoArchivo::DestinoArchivo(const QString& ruta, const QPageLayout& pagina, int resolucion)
+    : ruta_(ruta), archivo_(ruta), escritura_(archivo_), pdf_(&escritura_) {
+    const QString problema = ProblemaArchivo(ruta_);
+    if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, problema).toStdString());
+    if (!archivo_.open(QIODevice::WriteOnly)) Fallar();
+    escritura_.open(QIODevice::WriteOnly);
+    pdf_.setPageLayout(pagina);
+    pdf_.setResolution(resolucion);
+}
+
+DestinoArchivo::~DestinoArchivo() {
+    // A run left by an error: the temporary file goes with the QSaveFile,
+    // and the file keeps what it held.
+    if (pintor_.isActive()) pintor_.end();
+}
+
+bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia) {
+    if (pintor_.isActive()) {
+        if (!pdf_.newPage()) Fallar();
+    } else if (!pintor_.begin(&pdf_)) {
+        Fallar();
+    }
+    PaginaQt pagina(pintor_);
+    copia.Reproducir(pagina);
+    return false;
+}
+
+void DestinoArchivo::Terminar() {
+    if (pintor_.isActive()) pintor_.end();
+    // Complete and on disk before it replaces the file: a full disk may show
+    // only when the last bytes are flushed or synced.
+    const bool escrito = !escritura_.Fallo() && archivo_.flush() && archivo_.error() == QFileDevice::NoError &&
+                         ::fsync(archivo_.handle()) == 0;
+    if (!escrito || !archivo_.commit()) Fallar();
+}
+
+void DestinoArchivo::Fallar() {
+    // The reason is judged while the temporary file still takes its room.
+    const QString razon = GeneralQV::RazonFalloEscritura(ruta_);
+    archivo_.cancelWriting();
+    Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, razon).toStdString());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "Cliente/impresion/destino_impresion.h"
+
+class QPageLayout;
+
+// A run printed to a file: every copy in one PDF file, a page each (a file
+// cannot take several jobs without each overwriting the last). The PDF is
+// written beside the file under a temporary name and takes its place only
+// once whole and on disk: a run that fails leaves the file as it was.
+class DestinoArchivo : public DestinoImpresion {
+public:
+    // Fails when the path cannot take the print (ProblemaArchivo) or the
+    // temporary file cannot be made.
+    DestinoArchivo(const QString& ruta, const QPageLayout& pagina, int resolucion);
+    ~DestinoArchivo() override;
+
+    bool ImprimirCopia(const PaginaGrabada& copia) override;
+    void Terminar() override;
+
+private:
+    // Passes the PDF's bytes on to the file and keeps whether any was lost:
+    // the PDF writer does not look at what a write answers.
+    class Escritura : public QIODevice {
+    public:
+        explicit Escritura(QIODevice& destino) : destino_(destino) {}
+        bool Fallo() const { return fallo_; }
+
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char* datos, qint64 largo) override;
+
+    private:
+        QIODevice& destino_;
+        bool fallo_ = false;
+    };
+
+    [[noreturn]] void Fallar();
+
+    QString ruta_;
+    QSaveFile archivo_;
+    Escritura escritura_;
+    QPdfWriter pdf_;
+    QPainter pintor_;
+};
+
+// Why a print cannot go into the file at `ruta`, in the program's language;
+// empty when it can: a regular file, or a new one in an existing folder.
+// The path is only looked at, never opened: a FIFO would hold the program.
+QString ProblemaArchivo(const QString& ruta);
+
+// "Cannot print into the file <ruta>: <razon>", in the program's language.
+QString TextoSinImprimirEnArchivo(const QString& ruta, const QString& razon);
