@@ -14,8 +14,10 @@ ErrorEjecucion::ErrorEjecucion(int numero, std::string descripcion, std::string 
 
 const char* ErrorEjecucion::what() const noexcept { return Description.c_str(); }
 
-void LanzarError(int numero, std::string descripcion, std::string origen) {
-    throw ErrorEjecucion(numero, std::move(descripcion), std::move(origen));
+void LanzarError(int numero, std::string descripcion, std::string origen, std::string detalle) {
+    ErrorEjecucion error(numero, std::move(descripcion), std::move(origen));
+    error.Detalle = std::move(detalle);
+    throw error;
 }
 
 ErrorEjecucion ErrorActual() {

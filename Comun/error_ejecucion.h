@@ -17,6 +17,9 @@ public:
     std::string Description;
     std::string HelpFile;
     int HelpContext;
+    // The system's own words on the failure (in English, as a rule): the
+    // error log keeps them, while the user reads the description only.
+    std::string Detalle;
 
     // Defined out of line so that the type has one home shared by every library.
     const char* what() const noexcept override;
@@ -33,7 +36,8 @@ constexpr int SinMemoria = 7;
 constexpr int ErrorInterno = 51;
 }  // namespace Errores
 
-[[noreturn]] void LanzarError(int numero, std::string descripcion, std::string origen = {});
+[[noreturn]] void LanzarError(int numero, std::string descripcion, std::string origen = {},
+                              std::string detalle = {});
 
 // The error being handled (inside a catch block), as a run-time error;
 // any other exception becomes one with a fitting number.

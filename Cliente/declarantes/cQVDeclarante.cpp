@@ -1,6 +1,7 @@
 #include "cQVDeclarante.h"
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/nif.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
@@ -88,6 +89,8 @@ void cQVDeclarante::CargarDeclarante(std::int32_t clave) {
 
 std::int32_t cQVDeclarante::GuardarDeclarante() {
     try {
+        // However it was typed, the NIF is stored in its one form.
+        NIF = Declarantes::FormaNif(NIF);
         Variant fila = Variant::Arreglo(0, 17);
         if (Modo != 2) fila(0) = CSDE;
         fila(1) = Texto(NIF);

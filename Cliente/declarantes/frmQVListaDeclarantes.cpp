@@ -22,6 +22,7 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/orden_textos.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
@@ -44,8 +45,8 @@ constexpr int kAltoLista = 300;
 constexpr int kMarcoLista = 2;
 constexpr int kBarraVertical = 250 / 15;
 
-// A declarant's row: it sorts by its NIF or name as made, compared as the
-// list compares texts, without asking the view for each one.
+// A declarant's row: it sorts by its NIF or name as made, in the order of the
+// program's lists, without asking the view for each one.
 class FilaDeclarante : public QTreeWidgetItem {
 public:
     FilaDeclarante(const QString& clave, const QString& nif, const QString& nombre, const QString& municipio,
@@ -61,8 +62,8 @@ public:
     bool operator<(const QTreeWidgetItem& otra) const override {
         const auto& fila = static_cast<const FilaDeclarante&>(otra);
         switch (treeWidget()->sortColumn()) {
-            case 1: return nif_ < fila.nif_;
-            case 2: return nombre_ < fila.nombre_;
+            case 1: return GeneralQV::CompararTextos(nif_, fila.nif_) < 0;
+            case 2: return GeneralQV::CompararTextos(nombre_, fila.nombre_) < 0;
             default: return QTreeWidgetItem::operator<(otra);
         }
     }

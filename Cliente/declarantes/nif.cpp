@@ -2,6 +2,7 @@
 
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cMiscelaneos.h"
+#include "Comun/nif.h"
 
 namespace Declarantes {
 
@@ -9,5 +10,7 @@ bool NifValido(const QString& nif) {
     auto miscelaneos = Comun::CrearObjeto<Comun::_cMiscelaneos>("SvrKoberdan.cMiscelaneos");
     return miscelaneos->ValidaNifCif(nif.toStdString());
 }
+
+QString FormaNif(const QString& nif) { return QString::fromStdString(Comun::FormaNif(nif.toStdString())); }
 
 }  // namespace Declarantes

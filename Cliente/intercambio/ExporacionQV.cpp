@@ -7,13 +7,16 @@
 
 #include <algorithm>
 
+#include "Cliente/declarantes/nif.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/intercambio/registro_declarante.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/mensajes/razon_fichero.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/idioma.h"
 
 namespace ExporacionQV {
 
@@ -31,16 +34,16 @@ QString Ruta(QWidget* ventana) {
     return etiqueta ? etiqueta->property("text").toString() : QString();
 }
 
-[[noreturn]] void FalloFichero(const QString& plantilla, const QFileDevice& fichero) {
-    Comun::LanzarError(Comun::Errores::ErrorInterno,
-                       plantilla.arg(fichero.fileName(), fichero.errorString()).toStdString(),
-                       "ExporacionQV.ExportarDeclarantes");
+// The user reads why in the program's language; the system's own words go to
+// the error log.
+[[noreturn]] void FalloEscritura(const QString& ruta, const QIODevice& fichero) {
+    Comun::LanzarError(Comun::Errores::ErrorInterno, GeneralQV::FalloEscrituraFichero(ruta).toStdString(),
+                       "ExporacionQV", fichero.errorString().toStdString());
 }
 
-void Escribir(QIODevice& salida, const QString& linea) {
+void Escribir(QIODevice& salida, const QString& linea, const QString& ruta) {
     const QByteArray bytes = Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n"));
-    if (salida.write(bytes) != bytes.size())
-        Comun::LanzarError(Comun::Errores::ErrorInterno, salida.errorString().toStdString(), "ExporacionQV");
+    if (salida.write(bytes) != bytes.size()) FalloEscritura(ruta, salida);
 }
 
 }  // namespace
@@ -59,8 +62,9 @@ QString RegistroDeclarante(const Comun::Variant& fila) {
     for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
         const Comun::Variant& valor = fila(campo.origen);
         if (!campo.numerico) {
-            linea += RellenarTexto(Intercambio::AjustarAnsi(QString::fromStdString(valor.CStr())), campo.longitud,
-                                   QLatin1Char(' '));
+            QString texto = QString::fromStdString(valor.CStr());
+            if (campo.origen == Intercambio::kCampoNif.origen) texto = Declarantes::FormaNif(texto);
+            linea += RellenarTexto(Intercambio::AjustarAnsi(texto), campo.longitud, QLatin1Char(' '));
             continue;
         }
         // The reader takes every field at its fixed place: a number that
@@ -69,7 +73,10 @@ QString RegistroDeclarante(const Comun::Variant& fila) {
         const QString digitos = RellenarNumero(numero, campo.longitud, QLatin1Char('0'));
         if (numero < 0 || digitos.size() > campo.longitud)
             Comun::LanzarError(Comun::Errores::Desbordamiento,
-                               QStringLiteral("El valor %1 del campo %2 del declarante %3 no cabe en %4 cifras")
+                               GeneralQV::IDI(QStringLiteral("El valor %1 del campo %2 del declarante %3 no cabe en "
+                                                             "%4 cifras"),
+                                              QStringLiteral("%3 aitortzailearen %2 eremuko %1 balioa ez da %4 "
+                                                             "zifratan sartzen"))
                                    .arg(numero)
                                    .arg(QLatin1String(campo.nombre), QString::fromStdString(fila(3).CStr()))
                                    .arg(campo.longitud)
@@ -85,6 +92,7 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         const Comun::Variant claves = gExportaciones().vBufferDtes;
         const int cuantas = claves.UBound() + 1;
         QProgressBar* barra = Barra(ventana);
+        const QString ruta = Ruta(ventana);
         if (barra) barra->setRange(0, cuantas);
         for (int desde = 0; desde < cuantas; desde += kBloque) {
             const int hasta = std::min(desde + kBloque, cuantas) - 1;
@@ -95,7 +103,7 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
                 for (int k = 0; k <= 17; ++k) fila(k) = gExportaciones().vBufferBloque(k, i - desde);
                 // The bar paints itself at once when it grows visibly.
                 if (barra) barra->setValue(i + 1);
-                Escribir(salida, RegistroDeclarante(fila));
+                Escribir(salida, RegistroDeclarante(fila), ruta);
             }
         }
         return true;
@@ -116,8 +124,7 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
 
         // The file keeps what it held until the new one is complete.
         QSaveFile salida(ruta);
-        if (!salida.open(QIODevice::WriteOnly))
-            FalloFichero(QStringLiteral("No se puede escribir el fichero %1: %2"), salida);
+        if (!salida.open(QIODevice::WriteOnly)) FalloEscritura(ruta, salida);
 
         GeneralQV::MostrarControles(ventana, {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"}, false);
         if (QProgressBar* barra = Barra(ventana)) {
@@ -131,7 +138,7 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
             return ResultadoExportacion::Interrumpida;
         }
         try {
-            if (!salida.commit()) FalloFichero(QStringLiteral("No se puede completar el fichero %1: %2"), salida);
+            if (!salida.commit()) FalloEscritura(ruta, salida);
         } catch (...) {
             GeneralQV::InformarErrorActual(ventana->objectName(), QStringLiteral("exportacion.ExportarDeclarantes"));
             return ResultadoExportacion::Interrumpida;

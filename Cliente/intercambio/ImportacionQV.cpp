@@ -6,11 +6,15 @@
 #include <QWidget>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/nif.h"
+#include "Cliente/intercambio/blancos.h"
 #include "Cliente/intercambio/cQVImportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/intercambio/lector_lineas.h"
 #include "Cliente/intercambio/registro_declarante.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/mensajes/razon_fichero.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/canales_archivo.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
@@ -45,45 +49,32 @@ Variant Resultado(const Contadores& c) {
     return resultado;
 }
 
-[[noreturn]] void FalloFichero(const QString& nombre, const QIODevice& fichero) {
-    Comun::LanzarError(Comun::Errores::ErrorInterno,
-                       QStringLiteral("%1: %2").arg(nombre, fichero.errorString()).toStdString(), kVentana);
-}
-
-QString SinBlancosFinales(const QString& texto) {
-    qsizetype fin = texto.size();
-    while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' ')) --fin;
-    return texto.left(fin);
-}
-
-// The next line without its line end: LF or CR LF.
-QString LeerLinea(QIODevice& entrada) {
-    QByteArray linea = entrada.readLine();
-    if (linea.endsWith('\n')) linea.chop(1);
-    if (linea.endsWith('\r')) linea.chop(1);
-    return Intercambio::DecodificarAnsi(linea);
+// The user reads why in the program's language; the system's own words go to
+// the error log.
+[[noreturn]] void FalloFichero(const QString& mensaje, const QIODevice& fichero) {
+    Comun::LanzarError(Comun::Errores::ErrorInterno, mensaje.toStdString(), kVentana,
+                       fichero.errorString().toStdString());
 }
 
 std::int32_t ContarLineas(QFileDevice& entrada) {
     std::int32_t total = 0;
-    while (!entrada.atEnd()) {
-        entrada.readLine();
-        ++total;
-    }
-    if (!entrada.seek(0)) FalloFichero(entrada.fileName(), entrada);
+    for (Intercambio::LectorLineas lineas(entrada); !lineas.Fin(); lineas.Siguiente()) ++total;
+    if (!entrada.seek(0)) FalloFichero(GeneralQV::FalloLecturaFichero(entrada.fileName()), entrada);
     return total;
 }
 
 // What the data server stores of a checked record: texts without the
-// blanks that filled their fields, numbers as numbers.
+// blanks that filled their fields, the NIF in its one form, numbers as numbers.
 Variant ParaGuardar(const Variant& registro) {
     Variant guardado = registro;
     for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
         const QString valor = QString::fromStdString(registro(campo.fila, 0).CStr());
         if (campo.numerico)
-            guardado(campo.fila, 0) = static_cast<std::int32_t>(valor.trimmed().toLong());
+            guardado(campo.fila, 0) = static_cast<std::int32_t>(Intercambio::SinBlancos(valor).toLong());
+        else if (campo.fila == Intercambio::kCampoNif.fila)
+            guardado(campo.fila, 0) = Declarantes::FormaNif(valor).toStdString();
         else
-            guardado(campo.fila, 0) = SinBlancosFinales(valor).toStdString();
+            guardado(campo.fila, 0) = Intercambio::SinBlancosFinales(valor).toStdString();
     }
     return guardado;
 }
@@ -103,11 +94,12 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
     try {
         QProgressBar* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso"));
         std::int32_t numero = 0;
-        while (!entrada.atEnd()) {
-            const QString linea = LeerLinea(entrada);
+        Intercambio::LectorLineas lineas(entrada);
+        while (!lineas.Fin()) {
+            const QString linea = Intercambio::DecodificarAnsi(lineas.Siguiente());
             ++numero;
             const Variant registro = DesglosarRegistro(linea);
-            const QString nif = QString::fromStdString(registro(1, 0).CStr());
+            const QString nif = QString::fromStdString(registro(Intercambio::kCampoNif.fila, 0).CStr());
             const Variant errores = Validar(registro, static_cast<int>(linea.size()));
             if (errores.UBound() > 0) {
                 ++contadores.incorrectos;
@@ -115,7 +107,7 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
             } else {
                 const Variant guardado = ParaGuardar(registro);
                 const std::int32_t clave =
-                    gDeclarante().NifRepetido(QString::fromStdString(guardado(1, 0).CStr()));
+                    gDeclarante().NifRepetido(QString::fromStdString(guardado(Intercambio::kCampoNif.fila, 0).CStr()));
                 // A line counts once it is stored: the counters of a run that
                 // a failure stopped tell what is in the database.
                 if (clave == 0) {
@@ -143,6 +135,8 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
 
 }  // namespace
 
+QString RutaRegistro() { return GeneralQV::CarpetaPrograma() + QStringLiteral("/Errores.log"); }
+
 Variant DesglosarRegistro(const QString& linea) {
     const QString completa = linea.leftJustified(Intercambio::kLongitudRegistro, QLatin1Char(' '));
     Variant registro = Variant::Arreglo(0, 17, 0, 1);
@@ -160,7 +154,7 @@ void EscribirErrores(const Variant& errores, std::int32_t linea, QIODevice& log,
                               GeneralQV::IDI(QStringLiteral(" - NIF "), QStringLiteral(" - IFK ")) + nif +
                               QStringLiteral(": ") + MensajeError(errores(i).CInt()) + QStringLiteral("\r\n");
         const QByteArray bytes = Intercambio::CodificarAnsi(texto);
-        if (log.write(bytes) != bytes.size()) FalloFichero(QStringLiteral("Errores.log"), log);
+        if (log.write(bytes) != bytes.size()) FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
     }
 }
 
@@ -181,11 +175,12 @@ bool Import(const QString& ruta, QWidget* ventana) {
             return false;
         }
         GeneralQV::CanalArchivo entrada(ruta);
-        if (!entrada.open(QIODevice::ReadOnly)) FalloFichero(ruta, entrada);
+        if (!entrada.open(QIODevice::ReadOnly)) FalloFichero(GeneralQV::FalloLecturaFichero(ruta), entrada);
         const std::int32_t total = ContarLineas(entrada);
 
-        GeneralQV::CanalArchivo log(GeneralQV::CarpetaPrograma() + QStringLiteral("/Errores.log"));
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate)) FalloFichero(log.fileName(), log);
+        GeneralQV::CanalArchivo log(RutaRegistro());
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
 
         if (auto* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); barra && total > 0) {
             barra->setRange(0, total);

@@ -22,6 +22,9 @@ namespace ImportacionQV {
 // message or error dialog.
 bool Import(const QString& ruta, QWidget* ventana);
 
+// The import error log, "Errores.log" in the program folder.
+QString RutaRegistro();
+
 // FilaDeclaranteImportada of a line, (0 To 17, 0 To 1): (k, 0) the field as
 // cut, (k, 1) its name. A line shorter than a record is read as if filled
 // with blanks up to its length.
@@ -29,7 +32,8 @@ Comun::Variant DesglosarRegistro(const QString& linea);
 
 // ErroresImportacion of a record, (0 To n): the error codes from element 1,
 // none for a valid record. A line longer than a record (its length without
-// the line end) is code 14 alone.
+// the line end) is code 14 alone. A check that cannot run (the NIF checker
+// missing, say) is shown in the error dialog and raised again.
 Comun::Variant Validar(const Comun::Variant& registro, int longitudLinea);
 
 // The log lines of one rejected line, in the language of the moment.

@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
 
 namespace Intercambio {
@@ -17,7 +18,11 @@ template <typename Conversor>
 Conversor Crear() {
     Conversor conversor(kCodificacion);
     if (!conversor.isValid())
-        Comun::LanzarError(Comun::Errores::ErrorInterno, "Esta instalación de Qt no convierte textos a Windows-1252",
+        Comun::LanzarError(Comun::Errores::ErrorInterno,
+                           GeneralQV::IDI(QStringLiteral("Esta instalación de Qt no convierte textos a Windows-1252"),
+                                          QStringLiteral("Qt-ren instalazio honek ez ditu testuak Windows-1252ra "
+                                                         "bihurtzen"))
+                               .toStdString(),
                            "Intercambio");
     return conversor;
 }

@@ -19,6 +19,7 @@
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/orden_textos.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
@@ -41,6 +42,17 @@ constexpr int kIzquierdaExp = kMargen + kAnchoLista + kAnchoMover + 2 * kMargen;
 constexpr int kAncho = kIzquierdaExp + kAnchoLista + kMargen;
 constexpr int kArribaBotones = kArribaLista + kAltoLista + 12;
 constexpr int kAlto = kArribaBotones + 28 + kMargen;
+
+// A declarant's row, sorted by the text of the sort column in the order of
+// the program's lists.
+class FilaExportable : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    bool operator<(const QTreeWidgetItem& otra) const override {
+        const int columna = treeWidget()->sortColumn();
+        return GeneralQV::CompararTextos(text(columna), otra.text(columna)) < 0;
+    }
+};
 
 QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
     auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
@@ -193,7 +205,7 @@ void frmQVExpDeclarantes::RellenarLista(QTreeWidget* lista) {
         const Comun::Variant declarantes = gListaDeclarantes().ObtenerDeclarantes();
         if (declarantes.EsNull()) return;
         for (int i = 1; i <= declarantes.UBound(2); ++i) {
-            auto* fila = new QTreeWidgetItem(lista);
+            auto* fila = new FilaExportable(lista);
             for (int columna = 0; columna <= 2; ++columna)
                 fila->setText(columna, QString::fromStdString(declarantes(columna, i).CStr()));
         }
@@ -227,7 +239,7 @@ void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
     if (!GeneralQV::FilaSeleccionada(origen)) return;
     if (destino == lsvDeclarantes_) destino->setSortingEnabled(false);
     QTreeWidgetItem* fila = origen->currentItem();
-    auto* nueva = new QTreeWidgetItem(destino, {fila->text(0), fila->text(1), fila->text(2)});
+    auto* nueva = new FilaExportable(destino, QStringList{fila->text(0), fila->text(1), fila->text(2)});
     destino->setCurrentItem(nueva);
     destino->header()->setSortIndicator(1, Qt::AscendingOrder);
     GeneralQV::MostrarOrdenColumna(destino, 1, nullptr, nullptr);

@@ -8,13 +8,12 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/intercambio/ExporacionQV.h"
+#include "Cliente/intercambio/eleccion_fichero.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
-#include "Cliente/shell/mensajes/dialogo_fichero.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
-#include "Cliente/shell/nucleo/directorio.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
@@ -114,11 +113,7 @@ void frmQVFicheroAExportar::InicializarDatos() {
 void frmQVFicheroAExportar::cmdModificar_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVFicheroAExportar.cmdModificar_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
-        const QString actual = lblFichero_->text();
-        const QString elegido = GeneralQV::AbrirFichero(
-            this, {QStringLiteral("Cambiar fichero de salida"), actual, QStringLiteral("*.txt (*)"),
-                   GeneralQV::Directorio(actual), QStringLiteral("txt")});
-        if (!GeneralQV::Directorio(elegido).isEmpty()) lblFichero_->setText(elegido);
+        lblFichero_->setText(Intercambio::ElegirFichero(this, lblFichero_->text()));
     });
 }
 

@@ -8,17 +8,16 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/intercambio/ImportacionQV.h"
+#include "Cliente/intercambio/eleccion_fichero.h"
 #include "Cliente/intercambio/cQVImportaciones.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
-#include "Cliente/shell/mensajes/dialogo_fichero.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
-#include "Cliente/shell/nucleo/directorio.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
@@ -153,7 +152,7 @@ void frmQVImpDeclarantes::InicializarDatos() {
         GeneralQV::MostrarControles(this, {"CmdContinuar", "picContinuar"}, false);
         lblFicheroErrores_->setVisible(false);
         lblFicheroErroresFich_->setVisible(false);
-        lblFicheroErroresFich_->setText(GeneralQV::CarpetaPrograma() + QStringLiteral("/Errores.log"));
+        lblFicheroErroresFich_->setText(ImportacionQV::RutaRegistro());
         lblFicheroErroresFich_->setToolTip(lblFicheroErroresFich_->text());
         barProgreso_->setVisible(false);
         barProgreso_->setValue(barProgreso_->minimum());
@@ -174,11 +173,7 @@ void frmQVImpDeclarantes::MostrarOpciones() {
 void frmQVImpDeclarantes::cmdModificar_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImpDeclarantes.cmdModificar_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
-        const QString actual = lblFichero_->text();
-        const QString elegido = GeneralQV::AbrirFichero(
-            this, {QStringLiteral("Cambiar fichero de salida"), actual, QStringLiteral("*.txt (*)"),
-                   GeneralQV::Directorio(actual), QStringLiteral("txt")});
-        if (!GeneralQV::Directorio(elegido).isEmpty()) lblFichero_->setText(elegido);
+        lblFichero_->setText(Intercambio::ElegirFichero(this, lblFichero_->text()));
     });
 }
 

@@ -44,4 +44,7 @@ inline constexpr std::array<CampoRegistro, 17> kCamposRegistro{{
     {"Telefono", 142, 7, true, 17, 17},
 }};
 
+// The NIF: written, looked up and stored in its one form.
+inline constexpr const CampoRegistro& kCampoNif = kCamposRegistro[2];
+
 }  // namespace Intercambio

@@ -7,7 +7,9 @@
 
 #include "Cliente/declarantes/nif.h"
 #include "Cliente/intercambio/ImportacionQV.h"
+#include "Cliente/intercambio/blancos.h"
 #include "Cliente/intercambio/registro_declarante.h"
+#include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
 
@@ -36,13 +38,13 @@ private:
 };
 
 void ComprobarVacio(const QString& valor, ListaErrores& errores, int codigo) {
-    if (valor.trimmed().isEmpty()) errores.Anotar(codigo);
+    if (Intercambio::SinBlancos(valor).isEmpty()) errores.Anotar(codigo);
 }
 
 // Digits with blanks around them, no sign or separators, and no larger than
 // the declarant record stores: anything else would stop the data server.
 void ComprobarNumerico(const QString& valor, ListaErrores& errores, int maximo, int codigo) {
-    const QString cifras = valor.trimmed();
+    const QString cifras = Intercambio::SinBlancos(valor);
     bool numero = !cifras.isEmpty();
     for (QChar c : cifras) numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!numero || cifras.toLongLong() > maximo) errores.Anotar(codigo);
@@ -97,6 +99,9 @@ Variant Validar(const Variant& registro, int longitudLinea) {
                            QString::fromStdString(registro(k, 0).CStr()), errores);
         return errores.Lista();
     } catch (...) {
+        // A check that cannot run is reported as such; the line it leaves
+        // unjudged then stops the run, which reports it too.
+        GeneralQV::InformarErrorActual(QStringLiteral("Validar"), QStringLiteral("Importación.Validar"));
         Comun::RelanzarConEtiqueta("Importacion.Validar\r\n");
     }
 }

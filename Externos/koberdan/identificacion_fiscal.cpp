@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "Comun/nif.h"
+
 namespace Koberdan {
 
 namespace {
@@ -37,11 +39,7 @@ bool cifValido(std::string_view t) {
 }  // namespace
 
 bool NifCifValido(const std::string& texto) {
-    std::string t;
-    for (unsigned char c : texto)
-        if (!std::isspace(c)) t += static_cast<char>(std::toupper(c));
-    if (t.size() >= 2 && t.size() < 9 && std::isdigit(static_cast<unsigned char>(t[0])))
-        t.insert(0, 9 - t.size(), '0');
+    const std::string t = Comun::FormaNif(texto);
     if (t.size() != 9) return false;
 
     const std::string_view v(t);

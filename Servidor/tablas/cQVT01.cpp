@@ -1,6 +1,7 @@
 #include "cQVT01.h"
 
 #include "../../Comun/error_ejecucion.h"
+#include "../../Comun/nif.h"
 #include "../conexion/QVGeneral.h"
 #include "Contador16.h"
 #include "consultas.h"
@@ -28,6 +29,33 @@ constexpr const char* kSeleccionados =
     "T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
     "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
 constexpr int kColumnasSeleccionados = 17;
+
+// Rows that may hold a NIF whose one form is that of the parameter: the NIF
+// itself (the index finds it, in any case), and the few stored in another
+// form, which have a blank or another length than the form's nine
+// characters. Comun::FormaNif decides among them.
+constexpr const char* kCandidatosNif =
+    "SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES WHERE T01_NIF = ?1 "
+    "UNION ALL SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES "
+    "WHERE T01_NIF <> ?1 AND (length(T01_NIF) <> 9 OR instr(T01_NIF, ' ') > 0)";
+constexpr const char* kCandidatosTipoNif =
+    "SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES WHERE T01_TIPEMP = ?2 AND T01_CSDE <> ?3 "
+    "AND (T01_NIF = ?1 OR length(T01_NIF) <> 9 OR instr(T01_NIF, ' ') > 0)";
+
+// Key of the first row whose NIF has the one form `forma`, or 0.
+std::int32_t PrimeraConNif(const char* sql, const std::string& forma, std::vector<Variant> parametros) {
+    parametros.insert(parametros.begin(), Variant(forma));
+    Recordset rs = conexion().openRecordset(sql, parametros);
+    std::int32_t clave = 0;
+    for (; !rs.EOF_(); rs.MoveNext()) {
+        if (Comun::FormaNif(rs.Fields(1).CStr()) == forma) {
+            clave = rs.Fields(0).CLng();
+            break;
+        }
+    }
+    rs.Close();
+    return clave;
+}
 
 }  // namespace
 
@@ -93,11 +121,9 @@ Variant cQVT01::ObtenerDeclarantes() {
 std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES"); }
 
 std::int32_t cQVT01::ExisteNif() {
-    if (datT01_NIF.empty()) return 0;
-    Recordset rs = conexion().openRecordset("SELECT T01_CSDE FROM T01_DECLARANTES WHERE T01_NIF = ?", {datT01_NIF});
-    std::int32_t clave = rs.EOF_() ? 0 : rs.Fields(0).CLng();
-    rs.Close();
-    return clave;
+    const std::string forma = Comun::FormaNif(datT01_NIF);
+    if (forma.empty()) return 0;
+    return PrimeraConNif(kCandidatosNif, forma, {});
 }
 
 Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
@@ -134,9 +160,7 @@ bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
 
 bool cQVT01::TipoEmpRep() {
     try {
-        return ConsultaEntera(
-                   "SELECT COUNT(*) FROM T01_DECLARANTES WHERE T01_TIPEMP = ? AND T01_NIF = ? AND T01_CSDE <> ?",
-                   {datT01_TIPEMP, datT01_NIF, datT01_CSDE}) >= 1;
+        return PrimeraConNif(kCandidatosTipoNif, Comun::FormaNif(datT01_NIF), {datT01_TIPEMP, datT01_CSDE}) != 0;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.TipoEmpRep ");
     }

@@ -39,10 +39,13 @@ public:
     bool Seleccionar();
     Comun::Variant ObtenerDeclarantes();
     std::int32_t NumeroDeclarantes();
-    // Key of a declarant with the NIF property, 0 when none or the NIF is empty.
+    // Key of a declarant whose NIF has the one form of the NIF property
+    // (Comun::FormaNif), 0 when none or the NIF is empty.
     std::int32_t ExisteNif();
     Comun::Variant ObtenerSeleccionados(const Comun::Variant& claves);
     bool EmpOpeRepetida(const std::string& strEmpOpe);
+    // Whether another declarant than the key has the type and a NIF of the
+    // same one form.
     bool TipoEmpRep();
 
 private:

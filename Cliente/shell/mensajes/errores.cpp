@@ -6,18 +6,21 @@
 
 namespace GeneralQV {
 
-void ShowError(const QString& ventana, const QString& evento, const QString& descripcion) {
+void ShowError(const QString& ventana, const QString& evento, const QString& descripcion, const QString& detalle) {
     try {
         Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
-        if (PuntosModales::Responder(QStringLiteral("ShowError"), {ventana, evento, descripcion})) return;
-        frmQVGestErrores::Mostrar(ventana, evento, descripcion);
+        QStringList pregunta{ventana, evento, descripcion};
+        if (!detalle.isEmpty()) pregunta << detalle;
+        if (PuntosModales::Responder(QStringLiteral("ShowError"), pregunta)) return;
+        frmQVGestErrores::Mostrar(ventana, evento, descripcion, detalle);
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.ShowError\n");
     }
 }
 
 void InformarErrorActual(const QString& ventana, const QString& evento) {
-    ShowError(ventana, evento, QString::fromStdString(Comun::ErrorActual().Description));
+    const Comun::ErrorEjecucion error = Comun::ErrorActual();
+    ShowError(ventana, evento, QString::fromStdString(error.Description), QString::fromStdString(error.Detalle));
 }
 
 }  // namespace GeneralQV

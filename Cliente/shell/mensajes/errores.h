@@ -9,7 +9,9 @@
 namespace GeneralQV {
 
 // The end of every error chain: the error dialog, which first writes the log.
-void ShowError(const QString& ventana, const QString& evento, const QString& descripcion);
+// `detalle`, the system's own words on the failure, goes to the log only.
+void ShowError(const QString& ventana, const QString& evento, const QString& descripcion,
+               const QString& detalle = {});
 
 // Inside a catch block: the error being handled goes to the error dialog.
 void InformarErrorActual(const QString& ventana, const QString& evento);

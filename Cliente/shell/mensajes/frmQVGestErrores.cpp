@@ -108,12 +108,14 @@ QString frmQVGestErrores::ErrorADisco(const QString& ventana, const QString& eve
     return ruta;
 }
 
-void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, const QString& descripcion) {
+void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, const QString& descripcion,
+                               const QString& detalle) {
     try {
         auto* dialogo = new frmQVGestErrores;
         dialogo->txtError_[0]->setText(ventana);
         dialogo->txtError_[1]->setText(evento);
-        dialogo->txtError_[2]->setText(dialogo->ErrorADisco(ventana, evento, descripcion));
+        dialogo->txtError_[2]->setText(dialogo->ErrorADisco(
+            ventana, evento, detalle.isEmpty() ? descripcion : descripcion + QLatin1Char('\n') + detalle));
         dialogo->txtDescripcion_->setPlainText(descripcion);
         dialogo->exec();
     } catch (...) {

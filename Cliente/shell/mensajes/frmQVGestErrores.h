@@ -14,8 +14,11 @@ class frmQVGestErrores : public QDialog {
 public:
     explicit frmQVGestErrores(QWidget* padre = nullptr);
 
-    // Writes the log, fills the dialog and shows it modally.
-    static void Mostrar(const QString& ventana, const QString& evento, const QString& descripcion);
+    // Writes the log, fills the dialog and shows it modally. `detalle`, the
+    // system's own words, is written to the log below the description and
+    // not shown.
+    static void Mostrar(const QString& ventana, const QString& evento, const QString& descripcion,
+                        const QString& detalle = {});
 
     static QString NombrePC();
     // The temporary folder with its trailing separator, or empty.

@@ -46,4 +46,16 @@ QString RazonFalloLectura(const QString& ruta) {
     return IDI(QStringLiteral("el sistema no permitió leerlo"), QStringLiteral("sistemak ez du irakurtzen utzi"));
 }
 
+QString FalloEscrituraFichero(const QString& ruta) {
+    return IDI(QStringLiteral("No se puede escribir el fichero %1: %2"),
+               QStringLiteral("Ezin da %1 fitxategia idatzi: %2"))
+        .arg(ruta, RazonFalloEscritura(ruta));
+}
+
+QString FalloLecturaFichero(const QString& ruta) {
+    return IDI(QStringLiteral("No se puede leer el fichero %1: %2"),
+               QStringLiteral("Ezin da %1 fitxategia irakurri: %2"))
+        .arg(ruta, RazonFalloLectura(ruta));
+}
+
 }  // namespace GeneralQV

@@ -11,4 +11,9 @@ namespace GeneralQV {
 QString RazonFalloEscritura(const QString& ruta);
 QString RazonFalloLectura(const QString& ruta);
 
+// The whole sentence: "No se puede escribir el fichero <ruta>: <why>", or
+// "... leer ...", in the program's language.
+QString FalloEscrituraFichero(const QString& ruta);
+QString FalloLecturaFichero(const QString& ruta);
+
 }  // namespace GeneralQV

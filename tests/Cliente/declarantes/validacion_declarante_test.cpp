@@ -64,6 +64,26 @@ TEST_F(ValidacionDeclarante, CadaReglaDaSuParEnSuOrden) {
     }
 }
 
+TEST_F(ValidacionDeclarante, CadaEscrituraDelNifEsDuplicadoDelGuardadoEnCualquierForma) {
+    // 00123456S stored in its one form, and as an earlier version stored it, with a blank.
+    for (const QString& guardado : {QStringLiteral("00123456S"), QStringLiteral(" 123456S")}) {
+        Sql("DELETE FROM T01_DECLARANTES");
+        Declarante(guardado, "GUARDADO", "OB11111");
+        for (const char* nif : {"00123456S", "123456S", " 123456S", "0123456S"}) {
+            Correcto();
+            gDeclarante().NIF = nif;
+            EXPECT_EQ(Pruebas::Pares(gDeclarante().ErroresValidacion()), (Pares{{6, 3}}))
+                << guardado.toStdString() << " / " << nif;
+        }
+        // The same NIF may be stored once more with the other company type.
+        Correcto();
+        gDeclarante().NIF = "123456S";
+        gDeclarante().EmpOpe = "OC54321";
+        gDeclarante().TipEmp = "C";
+        EXPECT_EQ(Pruebas::Pares(gDeclarante().ErroresValidacion()), Pares{}) << guardado.toStdString();
+    }
+}
+
 TEST_F(ValidacionDeclarante, UnNuevoConSoloElNifDaLasFaltasEnSuOrden) {
     gDeclarante().Modo = 2;
     gDeclarante().InicializaDatos();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "Cliente/intercambio/ExporacionQV.h"
+#include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 
 namespace Pruebas {
@@ -135,6 +136,23 @@ TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {
     EXPECT_EQ(Errores()[0].at(1), "exportacion.ExportarDeclarantes");
     EXPECT_TRUE(ventana.Visible("cmdAceptar"));
     EXPECT_FALSE(ventana.Visible("barProgreso"));
+}
+
+TEST_F(Exportacion, UnFalloSeExplicaEnElIdiomaDelProgramaYElSistemaSoloEnElRegistro) {
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
+    const QString ruta = Ruta("no-existe/Declaran.txt");
+    const QString textos[] = {"No se puede escribir el fichero " + ruta + ": la carpeta no existe",
+                              "Ezin da " + ruta + " fitxategia idatzi: karpeta ez dago"};
+    for (int i = 0; i < 2; ++i) {
+        GeneralQV::IdiomaOffset = static_cast<std::int16_t>(1000 * i);
+        EXPECT_EQ(Exportar(ruta), ResultadoExportacion::Fallida);
+        GeneralQV::IdiomaOffset = 0;
+        ASSERT_EQ(Errores().size(), i + 1);
+        const QStringList error = Errores()[i];
+        ASSERT_EQ(error.size(), 4);
+        EXPECT_EQ(error[2], textos[i]);
+        EXPECT_FALSE(error[3].isEmpty());
+    }
 }
 
 }  // namespace

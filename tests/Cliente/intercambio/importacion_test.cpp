@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEvent>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
+#include "tests/apoyo/errores.h"
 
 namespace Pruebas {
 namespace {
@@ -160,6 +162,93 @@ TEST_F(Importacion, FinDeLineaSoloLfYUltimaLineaSinFin) {
     EXPECT_TRUE(Importar(bytes));
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
     EXPECT_EQ(Nombre(NifConLetra(1)), "EMPRESA ÑANDÚ");
+}
+
+TEST_F(Importacion, UnFinDeLineaEsCrLfLfOUnCrSolo) {
+    const QByteArray bytes = Intercambio::CodificarAnsi(Linea(NifConLetra(1)) + "\r" + Linea(NifConLetra(2)) + "\n" +
+                                                        Linea(NifConLetra(3)) + "\r\r\n" + Linea(NifConLetra(4)) +
+                                                        "\r");
+    EXPECT_TRUE(Importar(bytes));
+    // The line between the lone CR and the CR LF is an empty line.
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{4, 1, 0, 0, 5}));
+    EXPECT_EQ(Nombre(NifConLetra(4)), "EMPRESA ÑANDÚ");
+    EXPECT_TRUE(Registro().at(0).startsWith("Linea 4 - NIF " + QString(9, ' ') + ": "))
+        << Registro().at(0).toStdString();
+}
+
+TEST_F(Importacion, SoloLosBlancosRodeanUnValor) {
+    const QString nbsp(QChar(0x00A0));
+    struct Caso {
+        QString linea;
+        std::vector<int> codigos;
+    };
+    const std::vector<Caso> casos = {
+        {Linea(NifConLetra(1), {{90, "0001\t"}}), {9}},
+        {Linea(NifConLetra(2), {{106, "\f6001"}}), {11}},
+        {Linea(NifConLetra(3), {{142, nbsp + "234567"}}), {13}},
+        {Linea("1234567\tZ"), {1}},
+        {Linea(NifConLetra(5), {{1, "\t"}}), {17}},
+        // A value of non-breaking spaces is a value.
+        {Linea(NifConLetra(6), {{18, QString(40, QChar(0x00A0))}, {114, QString(25, QChar(0x00A0))}}), {}},
+        {Linea(NifConLetra(7), {{90, "  12 "}}), {}},
+    };
+    QStringList lineas;
+    QStringList esperado;
+    for (int i = 0; i < static_cast<int>(casos.size()); ++i) {
+        lineas << casos[i].linea;
+        for (int codigo : casos[i].codigos)
+            esperado << QStringLiteral("Linea %1 - NIF %2: ").arg(i + 1).arg(casos[i].linea.mid(8, 9)) +
+                            ImportacionQV::MensajeError(codigo);
+    }
+    EXPECT_TRUE(Importar(Fichero(lineas)));
+    EXPECT_EQ(Registro(), esperado);
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 5, 0, 0, 7}));
+    EXPECT_EQ(QString::fromStdString(Nombre(NifConLetra(6))), QString(40, QChar(0x00A0)));
+}
+
+TEST_F(Importacion, UnFalloDeLasComprobacionesSeMuestraYSeRelanza) {
+    Comun::Variant registro = ImportacionQV::DesglosarRegistro(Linea(NifConLetra(1)));
+    registro(4, 0) = Comun::Variant::Null();
+    const auto error = ErrorDe([&] { ImportacionQV::Validar(registro, 148); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, Comun::Errores::UsoNoValidoDeNull);
+    EXPECT_EQ(error->Description.rfind("Importacion.Validar\r\n", 0), 0u) << error->Description;
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].mid(0, 2), (QStringList{"Validar", "Importación.Validar"}));
+}
+
+TEST_F(Importacion, UnRegistroQueNoSePuedeEscribirSeExplicaEnElIdiomaDelPrograma) {
+    Escribir(Ruta("Declaran.txt"), Fichero({Linea(NifConLetra(1))}));
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir("Errores.log"));
+    GeneralQV::IdiomaOffset = 1000;
+    EXPECT_FALSE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana));
+    GeneralQV::IdiomaOffset = 0;
+
+    ASSERT_EQ(Errores().size(), 1);
+    const QStringList error = Errores()[0];
+    ASSERT_EQ(error.size(), 4);
+    EXPECT_EQ(error.mid(0, 3), (QStringList{"Importacion", "Importacion.Import",
+                                            "Ezin da " + Ruta("Errores.log") +
+                                                " fitxategia idatzi: ez da fitxategi arrunta"}));
+    // The system's own words, for the error log only.
+    EXPECT_FALSE(error[3].isEmpty());
+    EXPECT_EQ(Declarantes(), 0);
+}
+
+TEST_F(Importacion, SustituyeAlDeclaranteGuardadoConOtraEscrituraDeSuNif) {
+    // 00123456S: stored as earlier versions stored it, imported in other spellings.
+    for (const QString guardado : {" 123456S", "123456S", "0123456s", "00123456S"}) {
+        for (const QString leido : {"123456S  ", " 0123456s", "0123456S "}) {
+            SCOPED_TRACE((guardado + " / " + leido).toStdString());
+            Sql("DELETE FROM T01_DECLARANTES");
+            const auto clave = DeclaranteCompleto(guardado, "VIEJO");
+            EXPECT_TRUE(Importar(Fichero({Linea(leido, {{18, QString("NUEVO").leftJustified(40)}})}), true));
+            EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 1, 0, 1}));
+            EXPECT_EQ(Declarantes(), 1);
+            EXPECT_EQ(Consulta("SELECT T01_CSDE || ' ' || T01_NIF || ' ' || T01_NOMBRE FROM T01_DECLARANTES")[0].CStr(),
+                      std::to_string(clave) + " 00123456S NUEVO");
+        }
+    }
 }
 
 TEST_F(Importacion, SustitucionAutomaticaYPreguntada) {

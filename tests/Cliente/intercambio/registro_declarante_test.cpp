@@ -3,6 +3,7 @@
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/shell/nucleo/idioma.h"
 #include "tests/apoyo/errores.h"
 
 namespace {
@@ -77,6 +78,28 @@ TEST(RegistroDeclarante, NumeroQueNoCabeEsUnError) {
         } catch (const Comun::ErrorEjecucion& error) {
             EXPECT_NE(error.Description.find("12345678Z"), std::string::npos) << error.Description;
         }
+    }
+}
+
+TEST(RegistroDeclarante, ElMensajeDeUnNumeroQueNoCabeEstaEnElIdiomaDelPrograma) {
+    Variant fila = FilaVacia();
+    fila(3) = "12345678Z";
+    fila(7) = std::int32_t{-5};
+    const std::pair<std::int16_t, const char*> casos[] = {
+        {0, "El valor -5 del campo Numero del declarante 12345678Z no cabe en 5 cifras"},
+        {1000, "12345678Z aitortzailearen Numero eremuko -5 balioa ez da 5 zifratan sartzen"}};
+    for (const auto& [idioma, esperado] : casos) {
+        GeneralQV::IdiomaOffset = idioma;
+        EXPECT_EQ(Pruebas::DescripcionDeError([&] { ExporacionQV::RegistroDeclarante(fila); }), esperado);
+        GeneralQV::IdiomaOffset = 0;
+    }
+}
+
+TEST(RegistroDeclarante, ElNifSeEscribeEnSuFormaUnica) {
+    Variant fila = FilaVacia();
+    for (const char* nif : {"00123456S", "123456S", " 123456s", "0 123456S"}) {
+        fila(3) = nif;
+        EXPECT_EQ(ExporacionQV::RegistroDeclarante(fila).mid(8, 9), "00123456S") << nif;
     }
 }
 

@@ -214,6 +214,28 @@ TEST_F(VentanasIntercambio, SeleccionCancelarOCerrarDevuelveLosMenus) {
     }
 }
 
+TEST_F(VentanasIntercambio, SeleccionOrdenaLosNifsEnOrdenEspanol) {
+    // A NIF imported in lower case by an earlier version.
+    for (const char* nif : {"X1234567L", "b12345674", "A58818501"}) DeclaranteCompleto(nif, "EMPRESA");
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+    const QStringList orden{"A58818501", "b12345674", "X1234567L"};
+    EXPECT_EQ(Nifs(existentes), orden);
+
+    // One by one, from the last: each move sorts the export list.
+    for (int i = 2; i >= 0; --i) {
+        existentes->setCurrentItem(existentes->topLevelItem(i));
+        Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
+    }
+    EXPECT_EQ(Nifs(Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp")), orden);
+    Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
+    Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
+    EXPECT_EQ(Nifs(Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp")), orden);
+}
+
 // --- Export file ---------------------------------------------------------------
 
 class VentanaFichero : public VentanasIntercambio {

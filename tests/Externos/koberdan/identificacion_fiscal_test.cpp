@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNif{"G7654321D", true}, CasoNif{"G7654321E", false},
         // neither
         CasoNif{"", false}, CasoNif{"I1234567A", false}, CasoNif{"B12A45674", false},
-        CasoNif{"12345678ZZ", false}, CasoNif{"ÑÑÑÑ", false}));
+        CasoNif{"12345678ZZ", false}, CasoNif{"ÑÑÑÑ", false},
+        // blanks go; any other space is a character of the number
+        CasoNif{"1234 5678 z", true}, CasoNif{"123456S", true}, CasoNif{"12345678Z\t", false},
+        CasoNif{"\t12345678Z", false}));
 
 }  // namespace

@@ -235,6 +235,27 @@ TEST_F(DeclaranteTest, ListaCuentaYPreguntasDeDuplicados) {
     EXPECT_FALSE(servicio->TipoEmpRep("C", "A1111111", 0));
 }
 
+TEST_F(DeclaranteTest, LasPreguntasDeNifComparanLaFormaUnicaDeAmbosLados) {
+    // Stored in other spellings, as NIFs were stored before they had one form.
+    const std::int32_t conBlanco = servicio->GuardarDeclarante(Guardada(" 123456S", "CON BLANCO"));
+    const std::int32_t minusculas = servicio->GuardarDeclarante(Guardada("b1234567 4", "EN MINUSCULAS"));
+    const std::int32_t completo = servicio->GuardarDeclarante(Guardada("12345678Z", "COMPLETO"));
+    struct Caso {
+        const char* nif;
+        std::int32_t clave;
+    };
+    const Caso casos[] = {{"00123456S", conBlanco},  {"123456S", conBlanco},    {"0123456s", conBlanco},
+                          {" 123456S ", conBlanco},  {"B12345674", minusculas}, {"b 12345674", minusculas},
+                          {"12345678z", completo},   {"123456S\t", 0},         {"10123456S", 0}};
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(servicio->NifRepetido(caso.nif), caso.clave) << caso.nif;
+        EXPECT_EQ(servicio->TipoEmpRep("B", caso.nif, 0), caso.clave != 0) << caso.nif;
+    }
+    EXPECT_FALSE(servicio->TipoEmpRep("B", "00123456S", conBlanco));
+    EXPECT_FALSE(servicio->TipoEmpRep("C", "00123456S", 0));
+    EXPECT_EQ(servicio->NifRepetido("  "), 0);
+}
+
 TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
     const std::int32_t a = servicio->GuardarDeclarante(Guardada("A1111111", "PRIMERO"));
     servicio->GuardarDeclarante(Guardada("B2222222", "SEGUNDO"));

@@ -127,6 +127,25 @@ TEST_F(RegistroEnTemporal, ShowErrorEscribeElRegistroAntesDeMostrarYCierraLosCan
     EXPECT_FALSE(exportacion.isOpen());
 }
 
+TEST_F(RegistroEnTemporal, LasPalabrasDelSistemaVanAlRegistroYNoAlDialogo) {
+    QString mostrada;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<frmQVGestErrores*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        mostrada = dialogo->findChild<QPlainTextEdit*>("txtError_3")->toPlainText();
+        dialogo->findChild<QPushButton*>("cmdAceptar")->click();
+    });
+    EjecutarProtegido("frmQVPrueba", "frmQVPrueba.cmd_Click", [] {
+        Comun::LanzarError(51, "Ezin da fitxategia idatzi: karpeta ez dago", "Prueba", "No such file or directory");
+    });
+
+    EXPECT_EQ(mostrada, "Ezin da fitxategia idatzi: karpeta ez dago");
+    QFile registro(carpeta.path() + "/Error25-02-01 09-05-03.log");
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        registro.readAll().contains("Ezin da fitxategia idatzi: karpeta ez dago\r\nNo such file or directory\r\n"));
+}
+
 TEST(RegistroErrores, NadaEscapaDeUnManejadorProtegido) {
     PuntosModales::Preparar("ShowError", {});
     EjecutarProtegido("frmQVPrueba", "frmQVPrueba.Form_Load", [] { Comun::LanzarError(13, "No coinciden los tipos"); });

@@ -1,0 +1,36 @@
+// The declarant chooser sorts its texts in Spanish order, not by character code.
+
+#include <QTreeWidget>
+
+#include "tests/Cliente/declarantes/declarantes_prueba.h"
+
+namespace {
+
+class OrdenElegirDeclarante : public Pruebas::PruebaVentanasDeclarantes {
+protected:
+    static QStringList Columna(QTreeWidget* lista, int columna) {
+        QStringList textos;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(columna);
+        return textos;
+    }
+};
+
+TEST_F(OrdenElegirDeclarante, NombresYNifsEnOrdenEspanol) {
+    // Imported names and NIFs keep their case.
+    const char* filas[][2] = {{"X1234567L", "ZARAUTZ SL"}, {"b12345674", "ñandú sa"}, {"A58818501", "NAVARRA SA"},
+                              {"00123456S", "ÁLAVA SL"},   {"12345678Z", "alberto sl"}, {"Y1234567X", "OÑATI SA"}};
+    for (const auto& fila : filas) Declarante(fila[0], fila[1]);
+    Principal();
+    Entrada("mnuAbrDec")->trigger();
+    QWidget* v = Tarea("frmQVListaDeclarantes");
+    ASSERT_NE(v, nullptr);
+    auto* lista = Hijo<QTreeWidget>(v, "lsvDeclarantes");
+
+    EXPECT_EQ(Columna(lista, 1), (QStringList{"00123456S", "12345678Z", "A58818501", "b12345674", "X1234567L",
+                                              "Y1234567X"}));
+    QTest::mouseClick(Hijo<QWidget>(v, "lblCol2"), Qt::LeftButton);
+    EXPECT_EQ(Columna(lista, 2), (QStringList{"ÁLAVA SL", "alberto sl", "NAVARRA SA", "ñandú sa", "OÑATI SA",
+                                              "ZARAUTZ SL"}));
+}
+
+}  // namespace
