@@ -11,6 +11,9 @@ TEST_F(ContextoDeclaracion, ElUltimoPeriodoYSusDeclaraciones) {
     Declaracion073(gDeclarante().CSDE, 2024, 3, "B00002");
     Declaracion073(gDeclarante().CSDE, 2024, 3, "B00001");
     Declaracion073(gDeclarante().CSDE, 2023, 4, "B00003");
+    Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT T02_CSCI FROM T02_RelacionDeclaraciones");
+    // Left without its detail: not offered as a source.
+    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00000");
     gGenDec().InicializarDatos();
     EXPECT_EQ(gGenDec().EjerDec, 2024);
     EXPECT_EQ(gGenDec().PerDec, 3);
