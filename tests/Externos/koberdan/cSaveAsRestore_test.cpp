@@ -187,6 +187,28 @@ INSTANTIATE_TEST_SUITE_P(
                              fs::resize_file(p, fs::file_size(p) / 2);
                              return p;
                          }},
+        CasoArchivoAjeno{"paginas_dañadas",
+                         [](const BasesPrueba& b) {
+                             // Whole in size, its schema and settings row read well; the
+                             // declarants' last pages, written last, are overwritten.
+                             fs::path p = copiaDe(b, b.Usuario(), "paginas.mdb");
+                             BasesPrueba::Ejecutar(p.string(),
+                                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                   "WHERE i < 300) INSERT INTO T01_DECLARANTES (T01_NIF, T01_NOMBRE) "
+                                                   "SELECT 'N' || i, printf('%.200c', 'X') FROM n");
+                             const auto tamano = fs::file_size(p);
+                             const auto pagina = static_cast<std::streamoff>(
+                                 BasesPrueba::Consultar(p.string(), "PRAGMA page_size").at(0).CLng());
+                             {
+                                 std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+                                 f.seekp(static_cast<std::streamoff>(tamano) - 2 * pagina);
+                                 f << std::string(static_cast<std::size_t>(2 * pagina), '\xff');
+                             }
+                             EXPECT_EQ(fs::file_size(p), tamano);
+                             EXPECT_NO_THROW(BasesPrueba::Consultar(p.string(), "SELECT name FROM sqlite_master"));
+                             EXPECT_EQ(idiomaDe(p), idiomaDe(b.Usuario()));
+                             return p;
+                         }},
         CasoArchivoAjeno{"fifo",
                          // Refused without opening it: that would wait for a writer forever.
                          [](const BasesPrueba& b) {
@@ -203,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoAjeno{"la_propia_base", [](const BasesPrueba& b) { return fs::path(b.Usuario()); }}),
     [](const auto& info) {
         std::string n = info.param.nombre;
-        return n == "dañada" ? std::string("danada") : n;
+        if (n == "dañada") return std::string("danada");
+        return n == "paginas_dañadas" ? std::string("paginas_danadas") : n;
     });
 
 }  // namespace
