@@ -31,10 +31,12 @@ public:
     // under that row's key, whatever its element 0 holds. Returns the key.
     virtual std::int32_t GuardarDeclaracionCompleta(const Variant& vCabecera, const Variant& vDetalle) = 0;
     virtual void BorrarRelDeclaraciones(const std::int32_t& lngSecDte) = 0;
-    // The declarations of one exercise and quarter that have their detail
-    // row: the sources of a new quarter.
     virtual Variant CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
                               const std::int16_t& intPeriodo) = 0;
+    // The same, of the declarations that have their detail row: the sources
+    // of a new quarter.
+    virtual Variant CargarDecConDetalle(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                                        const std::int16_t& intPeriodo) = 0;
 };
 
 }  // namespace Comun

@@ -13,6 +13,38 @@ VELDAT_CLASE_PUBLICA(cQVelDeclaraciones);
 
 using Comun::Variant;
 
+namespace {
+
+// A list row from a FilaRelDeclaracion073, converted before anything is written.
+cQVT02 FilaRelacion(const Variant& registro) {
+    cQVT02 fila;
+    fila.datT02_CSDE(registro(0).CLng());
+    fila.datT02_EJERCICIO(registro(1).CLng());
+    fila.datT02_PERIODO(registro(2).CByte());
+    fila.datT02_NUMPER(registro(3).CStr());
+    return fila;
+}
+
+cQVT02 FilaBuscada(std::int32_t csde, std::int16_t ejercicio, std::int16_t periodo, const std::string& permiso) {
+    cQVT02 fila;
+    fila.datT02_CSDE(csde);
+    fila.datT02_EJERCICIO(ejercicio);
+    fila.datT02_PERIODO(Trimestre(periodo));
+    fila.datT02_NUMPER(permiso);
+    return fila;
+}
+
+Variant DeclaracionesDelPeriodo(std::int32_t csde, std::int16_t ejercicio, std::int16_t periodo, bool conDetalle) {
+    OperacionBD operacion(BaseDatos::Usuario);
+    cQVT02 fila;
+    fila.datT02_CSDE(csde);
+    fila.datT02_EJERCICIO(ejercicio);
+    fila.datT02_PERIODO(Trimestre(periodo));
+    return fila.CargarDec(conDetalle);
+}
+
+}  // namespace
+
 std::int32_t cQVelDeclaraciones::NumeroDeclaraciones(const std::int32_t& lngNumSec,
                                                      const std::int32_t& lngEjercicio,
                                                      const std::int16_t& intPeriodo) {
@@ -60,29 +92,6 @@ Variant cQVelDeclaraciones::ObtenerRelDeclaraciones(const std::int32_t& lngNumSe
         Comun::RelanzarConEtiqueta("cQVelDeclaraciones.ObtenerRelDeclaraciones ");
     }
 }
-
-namespace {
-
-// A list row from a FilaRelDeclaracion073, converted before anything is written.
-cQVT02 FilaRelacion(const Variant& registro) {
-    cQVT02 fila;
-    fila.datT02_CSDE(registro(0).CLng());
-    fila.datT02_EJERCICIO(registro(1).CLng());
-    fila.datT02_PERIODO(registro(2).CByte());
-    fila.datT02_NUMPER(registro(3).CStr());
-    return fila;
-}
-
-cQVT02 FilaBuscada(std::int32_t csde, std::int16_t ejercicio, std::int16_t periodo, const std::string& permiso) {
-    cQVT02 fila;
-    fila.datT02_CSDE(csde);
-    fila.datT02_EJERCICIO(ejercicio);
-    fila.datT02_PERIODO(Trimestre(periodo));
-    fila.datT02_NUMPER(permiso);
-    return fila;
-}
-
-}  // namespace
 
 std::int32_t cQVelDeclaraciones::GuardarDeclaraciones(const Variant& vBuffer) {
     try {
@@ -149,14 +158,18 @@ void cQVelDeclaraciones::BorrarRelDeclaraciones(const std::int32_t& lngSecDte) {
 Variant cQVelDeclaraciones::CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
                                       const std::int16_t& intPeriodo) {
     try {
-        OperacionBD operacion(BaseDatos::Usuario);
-        cQVT02 fila;
-        fila.datT02_CSDE(lngDte);
-        fila.datT02_EJERCICIO(intEjercicio);
-        fila.datT02_PERIODO(Trimestre(intPeriodo));
-        return fila.CargarDec();
+        return DeclaracionesDelPeriodo(lngDte, intEjercicio, intPeriodo, false);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVelDeclaraciones.CargarDec ");
+    }
+}
+
+Variant cQVelDeclaraciones::CargarDecConDetalle(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                                                const std::int16_t& intPeriodo) {
+    try {
+        return DeclaracionesDelPeriodo(lngDte, intEjercicio, intPeriodo, true);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.CargarDecConDetalle ");
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void BorrarRelDeclaraciones(const std::int32_t& lngSecDte) override;
     Comun::Variant CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
                              const std::int16_t& intPeriodo) override;
+    Comun::Variant CargarDecConDetalle(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                                       const std::int16_t& intPeriodo) override;
 };
 
 }  // namespace Veldat

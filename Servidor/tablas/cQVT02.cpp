@@ -83,12 +83,12 @@ bool cQVT02::TieneDeclaraciones() {
     }
 }
 
-Variant cQVT02::CargarDec() {
+Variant cQVT02::CargarDec(bool conDetalle) {
     try {
         return ConsultaArreglo(
             std::string("SELECT T02_CSCI, T02_NUMPER FROM T02_RelacionDeclaraciones "
-                        "WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? AND ") +
-                kT02ConDetalle + " ORDER BY T02_NUMPER, T02_CSCI",
+                        "WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? ") +
+                (conDetalle ? std::string("AND ") + kT02ConDetalle : std::string()) + " ORDER BY T02_NUMPER, T02_CSCI",
             {csde_, ejercicio_, periodo_}, QVGeneral::kTabla);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT02.CargarDec ");

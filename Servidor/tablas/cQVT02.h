@@ -32,8 +32,9 @@ public:
     std::int32_t Insertar();
     bool Borrar();
     bool TieneDeclaraciones();
-    // The rows of the declarant, exercise and quarter that have their detail row.
-    Comun::Variant CargarDec();
+    // The rows of the declarant, exercise and quarter; `conDetalle`, only
+    // those that have their detail row.
+    Comun::Variant CargarDec(bool conDetalle);
 
 private:
     std::int32_t csde_ = 0;

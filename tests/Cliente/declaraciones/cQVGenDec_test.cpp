@@ -11,9 +11,6 @@ TEST_F(ContextoDeclaracion, ElUltimoPeriodoYSusDeclaraciones) {
     Declaracion073(gDeclarante().CSDE, 2024, 3, "B00002");
     Declaracion073(gDeclarante().CSDE, 2024, 3, "B00001");
     Declaracion073(gDeclarante().CSDE, 2023, 4, "B00003");
-    Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT T02_CSCI FROM T02_RelacionDeclaraciones");
-    // Left without its detail: not offered as a source.
-    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00000");
     gGenDec().InicializarDatos();
     EXPECT_EQ(gGenDec().EjerDec, 2024);
     EXPECT_EQ(gGenDec().PerDec, 3);
@@ -24,6 +21,21 @@ TEST_F(ContextoDeclaracion, ElUltimoPeriodoYSusDeclaraciones) {
     gGenDec().PerDec = 1;
     gGenDec().CargarDecDesdeAntiguas();
     EXPECT_TRUE(gGenDec().vBufferDec.EsNull());
+}
+
+TEST_F(ContextoDeclaracion, LasFuentesDeUnaGeneracionSonLasDeclaracionesConDetalle) {
+    gDeclarante().CSDE = Declarante(Pruebas::NifConLetra(1), "UNO");
+    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00002");
+    Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT T02_CSCI FROM T02_RelacionDeclaraciones");
+    // Left without its detail: listed for printing, no source of a generation.
+    Declaracion073(gDeclarante().CSDE, 2024, 3, "B00001");
+    gGenDec().EjerDec = 2024;
+    gGenDec().PerDec = 3;
+    gGenDec().CargarDecDesdeAntiguas(true);
+    ASSERT_EQ(gGenDec().vBufferDec.UBound(2), 1);
+    EXPECT_EQ(gGenDec().vBufferDec(1, 1).CStr(), "B00002");
+    gGenDec().CargarDecDesdeAntiguas();
+    EXPECT_EQ(gGenDec().vBufferDec.UBound(2), 2);
 }
 
 }  // namespace

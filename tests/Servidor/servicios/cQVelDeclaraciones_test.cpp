@@ -76,10 +76,6 @@ TEST_F(ListaDeclaraciones, ListaOrdenadaConImportesNulosSinDetalle) {
 
 TEST_F(ListaDeclaraciones, DeclaracionesDeUnPeriodoPorPermiso) {
     CuatroYUna();
-    // A declaration of the quarter left without its detail is no source of a new quarter.
-    Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) "
-        "VALUES (6, 1, 2014, 2, 'B2');"
-        "INSERT INTO T03_DECLARACIONES (T03_CSCI) VALUES (1), (2), (3), (4), (5);");
     const Variant periodo = servicio->CargarDec(1, 2014, 2);
     ASSERT_EQ(periodo.UBound(1), 2);
     ASSERT_EQ(periodo.UBound(2), 2);
@@ -114,7 +110,7 @@ TEST_F(ListaDeclaraciones, InsercionesDanClavesNuevasYCuentanComoDuplicadas) {
         EXPECT_EQ(servicio->DecDuplicadas(c.declarante, c.ejercicio, c.trimestre, c.permiso), c.duplicada)
             << c.declarante << " " << c.trimestre << " '" << c.permiso << "'";
     // Stored as received.
-    EXPECT_EQ(servicio->ObtenerRelDeclaraciones(7)(3, 1).CStr(), "B12345");
+    EXPECT_EQ(servicio->CargarDec(7, 2015, 3)(1, 1).CStr(), "B12345");
 }
 
 TEST_F(ListaDeclaraciones, RegistroMaloFallaAntesDeEscribir) {
@@ -240,7 +236,7 @@ TEST_F(ListaDeclaraciones, UnaFilaDeListaSinDetalleSeCompletaYNoCuentaComoDuplic
     const std::int32_t huerfana = servicio->GuardarDeclaraciones(Cabecera("BS0001"));
     EXPECT_TRUE(servicio->DecDuplicadas(7, 2015, 3, "BS0001"));
     EXPECT_FALSE(servicio->DecDuplicadasConDetalle(7, 2015, 3, "BS0001"));
-    EXPECT_TRUE(servicio->CargarDec(7, 2015, 3).EsNull());
+    EXPECT_TRUE(servicio->CargarDecConDetalle(7, 2015, 3).EsNull());
 
     EXPECT_EQ(servicio->GuardarDeclaracionCompleta(Cabecera("bs0001"), DetalleCompleto(100)), huerfana);
     EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones"), 1);
@@ -248,10 +244,25 @@ TEST_F(ListaDeclaraciones, UnaFilaDeListaSinDetalleSeCompletaYNoCuentaComoDuplic
     EXPECT_TRUE(servicio->DecDuplicadasConDetalle(7, 2015, 3, "BS0001"));
     EXPECT_FALSE(servicio->DecDuplicadasConDetalle(8, 2015, 3, "BS0001"));
     EXPECT_FALSE(servicio->DecDuplicadasConDetalle(7, 2015, 4, "BS0001"));
-    ASSERT_FALSE(servicio->CargarDec(7, 2015, 3).EsNull());
-    EXPECT_EQ(servicio->CargarDec(7, 2015, 3)(0, 1).CLng(), huerfana);
+    ASSERT_FALSE(servicio->CargarDecConDetalle(7, 2015, 3).EsNull());
+    EXPECT_EQ(servicio->CargarDecConDetalle(7, 2015, 3)(0, 1).CLng(), huerfana);
 
     // A declaration with its detail is never written over: the server adds a new one.
     EXPECT_GT(servicio->GuardarDeclaracionCompleta(Cabecera("BS0001"), DetalleCompleto(200)), huerfana);
     EXPECT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CUOTA = 100"), 1);
+}
+
+TEST_F(ListaDeclaraciones, LasFuentesDeUnTrimestreNuevoSonLasQueTienenDetalle) {
+    CuatroYUna();
+    // Key 3 (B1) left without its detail; B3 and another declarant's B1 have theirs.
+    Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) VALUES (1), (2), (4), (5);");
+    const Variant periodo = servicio->CargarDecConDetalle(1, 2014, 2);
+    ASSERT_EQ(periodo.UBound(1), 2);
+    ASSERT_EQ(periodo.UBound(2), 1);
+    EXPECT_EQ(periodo(0, 1).CLng(), 1);
+    EXPECT_EQ(periodo(1, 1).CStr(), "B3");
+    EXPECT_TRUE(periodo(2, 1).EsEmpty());
+    // The batch print still lists both.
+    EXPECT_EQ(servicio->CargarDec(1, 2014, 2).UBound(2), 2);
+    EXPECT_TRUE(servicio->CargarDecConDetalle(1, 2013, 3).EsNull());
 }
