@@ -1,6 +1,7 @@
 #include "errores.h"
 
 #include "Comun/ganchos.h"
+#include "fallo_datos.h"
 #include "frmQVGestErrores.h"
 #include "puntos_modales.h"
 
@@ -17,7 +18,14 @@ void ShowError(const QString& ventana, const QString& evento, const QString& des
 }
 
 void InformarErrorActual(const QString& ventana, const QString& evento) {
-    ShowError(ventana, evento, QString::fromStdString(Comun::ErrorActual().Description));
+    const Comun::ErrorEjecucion error = Comun::ErrorActual();
+    // A failure of a data file is one the user can act on: said in the
+    // program's language, the engine's own text kept in the log.
+    if (error.Fallo != Comun::FalloDatos::Ninguno) {
+        InformarFalloDatos(ventana, evento, error);
+        return;
+    }
+    ShowError(ventana, evento, QString::fromStdString(error.Description));
 }
 
 }  // namespace GeneralQV

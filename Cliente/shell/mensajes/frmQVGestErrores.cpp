@@ -113,7 +113,7 @@ void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, co
         auto* dialogo = new frmQVGestErrores;
         dialogo->txtError_[0]->setText(ventana);
         dialogo->txtError_[1]->setText(evento);
-        dialogo->txtError_[2]->setText(dialogo->ErrorADisco(ventana, evento, descripcion));
+        dialogo->txtError_[2]->setText(ErrorADisco(ventana, evento, descripcion));
         dialogo->txtDescripcion_->setPlainText(descripcion);
         dialogo->exec();
     } catch (...) {

@@ -10,6 +10,7 @@
 
 #include "Comun/fabrica.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/fallos_disco.h"
 #include "pantalla_prueba.h"
 
 namespace {
@@ -189,24 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
                          }},
         CasoArchivoAjeno{"paginas_dañadas",
                          [](const BasesPrueba& b) {
-                             // Whole in size, its schema and settings row read well; the
-                             // declarants' last pages, written last, are overwritten.
                              fs::path p = copiaDe(b, b.Usuario(), "paginas.mdb");
-                             BasesPrueba::Ejecutar(p.string(),
-                                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                                   "WHERE i < 300) INSERT INTO T01_DECLARANTES (T01_NIF, T01_NOMBRE) "
-                                                   "SELECT 'N' || i, printf('%.200c', 'X') FROM n");
-                             const auto tamano = fs::file_size(p);
-                             const auto pagina = static_cast<std::streamoff>(
-                                 BasesPrueba::Consultar(p.string(), "PRAGMA page_size").at(0).CLng());
-                             {
-                                 std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
-                                 f.seekp(static_cast<std::streamoff>(tamano) - 2 * pagina);
-                                 f << std::string(static_cast<std::size_t>(2 * pagina), '\xff');
-                             }
-                             EXPECT_EQ(fs::file_size(p), tamano);
+                             const auto tamano = fs::file_size(copiaDe(b, b.Usuario(), "entera.mdb"));
+                             Pruebas::DanarDeclarantes(p.string());
+                             // Whole in size, its schema and settings row read well.
+                             EXPECT_GT(fs::file_size(p), tamano);
                              EXPECT_NO_THROW(BasesPrueba::Consultar(p.string(), "SELECT name FROM sqlite_master"));
                              EXPECT_EQ(idiomaDe(p), idiomaDe(b.Usuario()));
+                             EXPECT_ANY_THROW(BasesPrueba::Consultar(p.string(), "SELECT COUNT(T01_NOMBRE) FROM T01_DECLARANTES"));
                              return p;
                          }},
         CasoArchivoAjeno{"fifo",

@@ -6,12 +6,12 @@
 
 namespace {
 
-struct Caso {
+struct CasoCarpetaTablas {
     const char* programa;
     const char* tablas;
 };
 
-class CarpetaTablas : public ::testing::TestWithParam<Caso> {};
+class CarpetaTablas : public ::testing::TestWithParam<CasoCarpetaTablas> {};
 
 TEST_P(CarpetaTablas, SaleDeLaCarpetaDelPrograma) {
     EXPECT_EQ(GeneralQV::CarpetaTablas(QString::fromUtf8(GetParam().programa)), QString::fromUtf8(GetParam().tablas));
@@ -19,11 +19,11 @@ TEST_P(CarpetaTablas, SaleDeLaCarpetaDelPrograma) {
 
 INSTANTIATE_TEST_SUITE_P(
     Regla, CarpetaTablas,
-    ::testing::Values(Caso{"/apps/Cliente/bin", "/apps/Tablas/"},   // beside the "cliente" folder
-                      Caso{"/Clientes/prog", "/Tablas/"},           // any case, not a whole name
-                      Caso{"/apps/prog", "/apps/prog/Tablas/"},     // no "cliente": inside
-                      Caso{"/x/CLIENTE", "/x/Tablas/"},
-                      Caso{"/a/b/clienteA/c/cliente", "/a/b/Tablas/"}));  // the first occurrence
+    ::testing::Values(CasoCarpetaTablas{"/apps/Cliente/bin", "/apps/Tablas/"},   // beside the "cliente" folder
+                      CasoCarpetaTablas{"/Clientes/prog", "/Tablas/"},           // any case, not a whole name
+                      CasoCarpetaTablas{"/apps/prog", "/apps/prog/Tablas/"},     // no "cliente": inside
+                      CasoCarpetaTablas{"/x/CLIENTE", "/x/Tablas/"},
+                      CasoCarpetaTablas{"/a/b/clienteA/c/cliente", "/a/b/Tablas/"}));  // the first occurrence
 
 TEST(CarpetaTablas, UnaCarpetaQueEmpiezaPorClienteNoTieneCarpetaDeTablas) {
     try {
