@@ -1,10 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
 
 namespace Comun {
+
+// What a failure of a data file asks of the user. The data server tells it
+// from the engine's failure, the program words it in its language; the
+// engine's own number and text stay in the error, for the log.
+enum class FalloDatos : std::uint8_t {
+    Ninguno,
+    SinEspacio,   // no space left on the disk
+    SoloLectura,  // the file or its folder cannot be written
+    EnUso,        // another program holds the file
+    Danado,       // damaged, or no database of this program
+    NoAbre,       // missing, unreadable or not a regular file
+    Disco,        // the disk failed to read or write
+};
 
 // Run-time error as both deliverables raise and pass it on.
 class ErrorEjecucion : public std::exception {
@@ -20,6 +34,9 @@ public:
     // The system's own words on the failure (in English, as a rule): the
     // error log keeps them, while the user reads the description only.
     std::string Detalle;
+    // A failure of a data file, and that file's path.
+    FalloDatos Fallo = FalloDatos::Ninguno;
+    std::string Archivo;
 
     // Defined out of line so that the type has one home shared by every library.
     const char* what() const noexcept override;

@@ -31,7 +31,6 @@
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
-#include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
 
 namespace {
@@ -118,7 +117,7 @@ void GuardadoDirecto(benchmark::State& estado) {
         for (int i = 0; i < kPermisos; ++i) {
             const std::string permiso = Permiso(i);
             auto relacion = GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones");
-            if (relacion->DecDuplicadas(1, kEjercicio, kPeriodo, permiso)) estado.SkipWithError("duplicate");
+            if (relacion->DecDuplicadasConDetalle(1, kEjercicio, kPeriodo, permiso)) estado.SkipWithError("duplicate");
             const Comun::Variant registro =
                 GeneralQV::ServidorUsuario<Comun::_cQVCenso>("Veldat.cQVCenso")->ObtenerRegCenso(1, permiso);
             auto datos = Comun::CrearObjeto<Comun::_cQVDatosGeneral>("Veldat.cQVDatosGeneral");
@@ -132,10 +131,10 @@ void GuardadoDirecto(benchmark::State& estado) {
             Comun::Variant detalle = Comun::Variant::Arreglo(0, 18);
             for (int e = 1; e <= 13; ++e) detalle(e) = std::string();
             for (int e : {5, 9, 12, 14, 15, 17, 18}) detalle(e) = 0;
-            detalle(0) = relacion->GuardarDeclaraciones(fila);
+            detalle(0) = 0;
             detalle(3) = registro(2).CInt();
             detalle(16) = ReglaPuestos::Importe(registro(2).CInt(), tasas(2).CLng());
-            GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones")->GuardarDeclaracion(detalle, true);
+            relacion->GuardarDeclaracionCompleta(fila, detalle);
         }
     }
 }

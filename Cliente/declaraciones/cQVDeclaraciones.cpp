@@ -10,6 +10,7 @@
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
+#include "Comun/interfaces/_cQVelDeclaraciones.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ std::int32_t cQVDeclaraciones::GuardarDeclaracion() {
         return resultado;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVDeclaraciones.GuardarDeclaracion\n");
+    }
+}
+
+std::int32_t cQVDeclaraciones::GuardarConCabecera() {
+    try {
+        const std::int32_t clave =
+            GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
+                ->GuardarDeclaracionCompleta(gNuevaDec().FilaRelacion(), Fila());
+        CSCI = clave;
+        Modo = 0;
+        return clave;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclaraciones.GuardarConCabecera\n");
     }
 }
 

@@ -41,6 +41,11 @@ public:
     void CargarTasas(const QString& tipEmp, std::int16_t ejercicio, std::int16_t periodo);
     // Inserts the detail row (mode 2, then mode 0) or updates it.
     std::int32_t GuardarDeclaracion();
+    // Writes a new declaration whole, in one step that leaves nothing when it
+    // fails: the relation row of the new-declaration header, or the one of
+    // that header left without its detail, and this record as its detail.
+    // CSCI becomes its key, and the record is in mode 0. Returns the key.
+    std::int32_t GuardarConCabecera();
     // The permit date is required; the faults go to the data-entry error
     // list, shown when asked.
     bool ValidarDatos(bool mostrarLista);

@@ -22,10 +22,11 @@ void cQVGenDec::ObtenerEjerPerMax() {
     }
 }
 
-void cQVGenDec::CargarDecDesdeAntiguas() {
+void cQVGenDec::CargarDecDesdeAntiguas(bool fuentes) {
     try {
-        vBufferDec = GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
-                         ->CargarDec(gDeclarante().CSDE, EjerDec, PerDec);
+        auto relacion = GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones");
+        vBufferDec = fuentes ? relacion->CargarDecConDetalle(gDeclarante().CSDE, EjerDec, PerDec)
+                             : relacion->CargarDec(gDeclarante().CSDE, EjerDec, PerDec);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVGenDec.CargarDecDesdeAntiguas\n");
     }

@@ -24,8 +24,9 @@ public:
     // declarant's form-073 declarations; the declarant must have some.
     void InicializarDatos();
     void ObtenerEjerPerMax();
-    // Loads the current declarant's declarations of EjerDec and PerDec.
-    void CargarDecDesdeAntiguas();
+    // Loads the current declarant's declarations of EjerDec and PerDec;
+    // `fuentes`, only those with their detail, the sources of a generation.
+    void CargarDecDesdeAntiguas(bool fuentes = false);
 };
 
 // The program's one declaration context, created at first use.

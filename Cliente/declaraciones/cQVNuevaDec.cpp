@@ -70,29 +70,36 @@ void cQVNuevaDec::Sugerencia(const Variant& lista) {
     }
 }
 
+Variant cQVNuevaDec::FilaRelacion() const {
+    Variant fila = Variant::Arreglo(0, 3);
+    fila(0) = gDeclarante().CSDE;
+    fila(1) = Ejercicio;
+    fila(2) = Periodo;
+    fila(3) = Permiso.toStdString();
+    return fila;
+}
+
 std::int32_t cQVNuevaDec::GuardarDeclaracion() {
     try {
-        Variant fila = Variant::Arreglo(0, 3);
-        fila(0) = gDeclarante().CSDE;
-        fila(1) = Ejercicio;
-        fila(2) = Periodo;
-        fila(3) = Permiso.toStdString();
-        return Relacion()->GuardarDeclaraciones(fila);
+        return Relacion()->GuardarDeclaraciones(FilaRelacion());
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVNuevaDec.GuardarDeclaracion\n");
     }
 }
 
-bool cQVNuevaDec::DecDuplicadas() {
-    return Relacion()->DecDuplicadas(gDeclarante().CSDE, Ejercicio, Periodo, Permiso.toStdString());
+bool cQVNuevaDec::DecDuplicadas(bool generacion) {
+    const auto relacion = Relacion();
+    const std::string permiso = Permiso.toStdString();
+    if (generacion) return relacion->DecDuplicadasConDetalle(gDeclarante().CSDE, Ejercicio, Periodo, permiso);
+    return relacion->DecDuplicadas(gDeclarante().CSDE, Ejercicio, Periodo, permiso);
 }
 
-Variant cQVNuevaDec::ErroresValidacion() {
+Variant cQVNuevaDec::ErroresValidacion(bool generacion) {
     try {
         GeneralQV::Faltas faltas;
         if (Ejercicio == 0) faltas.Anotar(1, 11);
         if (Periodo == 0) faltas.Anotar(2, 12);
-        if (DecDuplicadas()) faltas.Anotar(5, 13);
+        if (DecDuplicadas(generacion)) faltas.Anotar(5, 13);
         if (Permiso.isEmpty()) faltas.Anotar(3, 15);
         if (Permiso.trimmed().size() < 6) faltas.Anotar(4, 22);
         if (!validarFormatoPermiso(Permiso)) faltas.Anotar(4, 22);
@@ -102,8 +109,8 @@ Variant cQVNuevaDec::ErroresValidacion() {
     }
 }
 
-bool cQVNuevaDec::ValidarDatos() {
-    return frmQVListaErrores::Comunicar(ErroresValidacion());
+bool cQVNuevaDec::ValidarDatos(bool generacion) {
+    return frmQVListaErrores::Comunicar(ErroresValidacion(generacion));
 }
 
 bool cQVNuevaDec::validarFormatoPermiso(const QString& permiso) {

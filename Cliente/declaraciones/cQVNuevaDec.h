@@ -26,10 +26,14 @@ public:
     void Sugerencia(const Comun::Variant& lista);
     // Inserts the relation row of the header and returns its new key.
     std::int32_t GuardarDeclaracion();
+    // The relation row of the header (FilaRelDeclaracion073).
+    Comun::Variant FilaRelacion() const;
     // Every rule at once; the faults are shown in the data-entry error list.
-    bool ValidarDatos();
+    // For a generation, which completes a relation row left without its
+    // detail, only a declaration with its detail is a duplicate.
+    bool ValidarDatos(bool generacion = false);
     // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty.
-    Comun::Variant ErroresValidacion();
+    Comun::Variant ErroresValidacion(bool generacion = false);
     // The notice that refuses the year or the quarter, or the empty text
     // when both are within the accepted range.
     QString AvisoLimites() const;
@@ -49,7 +53,7 @@ public:
     static bool PeriodoFueraDeLimite(std::int16_t ejercicio, std::int16_t periodo);
 
 private:
-    bool DecDuplicadas();
+    bool DecDuplicadas(bool generacion);
 };
 
 // The program's one new-declaration header.

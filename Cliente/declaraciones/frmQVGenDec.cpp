@@ -261,7 +261,7 @@ void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
         lista->setSortingEnabled(false);
         cQVGenDec& contexto = gGenDec();
         if (contexto.Antiguas)
-            contexto.CargarDecDesdeAntiguas();
+            contexto.CargarDecDesdeAntiguas(true);
         else {
             cQVCenso& censo = gCenso();
             censo.RellenarCenso();

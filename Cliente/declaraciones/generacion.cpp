@@ -77,29 +77,13 @@ bool ComprobarCabecera(std::int16_t ejercicio, std::int16_t periodo, const QStri
     cabecera.Ejercicio = ejercicio;
     cabecera.Periodo = periodo;
     cabecera.Permiso = permiso;
-    return cabecera.ValidarDatos();
+    return cabecera.ValidarDatos(true);
 }
 
 std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso) {
     try {
         CopiarDatosOrigen(clave, permiso);
-        const std::int32_t nueva = gNuevaDec().GuardarDeclaracion();
-        cQVDeclaraciones& d = gDeclaraciones();
-        d.CSCI = nueva;
-        d.Modo = 2;
-        try {
-            d.GuardarDeclaracion();
-        } catch (...) {
-            // No declaration is left without its detail: the relation row goes
-            // again, and the detail's own error is the one reported.
-            const Comun::ErrorEjecucion error = Comun::ErrorActual();
-            try {
-                gListaDeclaraciones().EliminarDeclaracion(nueva);
-            } catch (...) {
-            }
-            throw error;
-        }
-        return nueva;
+        return gDeclaraciones().GuardarConCabecera();
     } catch (...) {
         Comun::RelanzarConEtiqueta(clave == 0 ? "frmQVGenDec.CrearDesdePermiso\n" : "frmQVGenDec.CrearDesdeAntigua\n");
     }

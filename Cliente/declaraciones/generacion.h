@@ -14,13 +14,14 @@ namespace Generacion {
 int PasoProgreso(int filas);
 
 // The header of the declaration of `permiso` in the target exercise and
-// quarter, checked; the faults are shown in the data-entry error list.
+// quarter, checked; the faults are shown in the data-entry error list. A
+// declaration of that header left without its detail is no duplicate: the
+// generation completes it.
 bool ComprobarCabecera(std::int16_t ejercicio, std::int16_t periodo, const QString& permiso);
 // The declaration of the checked header from the earlier declaration of key
 // `clave` (its detail copied, amounts as stored) or, with key 0, from the
 // census record of `permiso` (amounts of the target quarter by the places
-// rule). A detail that cannot be written takes its relation row away again
-// before the error goes on. Returns the new declaration's key.
+// rule), its relation row and detail written in one step. Returns its key.
 std::int32_t CrearDeclaracion(std::int32_t clave, const QString& permiso);
 
 // Whether `filas` more machines would take the current form-73K declaration

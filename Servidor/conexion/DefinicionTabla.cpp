@@ -4,7 +4,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "Sentencia.h"
+#include "ErrorMotor.h"
 
 namespace Veldat::DefinicionTabla {
 

@@ -5,15 +5,12 @@
 #include <limits>
 
 #include "../../Comun/error_ejecucion.h"
+#include "ErrorMotor.h"
 
 namespace Veldat {
 
 using Comun::TipoVariant;
 using Comun::Variant;
-
-void LanzarErrorMotor(int codigo, const std::string& mensaje) { Comun::LanzarError(codigo, mensaje, "SQLite"); }
-
-void LanzarErrorMotor(sqlite3* bd) { LanzarErrorMotor(sqlite3_extended_errcode(bd), sqlite3_errmsg(bd)); }
 
 namespace {
 

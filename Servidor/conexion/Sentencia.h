@@ -39,9 +39,4 @@ private:
     std::vector<Clase> clases_;
 };
 
-// Raises the engine's last error on `bd` as a run-time error: the engine's
-// number and its message.
-[[noreturn]] void LanzarErrorMotor(sqlite3* bd);
-[[noreturn]] void LanzarErrorMotor(int codigo, const std::string& mensaje);
-
 }  // namespace Veldat

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "../../Comun/ganchos.h"
+#include "ErrorMotor.h"
 #include "Sentencia.h"
 
 namespace Veldat {
@@ -54,7 +55,7 @@ void cQVConexionDAO::AbrirBD(const std::string& m_dbname) {
     if (rc != SQLITE_OK) {
         std::string mensaje = bd ? sqlite3_errmsg(bd) : sqlite3_errstr(rc);
         sqlite3_close_v2(bd);
-        LanzarErrorMotor(rc, mensaje + ": " + m_dbname);
+        LanzarErrorMotor(rc, mensaje + ": " + m_dbname, m_dbname);
     }
     sqlite3_extended_result_codes(bd, 1);
     // Opened shared: wait a while for another process that holds the file.

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "../../Comun/error_ejecucion.h"
+#include "../conexion/ErrorMotor.h"
 #include "../conexion/OperacionBD.h"
-#include "../conexion/Sentencia.h"
 #include "../registro.h"
 #include "../tablas/cQVT00.h"
 #include "Mayusculas.h"

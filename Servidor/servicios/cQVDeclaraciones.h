@@ -2,6 +2,7 @@
 
 #include "../../Comun/interfaces/_cQVDeclaraciones.h"
 #include "../ConRutas.h"
+#include "../tablas/cQVT03.h"
 
 namespace Veldat {
 
@@ -23,6 +24,9 @@ public:
     // Deletes the detail row of a declaration inside an operation that has
     // the database open; a failure carries the label of EliminarDeclaraciones.
     static void BorrarDetalle(std::int32_t csci);
+    // A detail row from a FilaDeclaracion073, every element converted before
+    // anything is written, so that a bad or short record fails with nothing stored.
+    static cQVT03 FilaDetalle(const Comun::Variant& registro);
 };
 
 }  // namespace Veldat

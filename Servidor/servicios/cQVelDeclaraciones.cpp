@@ -13,6 +13,38 @@ VELDAT_CLASE_PUBLICA(cQVelDeclaraciones);
 
 using Comun::Variant;
 
+namespace {
+
+// A list row from a FilaRelDeclaracion073, converted before anything is written.
+cQVT02 FilaRelacion(const Variant& registro) {
+    cQVT02 fila;
+    fila.datT02_CSDE(registro(0).CLng());
+    fila.datT02_EJERCICIO(registro(1).CLng());
+    fila.datT02_PERIODO(registro(2).CByte());
+    fila.datT02_NUMPER(registro(3).CStr());
+    return fila;
+}
+
+cQVT02 FilaBuscada(std::int32_t csde, std::int16_t ejercicio, std::int16_t periodo, const std::string& permiso) {
+    cQVT02 fila;
+    fila.datT02_CSDE(csde);
+    fila.datT02_EJERCICIO(ejercicio);
+    fila.datT02_PERIODO(Trimestre(periodo));
+    fila.datT02_NUMPER(permiso);
+    return fila;
+}
+
+Variant DeclaracionesDelPeriodo(std::int32_t csde, std::int16_t ejercicio, std::int16_t periodo, bool conDetalle) {
+    OperacionBD operacion(BaseDatos::Usuario);
+    cQVT02 fila;
+    fila.datT02_CSDE(csde);
+    fila.datT02_EJERCICIO(ejercicio);
+    fila.datT02_PERIODO(Trimestre(periodo));
+    return fila.CargarDec(conDetalle);
+}
+
+}  // namespace
+
 std::int32_t cQVelDeclaraciones::NumeroDeclaraciones(const std::int32_t& lngNumSec,
                                                      const std::int32_t& lngEjercicio,
                                                      const std::int16_t& intPeriodo) {
@@ -63,11 +95,7 @@ Variant cQVelDeclaraciones::ObtenerRelDeclaraciones(const std::int32_t& lngNumSe
 
 std::int32_t cQVelDeclaraciones::GuardarDeclaraciones(const Variant& vBuffer) {
     try {
-        cQVT02 fila;
-        fila.datT02_CSDE(vBuffer(0).CLng());
-        fila.datT02_EJERCICIO(vBuffer(1).CLng());
-        fila.datT02_PERIODO(vBuffer(2).CByte());
-        fila.datT02_NUMPER(vBuffer(3).CStr());
+        cQVT02 fila = FilaRelacion(vBuffer);
         OperacionBD operacion(BaseDatos::Usuario);
         // The largest key is read in the same transaction as the insert.
         Transaccion transaccion(operacion.Conexion());
@@ -82,15 +110,42 @@ std::int32_t cQVelDeclaraciones::GuardarDeclaraciones(const Variant& vBuffer) {
 bool cQVelDeclaraciones::DecDuplicadas(const std::int32_t& lngCSDE, const std::int16_t& intEjercicio,
                                        const std::int16_t& intPeriodo, const std::string& strNumPer) {
     try {
-        cQVT02 fila;
-        fila.datT02_CSDE(lngCSDE);
-        fila.datT02_EJERCICIO(intEjercicio);
-        fila.datT02_PERIODO(Trimestre(intPeriodo));
-        fila.datT02_NUMPER(strNumPer);
+        cQVT02 fila = FilaBuscada(lngCSDE, intEjercicio, intPeriodo, strNumPer);
         OperacionBD operacion(BaseDatos::Usuario);
         return fila.DecDuplicadas();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVelDeclaraciones.DecDuplicadas ");
+    }
+}
+
+bool cQVelDeclaraciones::DecDuplicadasConDetalle(const std::int32_t& lngCSDE, const std::int16_t& intEjercicio,
+                                                 const std::int16_t& intPeriodo, const std::string& strNumPer) {
+    try {
+        cQVT02 fila = FilaBuscada(lngCSDE, intEjercicio, intPeriodo, strNumPer);
+        OperacionBD operacion(BaseDatos::Usuario);
+        return fila.DecDuplicadasConDetalle();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.DecDuplicadasConDetalle ");
+    }
+}
+
+std::int32_t cQVelDeclaraciones::GuardarDeclaracionCompleta(const Variant& vCabecera, const Variant& vDetalle) {
+    try {
+        cQVT02 relacion = FilaRelacion(vCabecera);
+        cQVT03 detalle = cQVDeclaraciones::FilaDetalle(vDetalle);
+        OperacionBD operacion(BaseDatos::Usuario);
+        // Both rows or neither: a crash or a failure between them leaves no
+        // list row without its detail. A list row that an earlier run left so
+        // is completed rather than doubled.
+        Transaccion transaccion(operacion.Conexion());
+        std::int32_t clave = relacion.ClaveSinDetalle();
+        if (clave == 0) clave = relacion.Insertar();
+        detalle.datT03_CSCI(clave);
+        detalle.Insertar();
+        transaccion.Confirmar();
+        return clave;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.GuardarDeclaracionCompleta ");
     }
 }
 
@@ -103,14 +158,18 @@ void cQVelDeclaraciones::BorrarRelDeclaraciones(const std::int32_t& lngSecDte) {
 Variant cQVelDeclaraciones::CargarDec(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
                                       const std::int16_t& intPeriodo) {
     try {
-        OperacionBD operacion(BaseDatos::Usuario);
-        cQVT02 fila;
-        fila.datT02_CSDE(lngDte);
-        fila.datT02_EJERCICIO(intEjercicio);
-        fila.datT02_PERIODO(Trimestre(intPeriodo));
-        return fila.CargarDec();
+        return DeclaracionesDelPeriodo(lngDte, intEjercicio, intPeriodo, false);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVelDeclaraciones.CargarDec ");
+    }
+}
+
+Variant cQVelDeclaraciones::CargarDecConDetalle(const std::int32_t& lngDte, const std::int16_t& intEjercicio,
+                                                const std::int16_t& intPeriodo) {
+    try {
+        return DeclaracionesDelPeriodo(lngDte, intEjercicio, intPeriodo, true);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVelDeclaraciones.CargarDecConDetalle ");
     }
 }
 

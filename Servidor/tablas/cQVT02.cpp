@@ -1,5 +1,7 @@
 #include "cQVT02.h"
 
+#include <string>
+
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/QVGeneral.h"
 #include "consultas.h"
@@ -33,12 +35,31 @@ std::int32_t cQVT02::NumeroDeclaraciones() {
     }
 }
 
+namespace {
+
+// The rows of one declarant, exercise, quarter and permit; the permit
+// compares as the column does, without regard to case.
+constexpr const char* kT02MismaDeclaracion =
+    "T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? AND T02_NUMPER = ?";
+constexpr const char* kT02ConDetalle = "EXISTS (SELECT 1 FROM T03_DECLARACIONES WHERE T03_CSCI = T02_CSCI)";
+
+}  // namespace
+
 bool cQVT02::DecDuplicadas() {
-    // The permit compares as the column does, without regard to case.
-    return ConsultaEntera(
-               "SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND "
-               "T02_PERIODO = ? AND T02_NUMPER = ?",
-               {csde_, ejercicio_, periodo_, numper_}) > 0;
+    return ConsultaEntera(std::string("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE ") + kT02MismaDeclaracion,
+                          {csde_, ejercicio_, periodo_, numper_}) > 0;
+}
+
+bool cQVT02::DecDuplicadasConDetalle() {
+    return ConsultaEntera(std::string("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE ") + kT02MismaDeclaracion +
+                              " AND " + kT02ConDetalle,
+                          {csde_, ejercicio_, periodo_, numper_}) > 0;
+}
+
+std::int32_t cQVT02::ClaveSinDetalle() {
+    return ConsultaEntera(std::string("SELECT IFNULL(MIN(T02_CSCI), 0) FROM T02_RelacionDeclaraciones WHERE ") +
+                              kT02MismaDeclaracion + " AND NOT " + kT02ConDetalle,
+                          {csde_, ejercicio_, periodo_, numper_});
 }
 
 std::int32_t cQVT02::Insertar() {
@@ -62,11 +83,12 @@ bool cQVT02::TieneDeclaraciones() {
     }
 }
 
-Variant cQVT02::CargarDec() {
+Variant cQVT02::CargarDec(bool conDetalle) {
     try {
         return ConsultaArreglo(
-            "SELECT T02_CSCI, T02_NUMPER FROM T02_RelacionDeclaraciones "
-            "WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? ORDER BY T02_NUMPER, T02_CSCI",
+            std::string("SELECT T02_CSCI, T02_NUMPER FROM T02_RelacionDeclaraciones "
+                        "WHERE T02_CSDE = ? AND T02_EJERCICIO = ? AND T02_PERIODO = ? ") +
+                (conDetalle ? std::string("AND ") + kT02ConDetalle : std::string()) + " ORDER BY T02_NUMPER, T02_CSCI",
             {csde_, ejercicio_, periodo_}, QVGeneral::kTabla);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT02.CargarDec ");

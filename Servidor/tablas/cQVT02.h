@@ -23,11 +23,18 @@ public:
     // Exercise 0 counts every row of the declarant, whatever the quarter.
     std::int32_t NumeroDeclaraciones();
     bool DecDuplicadas();
+    // The same, counting only rows that have their detail row.
+    bool DecDuplicadasConDetalle();
+    // The key of a row of the declarant, exercise, quarter and permit left
+    // without its detail row (the lowest), or 0.
+    std::int32_t ClaveSinDetalle();
     // Returns the key of the new row.
     std::int32_t Insertar();
     bool Borrar();
     bool TieneDeclaraciones();
-    Comun::Variant CargarDec();
+    // The rows of the declarant, exercise and quarter; `conDetalle`, only
+    // those that have their detail row.
+    Comun::Variant CargarDec(bool conDetalle);
 
 private:
     std::int32_t csde_ = 0;

@@ -1,6 +1,7 @@
 #include "errores.h"
 
 #include "Comun/ganchos.h"
+#include "fallo_datos.h"
 #include "frmQVGestErrores.h"
 #include "puntos_modales.h"
 
@@ -20,6 +21,12 @@ void ShowError(const QString& ventana, const QString& evento, const QString& des
 
 void InformarErrorActual(const QString& ventana, const QString& evento) {
     const Comun::ErrorEjecucion error = Comun::ErrorActual();
+    // A failure of a data file is one the user can act on: said in the
+    // program's language, the engine's own text kept in the log.
+    if (error.Fallo != Comun::FalloDatos::Ninguno) {
+        InformarFalloDatos(ventana, evento, error);
+        return;
+    }
     ShowError(ventana, evento, QString::fromStdString(error.Description), QString::fromStdString(error.Detalle));
 }
 

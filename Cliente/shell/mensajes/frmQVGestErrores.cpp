@@ -114,8 +114,8 @@ void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, co
         auto* dialogo = new frmQVGestErrores;
         dialogo->txtError_[0]->setText(ventana);
         dialogo->txtError_[1]->setText(evento);
-        dialogo->txtError_[2]->setText(dialogo->ErrorADisco(
-            ventana, evento, detalle.isEmpty() ? descripcion : descripcion + QLatin1Char('\n') + detalle));
+        dialogo->txtError_[2]->setText(
+            ErrorADisco(ventana, evento, detalle.isEmpty() ? descripcion : descripcion + QLatin1Char('\n') + detalle));
         dialogo->txtDescripcion_->setPlainText(descripcion);
         dialogo->exec();
     } catch (...) {

@@ -23,9 +23,10 @@ public:
     static QString NombrePC();
     // The temporary folder with its trailing separator, or empty.
     static QString pathTemporal();
+    // Writes the error log of one error in the temporary folder; returns its path.
+    static QString ErrorADisco(const QString& ventana, const QString& evento, const QString& descripcion);
 
 private:
-    QString ErrorADisco(const QString& ventana, const QString& evento, const QString& descripcion);
     void cmdMas_Click();
     void cmdAceptar_Click();
     void closeEvent(QCloseEvent* evento) override;

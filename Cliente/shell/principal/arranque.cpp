@@ -3,8 +3,10 @@
 #include <QSystemSemaphore>
 
 #include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/shell/principal/copia_seguridad.h"
 #include "Cliente/shell/version/actualizacion_online.h"
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
+#include "Cliente/shell/mensajes/fallo_datos.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/principal/frmQVInicio.h"
 #include "Cliente/shell/nucleo/inicializar_rutas.h"
@@ -38,7 +40,11 @@ void Main() {
     try {
         Arrancar();
     } catch (...) {
-        AvisoError(nullptr, Comun::ErrorActual(), QStringLiteral("Tarvelo"));
+        const Comun::ErrorEjecucion error = Comun::ErrorActual();
+        if (error.Fallo != Comun::FalloDatos::Ninguno)
+            AvisarFalloDatosArranque(error, CopiaPropuesta());
+        else
+            AvisoError(nullptr, error, QStringLiteral("Tarvelo"));
     }
 }
 

@@ -18,8 +18,10 @@ const char* const kCopia = "RIZIVIRI_bak.mdb";
 // Passed exactly so: Koberdan reads it as "description|patterns".
 const char* const kFiltro = "archivos mdb (*.mdb;*.mdb)|*.mdb;mdb";
 
+QString CarpetaCopias() { return CarpetaPrograma() + QStringLiteral("/backups/"); }
+
 std::shared_ptr<Comun::_cSaveAsRestore> Copiador(bool restaurar, std::int32_t ventana) {
-    const std::string backups = (CarpetaPrograma() + QStringLiteral("/backups/")).toStdString();
+    const std::string backups = CarpetaCopias().toStdString();
     const std::string tablas = RutaTablas.toStdString();
     auto copiador = Comun::CrearObjeto<Comun::_cSaveAsRestore>("SvrKoberdan.cSaveAsRestore");
     copiador->ArchivoOrigen(restaurar ? kCopia : kArchivoMdbMod);
@@ -36,6 +38,8 @@ std::shared_ptr<Comun::_cSaveAsRestore> Copiador(bool restaurar, std::int32_t ve
 }
 
 }  // namespace
+
+QString CopiaPropuesta() { return CarpetaCopias() + QLatin1String(kCopia); }
 
 void CrearCopiaSeguridad(std::int32_t ventana) { Copiador(false, ventana)->CrearBackup(); }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
 namespace GeneralQV {
+
+// Where a backup of the user database is proposed: this file in the
+// program's "backups" folder.
+QString CopiaPropuesta();
 
 // Copies the user database to a file that the user chooses (Koberdan's
 // dialog, proposed in the program's "backups" folder). `ventana`: the owner's handle.

@@ -2,6 +2,7 @@
 #include <QRadioButton>
 
 #include "Cliente/declaraciones/frmQVOptGen.h"
+#include "Cliente/declaraciones/generacion.h"
 #include "tests/Cliente/declaraciones/generacion_prueba.h"
 #include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
@@ -264,6 +265,73 @@ TEST_F(Generacion073, UnDetalleQueNoSeGuardaNoDejaSuFilaDeRelacion) {
     EXPECT_TRUE(De<QWidget>("shpRegGuardados")->isVisible());
     EXPECT_EQ(De<QProgressBar>("barRegGuardados")->value(), 50);
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"BS0001", "BS0002"}));
+}
+
+TEST_F(Generacion073, UnaDeclaracionSinDetalleNoSeOfreceComoOrigenYSeGeneraElResto) {
+    Declaracion(2020, 1, "BS0001");
+    // The new-declaration panel's relation row, its editor never saved.
+    Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" +
+        std::to_string(gDeclarante().CSDE) + ", 2020, 1, 'BS0002')");
+    Declaracion(2020, 1, "BS0003");
+    ASSERT_NE(Abrir("Antiguas"), nullptr);
+    EXPECT_EQ(Filas("lsvDeclaraciones"), (QStringList{"BS0001", "BS0003"}));
+    Pulsar("cmdTodosF");
+    Pulsar("cmdAceptar");
+    EXPECT_EQ(Ventana(), nullptr);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones JOIN T03_DECLARACIONES ON T03_CSCI = T02_CSCI "
+                     "WHERE T02_EJERCICIO = 2020 AND T02_PERIODO = 2"),
+              2);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_PERIODO = 2"), 2);
+}
+
+TEST_F(Generacion073, UnaDeclaracionDelDestinoSinDetalleSeCompletaEnLugarDeRechazarse) {
+    Declaracion(2020, 1, "BH0009");
+    Censo("BS0001", 1);
+    Censo("BS0002", 1);
+    Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" +
+        std::to_string(gDeclarante().CSDE) + ", 2020, 2, 'BS0001')");
+    const std::int32_t huerfana = Numero("SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones");
+    ASSERT_NE(Abrir("Censo"), nullptr);
+    EXPECT_EQ(De<QComboBox>("cboPerDecACrear")->currentText(), QStringLiteral("3º Trimestre"));
+    Elegir("cboPerDecACrear", QStringLiteral("2º Trimestre"));
+    Pulsar("cmdTodosF");
+    Preparar(QStringLiteral("frmQVListaErrores"), {});
+    Pulsar("cmdAceptar");
+    EXPECT_TRUE(Preguntas(QStringLiteral("frmQVListaErrores")).isEmpty());
+    EXPECT_EQ(Ventana(), nullptr);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_NUMPER = 'BS0001'"), 1);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM T03_DECLARACIONES WHERE T03_CSCI = " + std::to_string(huerfana) +
+                     " AND T03_NOMMOD = 'MODELO Ñ'"),
+              1);
+    EXPECT_EQ(Relaciones(), 3);
+    EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones r LEFT JOIN T03_DECLARACIONES d "
+                     "ON d.T03_CSCI = r.T02_CSCI WHERE d.T03_CSCI IS NULL"),
+              0);
+}
+
+TEST(PasoProgreso, CienEntreLasFilasRedondeadoAlParMasCercano) {
+    // Rows and step: 12.5 and 0.5 go to the even neighbour.
+    const std::pair<int, int> casos[] = {{1, 100}, {3, 33}, {6, 17}, {8, 12}, {40, 2}, {67, 1}, {200, 0}, {201, 0}};
+    for (const auto& [filas, paso] : casos) EXPECT_EQ(Generacion::PasoProgreso(filas), paso) << filas;
+}
+
+TEST_F(Generacion073, LaBarraAvanzaUnPasoPorFilaSinPasarDeCien) {
+    Declaracion(2020, 1, "BH0009");
+    // Rows to generate, and where the bar stands after the last one.
+    const std::pair<int, int> casos[] = {{1, 100}, {3, 99}, {6, 85}, {8, 96}};
+    for (const auto& [filas, final] : casos) {
+        Sql("DELETE FROM T04_CENSO");
+        for (int i = 1; i <= filas; ++i) Censo("BS" + std::to_string(1000 + i), 1);
+        ASSERT_NE(Abrir("Censo"), nullptr);
+        QList<int> valores;
+        QObject::connect(De<QProgressBar>("barRegGuardados"), &QProgressBar::valueChanged,
+                         [&valores](int valor) { valores.append(valor); });
+        Pulsar("cmdTodosF");
+        Pulsar("cmdAceptar");
+        ASSERT_EQ(Ventana(), nullptr) << filas;
+        ASSERT_FALSE(valores.isEmpty()) << filas;
+        EXPECT_EQ(valores.last(), final) << filas;
+    }
 }
 
 TEST_F(Generacion073, CancelarPulsadoDuranteLaGeneracionNoHaceNada) {

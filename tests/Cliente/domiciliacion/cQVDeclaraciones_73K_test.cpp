@@ -55,6 +55,68 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCuentaLocal{{"", "0418", "45", "0200051332"}, 27},       // empty part
         CasoCuentaLocal{{"0000", "0000", "00", "0000000000"}, 27}));  // all zeros
 
+// Every end of each range that the local rules of entities 3035 and 0182
+// accept or refuse, with both check digits right. 0182: the account kinds 31
+// to 38, 41, 42, 49, 50, 52 to 55, 57 to 60, 66 to 70, 73 to 80, 82, 83, 92,
+// 94, 95, 97 and 98 are refused, read as a three-digit number.
+INSTANTIATE_TEST_SUITE_P(
+    ExtremosDeLasEntidades, CuentaLocal,
+    ::testing::Values(
+        CasoCuentaLocal{{"3035", "0123", "25", "1230000000"}, 0},  // fourth "0"
+        CasoCuentaLocal{{"3035", "0123", "20", "1231999999"}, 0},  // fourth "1", the last accepted alone
+        CasoCuentaLocal{{"3035", "0123", "20", "1232000000"}, 26},  // fourth "2"
+        CasoCuentaLocal{{"3035", "0123", "26", "1233999999"}, 26},  // fourth "3"
+        CasoCuentaLocal{{"3035", "0123", "26", "1234000000"}, 26},  // "4" then "0"
+        CasoCuentaLocal{{"3035", "0123", "21", "1234100000"}, 0},  // "4" then "1"
+        CasoCuentaLocal{{"3035", "0123", "26", "1234399999"}, 0},  // "4" then "3"
+        CasoCuentaLocal{{"3035", "0123", "21", "1234499999"}, 26},  // "4" then "4"
+        CasoCuentaLocal{{"3035", "0123", "29", "1235000000"}, 26},  // fourth "5"
+        CasoCuentaLocal{{"3035", "0123", "21", "1239000000"}, 26},  // fourth "9"
+        CasoCuentaLocal{{"3035", "9123", "95", "1230000000"}, 0},  // the office's first digit is not compared
+        CasoCuentaLocal{{"3035", "0123", "26", "0230000000"}, 26},  // first of the office's three differs
+        CasoCuentaLocal{{"3035", "0123", "21", "1240000000"}, 26},  // last of the office's three differs
+        CasoCuentaLocal{{"0182", "1234", "80", "0000000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "85", "0300000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "81", "0310000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "86", "0380000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "82", "0390000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "83", "0400000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "81", "0410000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "86", "0420000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "82", "0430000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "84", "0480000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "80", "0490000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "81", "0500000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "88", "0510000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "84", "0520000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "83", "0550000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "81", "0560000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "86", "0570000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "81", "0600000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "86", "0610000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "81", "0650000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "88", "0660000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "88", "0700000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "84", "0710000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "80", "0720000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "87", "0730000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "86", "0800000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "82", "0810000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "89", "0820000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "85", "0830000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "81", "0840000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "80", "0910000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "87", "0920000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "83", "0930000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "81", "0940000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "86", "0950000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "82", "0960000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "89", "0970000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "85", "0980000000"}, 26},
+        CasoCuentaLocal{{"0182", "1234", "81", "0990000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "80", "1310000000"}, 0},
+        CasoCuentaLocal{{"0182", "1234", "83", "9990000000"}, 0}));
+
 TEST(CuentaLocalErrores, UnBlancoInteriorEsUnErrorDeTipos) {
     gDeclaraciones_73K() = cQVDeclaraciones_73K{};
     PonerCuenta({"2100", "0 18", "45", "0200051332"});

@@ -6,6 +6,7 @@
 #include "Cliente/impresion/cQVImprimir.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/shell/fallos_datos_prueba.h"
 
 namespace {
 
@@ -230,10 +231,12 @@ TEST_F(ListaDeclaraciones73K, EntreLaListaYLasMaquinasViajanLosCambiosSinGuardar
     // A list that cannot load leaves the user in the machine list.
     const QString base = GeneralQV::RutaMdbMod;
     GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    Pruebas::RegistrosPropios registros;
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
     Pulsar(maquinas, "cmdCerrarDec");
     EXPECT_EQ(ListaMaquinas(), maquinas);
     EXPECT_EQ(Lista(), nullptr);
-    ASSERT_EQ(Errores().size(), 1);
+    ASSERT_EQ(Pruebas::AvisosFalloDatos().size(), 1);
     GeneralQV::PuntosModales::Limpiar();
     GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
     GeneralQV::RutaMdbMod = base;

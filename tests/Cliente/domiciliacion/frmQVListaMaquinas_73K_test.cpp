@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
+#include "tests/Cliente/shell/fallos_datos_prueba.h"
 
 namespace {
 
@@ -126,14 +127,19 @@ TEST_F(ListaMaquinas73K, SiLaListaDeMaquinasNoCargaSeSigueEnLaDeDeclaraciones) {
     ASSERT_NE(lista, nullptr);
     const QString base = GeneralQV::RutaMdbMod;
     GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    Pruebas::RegistrosPropios registros;
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
     Pulsar(lista, "cmdMaquinas");
     GeneralQV::RutaMdbMod = base;
     EXPECT_EQ(Lista(), lista);
     EXPECT_EQ(ListaMaquinas(), nullptr);
-    const QStringList errores = Errores();
-    ASSERT_EQ(errores.size(), 1);
-    EXPECT_TRUE(errores[0].startsWith("frmQVListaMaquinas_73K.Form_Load\n")) << errores[0].toStdString();
-    EXPECT_EQ(GeneralQV::PuntosModales::Preguntas("ShowError")[0].value(1), "frmQVListaDeclaraciones_73K.cmdMaquinas_Click");
+    // The file that failed is told; the chain of procedures and the event are in the log.
+    const QStringList avisos = Pruebas::AvisosFalloDatos();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].contains(base + ".falta")) << avisos[0].toStdString();
+    const QString registro = registros.Leer(avisos[0]);
+    EXPECT_TRUE(registro.contains("frmQVListaMaquinas_73K.Form_Load\r\n")) << registro.toStdString();
+    EXPECT_TRUE(registro.contains("frmQVListaDeclaraciones_73K.cmdMaquinas_Click")) << registro.toStdString();
     GeneralQV::PuntosModales::Limpiar();
     GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
 }

@@ -5,6 +5,7 @@
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
+#include "tests/Cliente/shell/fallos_datos_prueba.h"
 
 namespace Pruebas {
 namespace {
@@ -117,13 +118,16 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     EXPECT_EQ(ventana.barra->value(), 3);
     EXPECT_TRUE(ventana.Visible("CmdContinuar"));
 
-    // The data server fails: the same.
+    // The data server cannot open its file: the same, told as a failure of
+    // the data file, the chain of procedures in the log.
+    Pruebas::RegistrosPropios registros;
     GeneralQV::RutaMdbMod = Ruta("no-existe.mdb");
-    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Interrumpida);
     EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
-    ASSERT_EQ(Errores().size(), 2);
-    EXPECT_TRUE(Errores()[1].at(2).startsWith("cQVExportaciones.DeclarantesAExportar\r\n"));
+    EXPECT_EQ(Errores().size(), 1);
+    ASSERT_EQ(Pruebas::AvisosFalloDatos().size(), 1);
+    EXPECT_TRUE(registros.Leer(Pruebas::AvisosFalloDatos()[0]).contains("cQVExportaciones.DeclarantesAExportar\r\n"));
 }
 
 TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {

@@ -10,6 +10,7 @@
 
 #include "Comun/fabrica.h"
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/fallos_disco.h"
 #include "pantalla_prueba.h"
 
 namespace {
@@ -187,6 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
                              fs::resize_file(p, fs::file_size(p) / 2);
                              return p;
                          }},
+        CasoArchivoAjeno{"paginas_dañadas",
+                         [](const BasesPrueba& b) {
+                             fs::path p = copiaDe(b, b.Usuario(), "paginas.mdb");
+                             const auto tamano = fs::file_size(copiaDe(b, b.Usuario(), "entera.mdb"));
+                             Pruebas::DanarDeclarantes(p.string());
+                             // Whole in size, its schema and settings row read well.
+                             EXPECT_GT(fs::file_size(p), tamano);
+                             EXPECT_NO_THROW(BasesPrueba::Consultar(p.string(), "SELECT name FROM sqlite_master"));
+                             EXPECT_EQ(idiomaDe(p), idiomaDe(b.Usuario()));
+                             EXPECT_ANY_THROW(BasesPrueba::Consultar(p.string(), "SELECT COUNT(T01_NOMBRE) FROM T01_DECLARANTES"));
+                             return p;
+                         }},
         CasoArchivoAjeno{"fifo",
                          // Refused without opening it: that would wait for a writer forever.
                          [](const BasesPrueba& b) {
@@ -203,7 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoAjeno{"la_propia_base", [](const BasesPrueba& b) { return fs::path(b.Usuario()); }}),
     [](const auto& info) {
         std::string n = info.param.nombre;
-        return n == "dañada" ? std::string("danada") : n;
+        if (n == "dañada") return std::string("danada");
+        return n == "paginas_dañadas" ? std::string("paginas_danadas") : n;
     });
 
 }  // namespace

@@ -201,6 +201,28 @@ TEST_F(DeclaranteTest, UnFalloAlEliminarNoBorraNada) {
     EXPECT_EQ(Pertenencias(clave), kCompleto);
 }
 
+TEST_F(DeclaranteTest, EliminarNoDejaMaquinasNiDetallesSinSuDeclaracion) {
+    const std::int32_t clave = DeclaranteCompleto("11111111H");
+    const std::int32_t otro = DeclaranteCompleto("22222222J");
+    // The keys of its declarations, taken before the delete: a count joined to
+    // the declarations afterwards would not see rows left behind.
+    auto claves = [&](const std::string& sql) {
+        std::string lista;
+        for (const Variant& v : BasesPrueba::Consultar(bases.Usuario(), sql + std::to_string(clave)))
+            lista += (lista.empty() ? "" : ", ") + std::to_string(v.CLng());
+        return lista;
+    };
+    const std::string declaraciones73K = claves("SELECT T05_CSCD FROM T05_DECLARACIONES_73K WHERE T05_CSDE = ");
+    const std::string declaraciones073 = claves("SELECT T02_CSCI FROM T02_RelacionDeclaraciones WHERE T02_CSDE = ");
+    ASSERT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_CSCD IN (" + declaraciones73K + ")"), 2);
+    ASSERT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CSCI IN (" + declaraciones073 + ")"), 1);
+    servicio->EliminarDeclarante(clave);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_CSCD IN (" + declaraciones73K + ")"), 0);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CSCI IN (" + declaraciones073 + ")"), 0);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K"), 2);
+    EXPECT_EQ(Pertenencias(otro), kCompleto);
+}
+
 TEST_F(DeclaranteTest, ListaCuentaYPreguntasDeDuplicados) {
     EXPECT_TRUE(servicio->ObtenerDeclarantes().EsNull());
     EXPECT_EQ(servicio->NumeroDeclarantes(), 0);

@@ -186,3 +186,83 @@ TEST_F(ListaDeclaraciones, FalloAlBorrarElDetalleDejaLaDeclaracionEntera) {
     // The database was left closed and usable.
     EXPECT_EQ(servicio->NumeroDeclaraciones(1), 4);
 }
+
+namespace {
+
+Variant Cabecera(const char* permiso) {
+    return Registro({Variant(7), Variant(2015), Variant(std::int16_t{3}), Variant(permiso)});
+}
+
+// A detail record with a key of its own, which the whole save does not use.
+Variant DetalleCompleto(std::int32_t cuota) {
+    return Registro({Variant(999), Variant(" R1 "), Variant("MODELO"), Variant(std::int16_t{2}), Variant(""),
+                     Variant(20140105), Variant(""), Variant("BAR"), Variant(""), Variant(0), Variant(""), Variant(""),
+                     Variant(0), Variant(""), Variant(1), Variant(2), Variant(cuota), Variant(50), Variant(cuota + 50)});
+}
+
+}  // namespace
+
+TEST_F(ListaDeclaraciones, GuardarCompletaEscribeLaFilaDeListaYSuDetalle) {
+    const std::int32_t clave = servicio->GuardarDeclaracionCompleta(Cabecera("BS0001"), DetalleCompleto(100));
+    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones WHERE T02_CSCI = " + std::to_string(clave) +
+                     " AND T02_CSDE = 7 AND T02_EJERCICIO = 2015 AND T02_PERIODO = 3 AND T02_NUMPER = 'BS0001'"),
+              1);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CSCI = " + std::to_string(clave) +
+                     " AND T03_NUMREG = 'R1' AND T03_CUOTA = 100 AND T03_TOTALING = 150"),
+              1);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES"), 1);
+}
+
+TEST_F(ListaDeclaraciones, UnFalloEntreLasDosEscriturasNoDejaNinguna) {
+    servicio->GuardarDeclaracionCompleta(Cabecera("BS0001"), DetalleCompleto(100));
+    Sql("CREATE TRIGGER fallo BEFORE INSERT ON T03_DECLARACIONES BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;");
+    auto error = ErrorDe([&] { servicio->GuardarDeclaracionCompleta(Cabecera("BS0002"), DetalleCompleto(100)); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Description, "cQVelDeclaraciones.GuardarDeclaracionCompleta disco lleno");
+    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones"), 1);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES"), 1);
+
+    // A record that cannot be converted fails before anything is written.
+    Sql("DROP TRIGGER fallo;");
+    Variant corto = Registro({Variant(0), Variant("R1")});
+    error = ErrorDe([&] { servicio->GuardarDeclaracionCompleta(Cabecera("BS0002"), corto); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Number, 9);
+    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones"), 1);
+}
+
+TEST_F(ListaDeclaraciones, UnaFilaDeListaSinDetalleSeCompletaYNoCuentaComoDuplicada) {
+    // The new-declaration panel's row, left without its detail when the editor never saved.
+    const std::int32_t huerfana = servicio->GuardarDeclaraciones(Cabecera("BS0001"));
+    EXPECT_TRUE(servicio->DecDuplicadas(7, 2015, 3, "BS0001"));
+    EXPECT_FALSE(servicio->DecDuplicadasConDetalle(7, 2015, 3, "BS0001"));
+    EXPECT_TRUE(servicio->CargarDecConDetalle(7, 2015, 3).EsNull());
+
+    EXPECT_EQ(servicio->GuardarDeclaracionCompleta(Cabecera("bs0001"), DetalleCompleto(100)), huerfana);
+    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones"), 1);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CSCI = " + std::to_string(huerfana)), 1);
+    EXPECT_TRUE(servicio->DecDuplicadasConDetalle(7, 2015, 3, "BS0001"));
+    EXPECT_FALSE(servicio->DecDuplicadasConDetalle(8, 2015, 3, "BS0001"));
+    EXPECT_FALSE(servicio->DecDuplicadasConDetalle(7, 2015, 4, "BS0001"));
+    ASSERT_FALSE(servicio->CargarDecConDetalle(7, 2015, 3).EsNull());
+    EXPECT_EQ(servicio->CargarDecConDetalle(7, 2015, 3)(0, 1).CLng(), huerfana);
+
+    // A declaration with its detail is never written over: the server adds a new one.
+    EXPECT_GT(servicio->GuardarDeclaracionCompleta(Cabecera("BS0001"), DetalleCompleto(200)), huerfana);
+    EXPECT_EQ(Cuenta("T03_DECLARACIONES WHERE T03_CUOTA = 100"), 1);
+}
+
+TEST_F(ListaDeclaraciones, LasFuentesDeUnTrimestreNuevoSonLasQueTienenDetalle) {
+    CuatroYUna();
+    // Key 3 (B1) left without its detail; B3 and another declarant's B1 have theirs.
+    Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) VALUES (1), (2), (4), (5);");
+    const Variant periodo = servicio->CargarDecConDetalle(1, 2014, 2);
+    ASSERT_EQ(periodo.UBound(1), 2);
+    ASSERT_EQ(periodo.UBound(2), 1);
+    EXPECT_EQ(periodo(0, 1).CLng(), 1);
+    EXPECT_EQ(periodo(1, 1).CStr(), "B3");
+    EXPECT_TRUE(periodo(2, 1).EsEmpty());
+    // The batch print still lists both.
+    EXPECT_EQ(servicio->CargarDec(1, 2014, 2).UBound(2), 2);
+    EXPECT_TRUE(servicio->CargarDecConDetalle(1, 2013, 3).EsNull());
+}

@@ -4,10 +4,12 @@
 // language dialog of the first start with its Spanish button and, back in
 // the main message loop, leaves the program the way named: "mnuSalir" (the
 // menu entry), "Salir" (the toolbar button) or "marco" (the frame's close
-// button, as the window system asks for it).
+// button, as the window system asks for it). A platform message box is
+// written to the program's messages ("aviso: " and its text) and accepted.
 #include <QAction>
 #include <QApplication>
 #include <QGenericPlugin>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
@@ -23,6 +25,13 @@ public:
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         const bool ventana = objeto->isWidgetType() && static_cast<QWidget*>(objeto)->isWindow();
+        if (auto* caja = qobject_cast<QMessageBox*>(objeto); caja && evento->type() == QEvent::Show) {
+            qInfo().noquote() << QStringLiteral("aviso:") << caja->text();
+            QPointer<QMessageBox> aceptar = caja;
+            QMetaObject::invokeMethod(
+                this, [aceptar] { if (aceptar) aceptar->accept(); }, Qt::QueuedConnection);
+            return false;
+        }
         if (!ventana || objeto->objectName() != QLatin1String("frmQVIdioma")) return false;
         QPointer<QWidget> dialogo = static_cast<QWidget*>(objeto);
         if (evento->type() == QEvent::Show)

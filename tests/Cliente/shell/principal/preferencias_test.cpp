@@ -15,6 +15,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/principal/frmQVIdioma.h"
 #include "tests/Cliente/shell/entorno_actualizacion.h"
+#include "tests/Cliente/shell/fallos_datos_prueba.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
@@ -149,13 +150,23 @@ TEST_F(Preferencias, ActualizarAhoraSinServicioAvisaSobreLasPreferenciasTapandol
 
 TEST_F(Preferencias, UnFalloAlGuardarSeInformaYLaVentanaSigue) {
     frmQVPreferencias* preferencias = Abrir();
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(bases.Usuario())));
-    Preparar("ShowError", {});
+    const QString usuario = QString::fromStdString(bases.Usuario());
+    ASSERT_TRUE(QFile::remove(usuario));
+    Pruebas::RegistrosPropios registros;
+    Preparar("Mensaje", 1);
     QTest::mouseClick(De<QPushButton>(preferencias, "cmdAceptar"), Qt::LeftButton);
-    const auto errores = Preguntas("ShowError");
-    ASSERT_EQ(errores.size(), 1);
-    EXPECT_EQ(errores[0][0], "frmQVPreferencias");
-    EXPECT_EQ(errores[0][1], "frmQVPreferencias.cmdAceptar_Click");
+    // The missing file is named, with how to restore it; the window and the
+    // event are in the log.
+    const QStringList avisos = Pruebas::AvisosFalloDatos();
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].startsWith("No se puede abrir el fichero de datos " + usuario +
+                                     ": el fichero no existe. Restaure una copia de seguridad con la orden "
+                                     "Utilidades > Restaurar copia de seguridad.\n\n"))
+        << avisos[0].toStdString();
+    const QString registro = registros.Leer(avisos[0]);
+    EXPECT_TRUE(registro.contains("frmQVPreferencias.cmdAceptar_Click")) << registro.toStdString();
+    EXPECT_TRUE(Preguntas("ShowError").isEmpty());
+    EXPECT_FALSE(QFile::exists(usuario));
     EXPECT_TRUE(preferencias->isVisible());
 }
 
