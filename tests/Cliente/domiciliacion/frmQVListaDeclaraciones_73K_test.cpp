@@ -250,9 +250,11 @@ TEST_F(ListaDeclaraciones73K, UnaListaQueNoCargaDejaLosMenusComoEstaban) {
     ASSERT_TRUE(MenuActivo("mnuDeclarante"));
     const QString base = GeneralQV::RutaMdbMod;
     GeneralQV::RutaMdbMod = base + QStringLiteral(".falta");
+    Pruebas::RegistrosPropios registros;
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
     EXPECT_FALSE(Domiciliacion::MostrarListaDeclaraciones_73K());
     GeneralQV::RutaMdbMod = base;
-    EXPECT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Pruebas::AvisosFalloDatos().size(), 1);
     GeneralQV::PuntosModales::Limpiar();
     GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
     EXPECT_EQ(TareasAbiertas(), 0);
