@@ -4,11 +4,10 @@
 #include <QFileInfo>
 #include <QPageLayout>
 
-#include <unistd.h>
-
 #include "Cliente/impresion/pagina_grabada.h"
 #include "Cliente/impresion/pagina_qt.h"
 #include "Cliente/shell/mensajes/razon_fichero.h"
+#include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
 
@@ -60,11 +59,7 @@ bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia) {
 
 void DestinoArchivo::Terminar() {
     if (pintor_.isActive()) pintor_.end();
-    // Complete and on disk before it replaces the file: a full disk may show
-    // only when the last bytes are flushed or synced.
-    const bool escrito = !escritura_.Fallo() && archivo_.flush() && archivo_.error() == QFileDevice::NoError &&
-                         ::fsync(archivo_.handle()) == 0;
-    if (!escrito || !archivo_.commit()) Fallar();
+    if (escritura_.Fallo() || !GeneralQV::TerminarGuardado(archivo_)) Fallar();
 }
 
 void DestinoArchivo::Fallar() {

@@ -16,6 +16,7 @@
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/mensajes/razon_fichero.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
 
 namespace ExporacionQV {
@@ -138,7 +139,7 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana) {
             return ResultadoExportacion::Interrumpida;
         }
         try {
-            if (!salida.commit()) FalloEscritura(ruta, salida);
+            if (!GeneralQV::TerminarGuardado(salida)) FalloEscritura(ruta, salida);
         } catch (...) {
             GeneralQV::InformarErrorActual(ventana->objectName(), QStringLiteral("exportacion.ExportarDeclarantes"));
             return ResultadoExportacion::Interrumpida;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Cliente/shell/version/actualizacion_online.h"
+#include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/version/direccion_web.h"
 
 namespace {
@@ -66,7 +67,8 @@ int DescargarFichero(const QString& direccion, const QString& destino) {
         return kFalloDescarga;
     // Written whole or not at all.
     QSaveFile archivo(destino);
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(*cuerpo) != cuerpo->size() || !archivo.commit())
+    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(*cuerpo) != cuerpo->size() ||
+        !GeneralQV::TerminarGuardado(archivo))
         return kFalloDescarga;
     return QFile::exists(destino) ? kDescargado : kFalloDescarga;
 }

@@ -4,14 +4,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <ostream>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace {
 
@@ -143,27 +142,6 @@ TEST_F(FicheroQueFalla, UnDiscoLlenoDejaElFicheroComoEstabaYLoDice) {
     EXPECT_EQ(Avisos(), QStringList{"La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."});
 }
 
-// Writes that fail wherever the machine is: a limit on the size of the files
-// that the process writes (the system answers "file too large").
-class LimiteDeEscritura {
-public:
-    explicit LimiteDeEscritura(rlim_t bytes) {
-        anteriorSenal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &anterior_);
-        rlimit limite = anterior_;
-        limite.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeEscritura() {
-        ::setrlimit(RLIMIT_FSIZE, &anterior_);
-        std::signal(SIGXFSZ, anteriorSenal_);
-    }
-
-private:
-    rlimit anterior_{};
-    void (*anteriorSenal_)(int) = nullptr;
-};
-
 struct CasoEscrituraFallida {
     const char* idioma;
     const char* error;  // before and after the path
@@ -179,7 +157,7 @@ TEST_P(EscrituraFallida, NingunaCopiaSeDaPorImpresaYLaSiguienteSaleEntera) {
     Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
     std::string descripcion;
     {
-        const LimiteDeEscritura limite(16 * 1024);
+        const Pruebas::LimiteDeEscritura limite(16 * 1024);
         descripcion = ImprimirSobreAnterior(archivo);
     }
     EXPECT_EQ(QString::fromStdString(descripcion), QString::fromUtf8(caso.error).arg(archivo));

@@ -6,6 +6,7 @@
 #include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 #include "tests/Cliente/shell/fallos_datos_prueba.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace Pruebas {
 namespace {
@@ -128,6 +129,22 @@ TEST_F(Exportacion, UnFalloAlEscribirDejaElFicheroAnteriorIntacto) {
     EXPECT_EQ(Errores().size(), 1);
     ASSERT_EQ(Pruebas::AvisosFalloDatos().size(), 1);
     EXPECT_TRUE(registros.Leer(Pruebas::AvisosFalloDatos()[0]).contains("cQVExportaciones.DeclarantesAExportar\r\n"));
+}
+
+TEST_F(Exportacion, UnFicheroQueNoLlegaEnteroAlDiscoNoSeDaPorEscrito) {
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO")});
+    Escribir(Ruta("Declaran.txt"), "anterior");
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    // The line is taken whole into the file's buffer; only its last flush fails.
+    {
+        const LimiteDeEscritura limite(100);
+        EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Interrumpida);
+    }
+    EXPECT_EQ(Leer(Ruta("Declaran.txt")), "anterior");
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"Declaran.txt"});
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_TRUE(Errores()[0].at(2).startsWith("No se puede escribir el fichero " + Ruta("Declaran.txt")))
+        << Errores()[0].at(2).toStdString();
 }
 
 TEST_F(Exportacion, UnaCarpetaQueNoExisteFallaAntesDeEscribir) {
