@@ -29,7 +29,7 @@ inline std::filesystem::path CopiaDelPrograma(const QString& carpeta) {
 }
 
 // Runs the program of the folder with the plugin given as
-// QT_QPA_GENERIC_PLUGINS ("key:specification"), waiting at most `limiteMs`
+// QT_QPA_GENERIC_PLUGINS ("key:arguments"), waiting at most `limiteMs`
 // for a program that would otherwise wait for a user forever.
 inline SalidaDelPrograma EjecutarPrograma(const std::filesystem::path& programa, const QString& complemento,
                                           int limiteMs, const QProcessEnvironment& ademas = QProcessEnvironment()) {
