@@ -20,6 +20,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -176,13 +177,14 @@ void frmQVListaDeclaraciones_73K::CrearCuentas() {
 }
 
 void frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada() {
-    QTreeWidgetItem* fila = Fila();
-    if (!fila) return;
-    const int r = lsvDeclaraciones_->indexOfTopLevelItem(fila) + 1;
-    const Comun::Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
+    const int fila = Fila();
+    if (fila < 0) return;
+    // The list's own copy of the buffer, row by row as shown.
+    const Comun::Variant& lista = *declaraciones_->Arreglo();
+    const int r = declaraciones_->FilaArreglo(fila);
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     d.Modificado = false;
-    d.CSCD = fila->text(0).toInt();
+    d.CSCD = TextoFila(0).toInt();
     d.Ejercicio = lista(1, r).CInt();
     d.Periodo = static_cast<std::int16_t>(lista(2, r).CDbl());
     d.RepartirCuenta(QString::fromStdString(lista(4, r).CStr()));
@@ -250,7 +252,7 @@ void frmQVListaDeclaraciones_73K::NuevaDeclaracion() {
 void frmQVListaDeclaraciones_73K::GuardarCambiosDeclaracion() {
     const std::int32_t movimiento = gDeclaraciones_73K().TipoMov;
     if (movimiento == kAlta) {
-        if (!Fila() || Fila()->text(5).toInt() <= 0) {
+        if (Fila() < 0 || TextoFila(5).toInt() <= 0) {
             AbrirMaquinas();
             return;
         }

@@ -17,11 +17,6 @@
 
 namespace GeneralQV {
 
-bool FilaSeleccionada(const QTreeWidget* lista) {
-    const QTreeWidgetItem* actual = lista->currentItem();
-    return actual && actual->isSelected();
-}
-
 void OrdenarPorPermiso(QTreeWidget* lista) {
     if (lista->topLevelItemCount() == 0) return;
     lista->sortItems(0, Qt::AscendingOrder);

@@ -5,8 +5,9 @@
 #include <vector>
 
 class QFrame;
+class QAbstractItemModel;
 class QLabel;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 namespace GeneralQV {
@@ -22,11 +23,12 @@ struct ListaConCabeceras {
 
     QWidget* bloque = nullptr;
     QFrame* banda = nullptr;
-    QTreeWidget* lista = nullptr;
+    QTreeView* lista = nullptr;
     // One per visible column, in column order.
     std::vector<QLabel*> cabeceras;
 
-    // The columns' widths in twips, the key column first; with `conBarra` the
+    // The columns' widths in twips, the key column first, one per column of
+    // the list's model; with `conBarra` the
     // last is `ultimaConBarra` wide and the list and band take the bar's room
     // too. Each heading goes over its column, `margen` pixels inside the band
     // above and below; the last heading also over the bar's room when
@@ -36,10 +38,11 @@ struct ListaConCabeceras {
                          bool cabeceraSobreBarra);
 };
 
-// The block in `padre`: the list `nombreLista`, `ancho` x `alto` pixels, under
-// a band `altoBanda` high named "shpColumn", with the headings named in
-// `cabeceras`; the block is `reserva` pixels wider than the list.
-ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista,
+// The block in `padre`: the list `nombreLista` over `modelo` (which it
+// takes), `ancho` x `alto` pixels, under a band `altoBanda` high named
+// "shpColumn", with the headings named in `cabeceras`; the block is `reserva`
+// pixels wider than the list.
+ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
                                          int altoBanda, int reserva);
 
