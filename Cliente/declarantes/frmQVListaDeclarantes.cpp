@@ -19,6 +19,7 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -204,7 +205,7 @@ void frmQVListaDeclarantes::AnadirCaptions() {
         const bool abrir = gListaDeclarantes().Modo == 0;
         setWindowTitle(GeneralQV::CargarTexto(abrir ? 6 : 7));
         cmdAceptar_->setText(GeneralQV::CargarTexto(abrir ? 28 : 30));
-        picAceptar_->setIcon(style()->standardIcon(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
+        picAceptar_->setIcon(GeneralQV::IconoEstandar(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
         cmdCancelar_->setText(GeneralQV::CargarTexto(29));
         lblCabecera_->setText(GeneralQV::CargarTexto(1));
         lblDeclarantes_->setText(GeneralQV::CargarTexto(31));

@@ -26,6 +26,7 @@
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -94,7 +95,7 @@ frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVenta
 
 void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
     auto* imagen = GeneralQV::CrearControl<QLabel>(this, "ImgCabecera");
-    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     imagen->setFixedSize(26, 37);
     principal->addLayout(declarante_.Crear(this, imagen), 0, 0, 1, 2);
 }

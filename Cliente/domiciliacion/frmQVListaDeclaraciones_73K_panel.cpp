@@ -20,6 +20,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -115,8 +116,8 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         botones->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCancelButton));
     panel->addLayout(botones, 7, 0, 1, 3);
 
     // The quarters drop down over the window, under the quarter box.

@@ -27,6 +27,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -102,7 +103,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
     cabecera->setFrameShape(QFrame::Box);
     auto* rejilla = new QGridLayout(cabecera);
     auto* imagen = GeneralQV::CrearControl<QLabel>(cabecera, "ImgCabecera");
-    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDte"), 0, 0, 1, 3);
     rejilla->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
     const char* const filas[3][2] = {{"lblNIF", "lblDNI"}, {"lblDeclarante", "lblDec"}, {"lblEmpOperadora", "lblEmpOpe"}};
@@ -166,7 +167,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         comandos->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
     comandos->addStretch();
     principal->addLayout(comandos, 2, 0);
 }
@@ -205,8 +206,8 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
 
     QPushButton* aceptar = GeneralQV::CrearBoton(marco, "cmdAceptar", {});
     QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
-    aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    aceptar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
+    cancelar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
     connect(aceptar, &QPushButton::clicked, this,
             [this] { Comando("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click); });
     connect(cancelar, &QPushButton::clicked, this,

@@ -17,6 +17,7 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -58,7 +59,7 @@ QTreeView* Lista(QWidget* padre, const char* nombre, int izquierda) {
 
 QPushButton* Mover(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, int arriba) {
     QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
-    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setIcon(GeneralQV::IconoEstandar(icono));
     boton->setGeometry(kMargen + kAnchoLista + kMargen, arriba, kAnchoMover, 30);
     return boton;
 }
