@@ -331,7 +331,7 @@ void frmQVListaDeclaraciones_73K::AbrirPeriodos() {
     int elegido = 1;
     for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
         if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = i + 1;
-    GeneralQV::SeleccionarElemento(lsvPeriodos_, static_cast<std::int16_t>(elegido));
+    GeneralQV::SeleccionarElemento(lsvPeriodos_, elegido);
     lsvPeriodos_->setFocus();
 }
 

@@ -233,6 +233,24 @@ TEST_F(VentanasIntercambio, SeleccionOrdenaLosNifsEnOrdenEspanol) {
     EXPECT_EQ(Nifs(Hijo<QTreeView>(ventana, "lsvDeclarantesExp")), orden);
 }
 
+TEST_F(VentanasIntercambio, SeleccionMueveUnaFilaMasAllaDeLas32767) {
+    // Row numbers past a 16-bit count: the row after the moved one is chosen as in a short list.
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_CODPRO) "
+        "SELECT 'B', 'OB12345', printf('%08dX', i), 'EMPRESA ' || i, 60 FROM n");
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+    ASSERT_EQ(Vista::Filas(existentes), 40000);
+    Vista::HacerActual(existentes, 39998);
+    QTest::keyClick(existentes, Qt::Key_Return);
+    EXPECT_EQ(Nifs(Hijo<QTreeView>(ventana, "lsvDeclarantesExp")), QStringList{"00039999X"});
+    EXPECT_EQ(Vista::FilaElegida(existentes), 39998);
+    EXPECT_EQ(Vista::Texto(existentes, 39998, 1), "00040000X");
+}
+
 // --- Export file ---------------------------------------------------------------
 
 class VentanaFichero : public VentanasIntercambio {
