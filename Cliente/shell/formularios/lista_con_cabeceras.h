@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-class QFrame;
 class QAbstractItemModel;
+class QFrame;
 class QLabel;
 class QTreeView;
 class QWidget;
@@ -27,13 +27,12 @@ struct ListaConCabeceras {
     // One per visible column, in column order.
     std::vector<QLabel*> cabeceras;
 
-    // The columns' widths in twips, the key column first, one per column of
-    // the list's model; with `conBarra` the
-    // last is `ultimaConBarra` wide and the list and band take the bar's room
-    // too. Each heading goes over its column, `margen` pixels inside the band
-    // above and below; the last heading also over the bar's room when
-    // `cabeceraSobreBarra`, so that its caption is not cut when its column
-    // narrows.
+    // The columns' widths in twips, one per column of the list's model, the
+    // key column first; with `conBarra` the last is `ultimaConBarra` wide and
+    // the list and band take the bar's room too. Each heading goes over its
+    // column, `margen` pixels inside the band above and below; the last
+    // heading also over the bar's room when `cabeceraSobreBarra`, so that its
+    // caption is not cut when its column narrows.
     void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                          bool cabeceraSobreBarra);
 };

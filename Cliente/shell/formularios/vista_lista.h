@@ -42,7 +42,7 @@ void SeleccionarElemento(QTreeView* lista, int numero);
 int FilaActual(const QAbstractItemView* lista);
 // True when the list's current row is also selected.
 bool FilaSeleccionada(const QAbstractItemView* lista);
-// Selects the current row, as a click on it does.
+// Adds the current row to the selection (the row the arrow keys made current).
 void SeleccionarFilaActual(QAbstractItemView* lista);
 // Scrolls the current row into view.
 void MostrarFilaActual(QAbstractItemView* lista);
