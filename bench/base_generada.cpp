@@ -45,7 +45,7 @@ std::string Numerado(const char* formato, int n) {
     return texto;
 }
 
-void Llenar(sqlite3* bd) {
+void Llenar(sqlite3* bd, int declarantes, int declaracionesLargas) {
     Insercion declarante(bd,
                          "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, "
                          "T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_NOMMUN, "
@@ -67,7 +67,7 @@ void Llenar(sqlite3* bd) {
     Insercion maquina(bd, "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) VALUES (?, ?, ?)");
 
     int csci = 0, cscd = 0;
-    for (int d = 1; d <= kDeclarantes; ++d) {
+    for (int d = 1; d <= declarantes; ++d) {
         declarante(d, Numerado("OB%05d", d % 100000), Numerado("%08dX", d), Numerado("EMPRESA %d", d), d % 200,
                    600000000 + d);
         for (int i = 0; i < kDeclaraciones073; ++i) {
@@ -83,18 +83,32 @@ void Llenar(sqlite3* bd) {
     }
 
     // An addition, then modifications that withdraw and add machines in turn.
-    const int grande = kDeclarantes + 1;
+    const int grande = declarantes + 1;
     declarante(grande, "OB99999", "99999999Z", "EMPRESA GRANDE", 1, 699999999);
     for (int i = 0; i < kDeclaraciones73KGrande; ++i) {
         declaracion73K(++cscd, grande, 2000 + i / 4, i % 4 + 1, i == 0 ? "A" : "M");
         for (int m = 0; m < kMaquinasPor73K; ++m)
             maquina(cscd, Numerado("BS%05d", (m + i) % 30), i == 0 ? " " : (i + m) % 2 ? "B" : "A");
     }
+
+    if (declaracionesLargas == 0) return;
+    // Fifty permits a quarter in form 073; a form-73K declaration a quarter,
+    // each with two machines.
+    constexpr int kPermisos = 50;
+    const int largo = declarantes + 2;
+    declarante(largo, "OB99998", "99999998Y", "EMPRESA LARGA", 2, 699999998);
+    for (int i = 0; i < declaracionesLargas; ++i) {
+        const int trimestre = i / kPermisos;
+        relacion(++csci, largo, 2000 + trimestre / 4, trimestre % 4 + 1, Numerado("BS%05d", i % kPermisos));
+        detalle(csci);
+        declaracion73K(++cscd, largo, 2000 + i / 4, i % 4 + 1, i == 0 ? "A" : "M");
+        for (int m = 0; m < 2; ++m) maquina(cscd, Numerado("BS%05d", m), i == 0 ? " " : "A");
+    }
 }
 
 }  // namespace
 
-BaseGenerada::BaseGenerada() {
+BaseGenerada::BaseGenerada(int declarantes, int declaracionesLargas) : declarantes_(declarantes) {
     std::string plantilla = (fs::temp_directory_path() / "tarvelo-bench-XXXXXX").string();
     if (!mkdtemp(plantilla.data())) throw std::runtime_error("no se pudo crear la carpeta temporal");
     carpeta_ = plantilla;
@@ -104,7 +118,7 @@ BaseGenerada::BaseGenerada() {
     Comprobar(bd, sqlite3_open_v2(Ruta().c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
     try {
         Comprobar(bd, sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr));
-        Llenar(bd);
+        Llenar(bd, declarantes, declaracionesLargas);
         Comprobar(bd, sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr));
     } catch (...) {
         sqlite3_close(bd);

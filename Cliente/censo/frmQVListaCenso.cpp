@@ -194,7 +194,7 @@ void frmQVListaCenso::RellenarCenso() {
         }
         for (int i = 0; i < lsvCenso_->topLevelItemCount(); ++i)
             if (lsvCenso_->topLevelItem(i)->text(0) == censo.SelNUMPER)
-                GeneralQV::SeleccionarElemento(lsvCenso_, static_cast<std::int16_t>(i + 1));
+                GeneralQV::SeleccionarElemento(lsvCenso_, i + 1);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaCenso.RellenarCenso\n");
     }

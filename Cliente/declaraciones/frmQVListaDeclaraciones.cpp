@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <vector>
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
@@ -24,6 +28,8 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -62,8 +68,23 @@ constexpr int kTextosBotones[] = {165, 164, 30, 14, 173, 151, 172, 2, 20};
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 
-QString Importe(const Variant& valor) {
-    return valor.EsNull() ? QString() : GeneralQV::TextoImporte(valor.CLng());
+// ListaRelDeclaraciones as the list shows it: key, exercise, period by its
+// name, permit, then quota, surcharge and total as amounts.
+std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclaraciones073() {
+    std::vector<GeneralQV::ColumnaArreglo> columnas{
+        {QStringLiteral("Clave"), GeneralQV::TextoDe(0)},
+        {GeneralQV::CargarTexto(kTextosColumnas[0]), GeneralQV::TextoDe(1)},
+        {GeneralQV::CargarTexto(kTextosColumnas[1]),
+         [](const Variant& lista, int fila) { return GeneralQV::DameStringPeriodo(lista(2, fila).CInt()); }},
+        {GeneralQV::CargarTexto(kTextosColumnas[2]), GeneralQV::TextoDe(3)}};
+    for (int columna = 4; columna <= 6; ++columna)
+        columnas.push_back({GeneralQV::CargarTexto(kTextosColumnas[columna - 1]),
+                            [columna](const Variant& lista, int fila) {
+                                const Variant& valor = lista(columna, fila);
+                                return valor.EsNull() ? QString() : GeneralQV::TextoImporte(valor.CLng());
+                            },
+                            Qt::AlignRight | Qt::AlignVCenter});
+    return columnas;
 }
 
 }  // namespace
@@ -75,14 +96,15 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
     principal->addLayout(declarante_.Crear(this), 0, 0, 1, 2);
 
     // The list under its bar of column titles, laid out by the columns' widths.
+    declaraciones_ = new GeneralQV::ModeloArreglo(ColumnasDeclaraciones073());
     columnas_ = GeneralQV::CrearListaConCabeceras(
-        this, "lsvDeclaraciones", {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"},
+        this, "lsvDeclaraciones", declaraciones_, {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblCuota", "lblRecargo", "lblImpAIng"},
         GeneralQV::TwipsAPixeles(kAnchoListaTwips), kAltoLista, kAltoBanda, 0);
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
-    connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
+    connect(lsvDeclaraciones_, &QTreeView::clicked, this,
             [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones); });
-    connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
+    connect(lsvDeclaraciones_, &QTreeView::doubleClicked, this,
             [this] { Comando("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion); });
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
@@ -174,7 +196,7 @@ void frmQVListaDeclaraciones::CrearPanel() {
     for (int i = 0; i < 2; ++i) {
         const QByteArray nombre = "ImgNueva" + QByteArray::number(i);
         ImgNueva_[i] = GeneralQV::CrearControl<QToolButton>(shpNueva1_, nombre.constData());
-        ImgNueva_[i]->setIcon(style()->standardIcon(imagenes[i]));
+        ImgNueva_[i]->setIcon(GeneralQV::IconoEstandar(imagenes[i]));
         ImgNueva_[i]->setToolTip(QString::fromUtf8(consejos[i]));
         ImgNueva_[i]->setAutoRaise(true);
         ImgNueva_[i]->setCursor(Qt::PointingHandCursor);
@@ -250,28 +272,18 @@ void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
         const int filas = vacia ? 0 : lista.UBound(2);
         InicializarColumnas(filas);
         if (vacia) return;
-        for (int i = 1; i <= filas; ++i) {
-            auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
-            fila->setText(0, QString::fromStdString(lista(0, i).CStr()));
-            fila->setText(1, QString::fromStdString(lista(1, i).CStr()));
-            fila->setText(2, GeneralQV::DameStringPeriodo(lista(2, i).CInt()));
-            fila->setText(3, QString::fromStdString(lista(3, i).CStr()));
-            for (int columna = 4; columna <= 6; ++columna) {
-                fila->setText(columna, Importe(lista(columna, i)));
-                fila->setTextAlignment(columna, Qt::AlignRight | Qt::AlignVCenter);
-            }
-        }
+        // A copy: the buffer is refilled by the windows the list leads to.
+        declaraciones_->Mostrar(std::make_shared<const Variant>(lista));
         std::int32_t& elegida = gListaDeclaraciones().SelCSCI;
         if (elegida == 0) {
             GeneralQV::SeleccionarUltimoElemento(lsvDeclaraciones_);
             return;
         }
-        for (int i = 0; i < lsvDeclaraciones_->topLevelItemCount(); ++i)
-            if (lsvDeclaraciones_->topLevelItem(i)->text(0).toInt() == elegida) {
-                GeneralQV::SeleccionarElemento(lsvDeclaraciones_, static_cast<std::int16_t>(i + 1));
-                elegida = 0;
-                return;
-            }
+        if (const int fila = declaraciones_->BuscarFila(0, elegida); fila >= 0) {
+            GeneralQV::SeleccionarElemento(lsvDeclaraciones_, fila + 1);
+            elegida = 0;
+            return;
+        }
         GeneralQV::SeleccionarPrimerElemento(lsvDeclaraciones_);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.RellenarListaDeclaraciones\n");
@@ -280,7 +292,7 @@ void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
 
 void frmQVListaDeclaraciones::InicializarColumnas(int filas) {
     try {
-        lsvDeclaraciones_->clear();
+        declaraciones_->Mostrar(nullptr);
         columnas_.ColocarColumnas(kAnchos, kAnchoTotalConBarra, filas > GeneralQV::ListaConCabeceras::kFilasSinBarra, 2,
                                   false);
         // The amounts' headings are right-aligned over their figures.
@@ -305,9 +317,11 @@ void frmQVListaDeclaraciones::AnadirCaptions() {
     texto("lblNumPer", GeneralQV::CargarTexto(158));
 }
 
-QTreeWidgetItem* frmQVListaDeclaraciones::Fila() const { return lsvDeclaraciones_->currentItem(); }
+int frmQVListaDeclaraciones::Fila() const { return GeneralQV::FilaActual(lsvDeclaraciones_); }
 
-bool frmQVListaDeclaraciones::FilaElegida() const { return Fila() && Fila()->isSelected(); }
+QString frmQVListaDeclaraciones::TextoFila(int columna) const { return declaraciones_->Texto(Fila(), columna); }
+
+bool frmQVListaDeclaraciones::FilaElegida() const { return GeneralQV::FilaSeleccionada(lsvDeclaraciones_); }
 
 void frmQVListaDeclaraciones::PresentaBotones() {
     const bool nueva = blnNuevaDeclaracion_;
@@ -336,11 +350,11 @@ void frmQVListaDeclaraciones::PresentaBotones() {
     }
     for (QPushButton* boton : comandos) boton->setEnabled(true);
     // Only a permit of the gambling kinds prints.
-    if (!cQVNuevaDec::PermisoDeJuego(Fila() ? Fila()->text(3) : QString())) comando("cmdImpOfi")->setEnabled(false);
-    if (QTreeWidgetItem* fila = Fila()) {
-        lsvDeclaraciones_->scrollToItem(fila);
+    if (!cQVNuevaDec::PermisoDeJuego(Fila() >= 0 ? TextoFila(3) : QString())) comando("cmdImpOfi")->setEnabled(false);
+    if (Fila() >= 0) {
+        GeneralQV::MostrarFilaActual(lsvDeclaraciones_);
         if (isVisible()) lsvDeclaraciones_->setFocus();
-        fila->setSelected(true);
+        GeneralQV::SeleccionarFilaActual(lsvDeclaraciones_);
     }
 }
 
@@ -384,12 +398,11 @@ bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
 void frmQVListaDeclaraciones::AbrirDeclaracion() {
     if (!FilaElegida()) return;
     Comun::Ganchos::PunteroOcupado ocupado;
-    const QTreeWidgetItem* fila = Fila();
     cQVDeclaraciones& d = gDeclaraciones();
-    d.Periodo = static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt());
-    d.Ejercicio = static_cast<std::int16_t>(fila->text(1).toInt());
-    d.NUMPER = fila->text(3);
-    d.CSCI = fila->text(0).toInt();
+    d.Periodo = static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(TextoFila(2)).toInt());
+    d.Ejercicio = static_cast<std::int16_t>(TextoFila(1).toInt());
+    d.NUMPER = TextoFila(3);
+    d.CSCI = TextoFila(0).toInt();
     DejarPasarMensajes();
     d.InicializarDatos();
     // The list goes once the editor is on screen.
@@ -411,7 +424,7 @@ void frmQVListaDeclaraciones::cmdeli_Click() {
         lsvDeclaraciones_->setFocus();
         return;
     }
-    gListaDeclaraciones().EliminarDeclaracion(Fila()->text(0).toInt());
+    gListaDeclaraciones().EliminarDeclaracion(TextoFila(0).toInt());
     gListaDeclaraciones().RellenarDeclaraciones(0, 0);
     RellenarListaDeclaraciones();
     DejarPasarMensajes();
@@ -436,10 +449,9 @@ void frmQVListaDeclaraciones::Cerrar() { SalidasLista::MostrarSelectorDeclarante
 
 void frmQVListaDeclaraciones::cmdImpOfi_Click() {
     if (!FilaElegida()) return;
-    const QTreeWidgetItem* fila = Fila();
-    SalidasLista::Imprimir(static_cast<std::int16_t>(fila->text(1).toInt()),
-                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(fila->text(2)).toInt()),
-                           SeleccionDeUna(fila->text(0), fila->text(3)));
+    SalidasLista::Imprimir(static_cast<std::int16_t>(TextoFila(1).toInt()),
+                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(TextoFila(2)).toInt()),
+                           SeleccionDeUna(TextoFila(0), TextoFila(3)));
     lsvDeclaraciones_->setFocus();
 }
 
@@ -460,8 +472,7 @@ void frmQVListaDeclaraciones::cmdImpVarias_Click() {
 }
 
 void frmQVListaDeclaraciones::AlDescargar() {
-    if (QTreeWidgetItem* fila = Fila(); fila && lsvDeclaraciones_->topLevelItemCount() > 0)
-        gListaDeclaraciones().SelCSCI = fila->text(0).toInt();
+    if (Fila() >= 0) gListaDeclaraciones().SelCSCI = TextoFila(0).toInt();
 }
 
 bool frmQVListaDeclaraciones::CerrarDesdeFuera() {

@@ -11,8 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
+
+namespace GeneralQV {
+class ModeloArreglo;
+}
 
 // The current declarant's form-073 declarations with their amounts, and the
 // panel in which a new one is started: list mode and new-declaration mode.
@@ -42,7 +46,10 @@ private:
     void InicializarColumnas(int filas);
     void AnadirCaptions();
     bool FilaElegida() const;
-    QTreeWidgetItem* Fila() const;
+    // The current row, or -1.
+    int Fila() const;
+    // A text of the current row.
+    QString TextoFila(int columna) const;
 
     // The commands, each reporting its own errors.
     void Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)());
@@ -73,7 +80,8 @@ private:
 
     bool blnNuevaDeclaracion_ = false;
 
-    QTreeWidget* lsvDeclaraciones_;
+    GeneralQV::ModeloArreglo* declaraciones_;
+    QTreeView* lsvDeclaraciones_;
     GeneralQV::ListaConCabeceras columnas_;
     BloqueDeclarante declarante_;
 

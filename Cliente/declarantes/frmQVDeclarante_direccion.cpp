@@ -36,7 +36,7 @@ void frmQVDeclarante::MostrarLista(QTreeWidget* lista, QToolButton* boton, QLine
             }
         }
     }
-    if (lista->topLevelItemCount() > 0) GeneralQV::SeleccionarElemento(lista, static_cast<std::int16_t>(fila + 1));
+    if (lista->topLevelItemCount() > 0) GeneralQV::SeleccionarElemento(lista, fila + 1);
     lista->setFocus();
 }
 

@@ -6,7 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVOptDecl.h"
@@ -15,14 +19,15 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/nucleo/orden_textos.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
@@ -45,33 +50,31 @@ constexpr int kAltoLista = 300;
 constexpr int kMarcoLista = 2;
 constexpr int kBarraVertical = 250 / 15;
 
-// A declarant's row: it sorts by its NIF or name as made, in the order of the
-// program's lists, without asking the view for each one.
-class FilaDeclarante : public QTreeWidgetItem {
-public:
-    FilaDeclarante(const QString& clave, const QString& nif, const QString& nombre, const QString& municipio,
-                   const QString& provincia)
-        : nif_(nif), nombre_(nombre) {
-        // The last column first: the row makes room for all its columns at once.
-        setText(4, provincia);
-        setText(3, municipio);
-        setText(2, nombre);
-        setText(1, nif);
-        setText(0, clave);
-    }
-    bool operator<(const QTreeWidgetItem& otra) const override {
-        const auto& fila = static_cast<const FilaDeclarante&>(otra);
-        switch (treeWidget()->sortColumn()) {
-            case 1: return GeneralQV::CompararTextos(nif_, fila.nif_) < 0;
-            case 2: return GeneralQV::CompararTextos(nombre_, fila.nombre_) < 0;
-            default: return QTreeWidgetItem::operator<(otra);
-        }
-    }
-
-private:
-    QString nif_;
-    QString nombre_;
-};
+// The columns of ListaDeclarantes (key, NIF, name, municipality, province
+// code) as the chooser shows them: the key in four digits, the texts without
+// their blanks, the province by its name.
+std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclarantes() {
+    auto texto = [](int columna) {
+        return [tal = GeneralQV::TextoDe(columna)](const Comun::Variant& lista, int fila) { return tal(lista, fila).trimmed(); };
+    };
+    // Declarants share few provinces: each name is asked once.
+    auto provincias = std::make_shared<QHash<std::int16_t, QString>>();
+    auto provincia = [provincias](const Comun::Variant& lista, int fila) {
+        const std::int16_t codigo = lista(4, fila).CInt();
+        auto nombre = provincias->find(codigo);
+        if (nombre == provincias->end())
+            nombre = provincias->insert(codigo, GeneralQV::NombreProvincia(codigo).toUpper().trimmed());
+        return *nombre;
+    };
+    auto clave = [](const Comun::Variant& lista, int fila) {
+        return QString::number(lista(0, fila).CLng()).rightJustified(4, QLatin1Char('0'));
+    };
+    std::vector<GeneralQV::ColumnaArreglo> columnas{{QStringLiteral("Clave"), clave}};
+    for (int columna = 1; columna <= 3; ++columna)
+        columnas.push_back({GeneralQV::CargarTexto(kTitulosColumnas[columna - 1]), texto(columna)});
+    columnas.push_back({GeneralQV::CargarTexto(kTitulosColumnas[3]), provincia});
+    return columnas;
+}
 
 // The columns side by side, with the list's frame and room for its vertical
 // scroll bar, so that no row needs scrolling sideways.
@@ -103,22 +106,17 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     picOrden_->setGeometry(0, kArribaBanda + 2, 14, kAltoBanda - 4);
     picOrden_->setVisible(false);
 
-    lsvDeclarantes_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvDeclarantes");
-    lsvDeclarantes_->setRootIsDecorated(false);
-    lsvDeclarantes_->setHeaderHidden(true);
-    lsvDeclarantes_->setAllColumnsShowFocus(true);
-    lsvDeclarantes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    declarantes_ = new GeneralQV::ModeloArreglo(ColumnasDeclarantes());
+    lsvDeclarantes_ = GeneralQV::CrearVistaLista(this, "lsvDeclarantes", declarantes_);
     lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Rows of one line each: the view need not measure every row of a long list.
-    lsvDeclarantes_->setUniformRowHeights(true);
     lsvDeclarantes_->setGeometry(kMargen, kArribaBanda + kAltoBanda, AnchoLista(), kAltoLista);
     lsvDeclarantes_->installEventFilter(this);
-    connect(lsvDeclarantes_, &QTreeWidget::itemClicked, this, [this] {
+    connect(lsvDeclarantes_, &QTreeView::clicked, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_Click", [this] { PresentaBotones(); });
     });
-    connect(lsvDeclarantes_, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(lsvDeclarantes_, &QTreeView::doubleClicked, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_DblClick", [this] {
-            if (FilaElegida()) Aceptar();
+            if (GeneralQV::FilaSeleccionada(lsvDeclarantes_)) Aceptar();
         });
     });
 
@@ -158,8 +156,12 @@ void frmQVListaDeclarantes::Form_Load() {
 
 void frmQVListaDeclarantes::InicializarDatos() {
     try {
-        lsvDeclarantes_->clear();
-        gListaDeclarantes().vBufferDeclarantes = gListaDeclarantes().ObtenerDeclarantes();
+        declarantes_->Mostrar(nullptr);
+        cQVListaDeclarantes& lista = gListaDeclarantes();
+        // What the menu command read to check the list goes before the new read:
+        // at 100,000 declarants a list is tens of megabytes.
+        lista.vBufferDeclarantes = Comun::Variant();
+        lista.vBufferDeclarantes = lista.ObtenerDeclarantes();
         InicializarLista();
         RellenarLista();
     } catch (...) {
@@ -169,10 +171,6 @@ void frmQVListaDeclarantes::InicializarDatos() {
 
 void frmQVListaDeclarantes::InicializarLista() {
     try {
-        lsvDeclarantes_->setColumnCount(5);
-        QStringList titulos{QStringLiteral("Clave")};
-        for (int texto : kTitulosColumnas) titulos << GeneralQV::CargarTexto(texto);
-        lsvDeclarantes_->setHeaderLabels(titulos);
         int izquierda = lsvDeclarantes_->x() + 1;
         for (int columna = 0; columna < 5; ++columna) {
             const int ancho = GeneralQV::TwipsAPixeles(kAnchos[columna]);
@@ -190,22 +188,10 @@ void frmQVListaDeclarantes::InicializarLista() {
 
 void frmQVListaDeclarantes::RellenarLista() {
     try {
-        const Comun::Variant& lista = gListaDeclarantes().vBufferDeclarantes;
-        // Declarants share few provinces: each name is asked once per fill.
-        QHash<std::int16_t, QString> provincias;
-        // The rows join the list at once: one by one, each would be announced to the view.
-        QList<QTreeWidgetItem*> filas;
-        filas.reserve(lista.UBound(2));
-        for (int i = 1; i <= lista.UBound(2); ++i) {
-            const std::int16_t provincia = lista(4, i).CInt();
-            auto nombre = provincias.find(provincia);
-            if (nombre == provincias.end())
-                nombre = provincias.insert(provincia, GeneralQV::NombreProvincia(provincia).toUpper().trimmed());
-            auto texto = [&](int columna) { return QString::fromStdString(lista(columna, i).CStr()).trimmed(); };
-            filas << new FilaDeclarante(QString::number(lista(0, i).CLng()).rightJustified(4, QLatin1Char('0')),
-                                        texto(1), texto(2), texto(3), *nombre);
-        }
-        lsvDeclarantes_->addTopLevelItems(filas);
+        // The model takes the list whole, not a copy; the view asks only for
+        // the rows it shows.
+        declarantes_->Mostrar(
+            std::make_shared<const Comun::Variant>(std::exchange(gListaDeclarantes().vBufferDeclarantes, Comun::Variant())));
         lsvDeclarantes_->header()->setSortIndicator(1, Qt::AscendingOrder);
         GeneralQV::MostrarOrdenColumna(lsvDeclarantes_, 1, this, picOrden_);
         GeneralQV::SeleccionarPrimerElemento(lsvDeclarantes_);
@@ -219,7 +205,7 @@ void frmQVListaDeclarantes::AnadirCaptions() {
         const bool abrir = gListaDeclarantes().Modo == 0;
         setWindowTitle(GeneralQV::CargarTexto(abrir ? 6 : 7));
         cmdAceptar_->setText(GeneralQV::CargarTexto(abrir ? 28 : 30));
-        picAceptar_->setIcon(style()->standardIcon(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
+        picAceptar_->setIcon(GeneralQV::IconoEstandar(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
         cmdCancelar_->setText(GeneralQV::CargarTexto(29));
         lblCabecera_->setText(GeneralQV::CargarTexto(1));
         lblDeclarantes_->setText(GeneralQV::CargarTexto(31));
@@ -229,14 +215,9 @@ void frmQVListaDeclarantes::AnadirCaptions() {
     }
 }
 
-bool frmQVListaDeclarantes::FilaElegida() const {
-    const QTreeWidgetItem* actual = lsvDeclarantes_->currentItem();
-    return actual && actual->isSelected();
-}
-
 void frmQVListaDeclarantes::PresentaBotones() {
     try {
-        cmdAceptar_->setEnabled(FilaElegida());
+        cmdAceptar_->setEnabled(GeneralQV::FilaSeleccionada(lsvDeclarantes_));
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclarantes.PresentaBotones\n");
     }
@@ -258,9 +239,9 @@ bool frmQVListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
             GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_KeyPress", [&] {
                 if (tecla == Qt::Key_Space) {
-                    if (auto* actual = lsvDeclarantes_->currentItem()) actual->setSelected(true);
+                    GeneralQV::SeleccionarFilaActual(lsvDeclarantes_);
                     PresentaBotones();
-                } else if (FilaElegida()) {
+                } else if (GeneralQV::FilaSeleccionada(lsvDeclarantes_)) {
                     Aceptar();
                 }
             });
@@ -270,7 +251,7 @@ bool frmQVListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Left || tecla == Qt::Key_Up || tecla == Qt::Key_Right || tecla == Qt::Key_Down)
             GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_KeyUp", [this] {
-                if (auto* actual = lsvDeclarantes_->currentItem()) actual->setSelected(true);
+                GeneralQV::SeleccionarFilaActual(lsvDeclarantes_);
                 PresentaBotones();
             });
     }
@@ -279,15 +260,15 @@ bool frmQVListaDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
 
 void frmQVListaDeclarantes::cmdAceptar_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.cmdAceptar_Click", [this] {
-        if (FilaElegida()) Aceptar();
+        if (GeneralQV::FilaSeleccionada(lsvDeclarantes_)) Aceptar();
     });
 }
 
 void frmQVListaDeclarantes::Aceptar() {
     try {
         Comun::Ganchos::PunteroOcupado ocupado;
-        const QTreeWidgetItem* fila = lsvDeclarantes_->currentItem();
-        gDeclarante().CSDE = fila->text(0).toInt();
+        const int fila = GeneralQV::FilaActual(lsvDeclarantes_);
+        gDeclarante().CSDE = declarantes_->Valor(0, fila).CLng();
         if (gListaDeclarantes().Modo == 0) {
             gDeclarante().Modo = 0;
             gDeclarante().InicializaDatos();
@@ -295,7 +276,7 @@ void frmQVListaDeclarantes::Aceptar() {
             // The chooser goes once the form's list has taken over.
             frmQVOptDecl::Mostrar(&MDIQV::Principal());
         } else {
-            const QString texto = GeneralQV::CargarTexto(57) + fila->text(1) + GeneralQV::CargarTexto(58);
+            const QString texto = GeneralQV::CargarTexto(57) + declarantes_->Texto(fila, 1) + GeneralQV::CargarTexto(58);
             if (GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(7), false) == 1)
                 gDeclarante().EliminarDeclarante(gDeclarante().TieneDeclaraciones());
         }

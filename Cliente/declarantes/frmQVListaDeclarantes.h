@@ -5,7 +5,11 @@
 class QLabel;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
+
+namespace GeneralQV {
+class ModeloArreglo;
+}
 
 // The declarant chooser: every stored declarant, to open one (mode 0 of
 // gListaDeclarantes) or to delete one with everything it owns (any other mode).
@@ -30,7 +34,6 @@ private:
     void RellenarLista();
     void AnadirCaptions();
     void Ordenar(int columna);
-    bool FilaElegida() const;
 
     void cmdAceptar_Click();
     void cmdCancelar_Click();
@@ -38,7 +41,8 @@ private:
     void Aceptar();
     void Cancelar();
 
-    QTreeWidget* lsvDeclarantes_;
+    GeneralQV::ModeloArreglo* declarantes_;
+    QTreeView* lsvDeclarantes_;
     QLabel* picOrden_;
     QLabel* lblCabecera_;
     QLabel* lblDeclarantes_;

@@ -12,7 +12,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
@@ -23,6 +26,8 @@
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
+#include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -59,6 +64,21 @@ constexpr int kTextosColumnas[5] = {37, 38, 210, 204, 205};
 
 void DejarPasarMensajes() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+// BufferDeclaraciones_73K as the list shows it: key, exercise, period by its
+// name, the key again as the declaration's number, movement by its name and
+// the number of machines.
+std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclaraciones73K() {
+    return {{QStringLiteral("Clave"), GeneralQV::TextoDe(0)},
+            {GeneralQV::CargarTexto(kTextosColumnas[0]), GeneralQV::TextoDe(1)},
+            {GeneralQV::CargarTexto(kTextosColumnas[1]),
+             [](const Variant& lista, int fila) { return GeneralQV::DameStringPeriodo(lista(2, fila).CInt()); }},
+            {GeneralQV::CargarTexto(kTextosColumnas[2]), GeneralQV::TextoDe(0)},
+            {GeneralQV::CargarTexto(kTextosColumnas[3]),
+             [](const Variant& lista, int fila) {
+                 return GeneralQV::NombreTipoMovimiento(QString::fromStdString(lista(3, fila).CStr()));
+             }},
+            {GeneralQV::CargarTexto(kTextosColumnas[4]), GeneralQV::TextoDe(5), Qt::AlignRight | Qt::AlignVCenter}};
+}
 
 }  // namespace
 
@@ -75,20 +95,21 @@ frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVenta
 
 void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
     auto* imagen = GeneralQV::CrearControl<QLabel>(this, "ImgCabecera");
-    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     imagen->setFixedSize(26, 37);
     principal->addLayout(declarante_.Crear(this, imagen), 0, 0, 1, 2);
 }
 
 void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     // The list under its band of column titles, laid out by the columns' widths.
+    declaraciones_ = new GeneralQV::ModeloArreglo(ColumnasDeclaraciones73K());
     columnas_ = GeneralQV::CrearListaConCabeceras(
-        this, "lsvDeclaraciones", {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"},
+        this, "lsvDeclaraciones", declaraciones_, {"lblEjercicio", "lblPeriodo", "lblNoPer", "lblMovimiento", "lblNoMaq"},
         GeneralQV::TwipsAPixeles(kAnchoListaTwips), GeneralQV::TwipsAPixeles(kAltoListaTwips), kAltoBanda,
         GeneralQV::TwipsAPixeles(GeneralQV::ListaConCabeceras::kAnchoBarra));
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
-    connect(lsvDeclaraciones_, &QTreeWidget::itemClicked, this,
+    connect(lsvDeclaraciones_, &QTreeView::clicked, this,
             [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
 
     using Accion = void (frmQVListaDeclaraciones_73K::*)();
@@ -164,7 +185,7 @@ void frmQVListaDeclaraciones_73K::Form_Activate() {
 
 void frmQVListaDeclaraciones_73K::InicializarLista() {
     try {
-        lsvDeclaraciones_->clear();
+        declaraciones_->Mostrar(nullptr);
         const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
         columnas_.ColocarColumnas(kAnchos, kAnchoMaquinasConBarra,
                                   lista.EsArreglo() && lista.UBound(2) > GeneralQV::ListaConCabeceras::kFilasSinBarra, 1,
@@ -177,7 +198,6 @@ void frmQVListaDeclaraciones_73K::InicializarLista() {
 
 void frmQVListaDeclaraciones_73K::RellenarListaDeclaraciones() {
     try {
-        lsvDeclaraciones_->clear();
         const Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
         // The column headings are placed even when there is no row to show.
         InicializarLista();
@@ -185,23 +205,13 @@ void frmQVListaDeclaraciones_73K::RellenarListaDeclaraciones() {
             NuevaDeclaracion();
             return;
         }
-        for (int i = 1; i <= lista.UBound(2); ++i) {
-            auto* fila = new QTreeWidgetItem(lsvDeclaraciones_);
-            const QString clave = QString::fromStdString(lista(0, i).CStr());
-            fila->setText(0, clave);
-            fila->setText(1, QString::fromStdString(lista(1, i).CStr()));
-            fila->setText(2, GeneralQV::DameStringPeriodo(lista(2, i).CInt()));
-            fila->setText(3, clave);
-            fila->setText(4, GeneralQV::NombreTipoMovimiento(QString::fromStdString(lista(3, i).CStr())));
-            fila->setText(5, QString::fromStdString(lista(5, i).CStr()));
-            fila->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
-        }
+        // A copy: the buffer is refilled by the windows the list leads to.
+        declaraciones_->Mostrar(std::make_shared<const Variant>(lista));
         std::int32_t& elegida = gListaDeclaraciones().SelCSCI;
         // A key that no row holds selects the latest declaration, as no key does.
         GeneralQV::SeleccionarUltimoElemento(lsvDeclaraciones_);
-        for (int i = 0; elegida != 0 && i < lsvDeclaraciones_->topLevelItemCount(); ++i)
-            if (lsvDeclaraciones_->topLevelItem(i)->text(0).toInt() == elegida)
-                GeneralQV::SeleccionarElemento(lsvDeclaraciones_, static_cast<std::int16_t>(i + 1));
+        if (const int fila = elegida != 0 ? declaraciones_->BuscarFila(0, elegida) : -1; fila >= 0)
+            GeneralQV::SeleccionarElemento(lsvDeclaraciones_, fila + 1);
         elegida = 0;
         bNueva_ = false;
         CargarDeclaracionSeleccionada();
@@ -229,7 +239,9 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
     texto("lblCC", GeneralQV::CargarTexto(cQVDeclaraciones_73K::CuentaDeVeinteDigitos(ejercicio) ? 250 : 284));
 }
 
-QTreeWidgetItem* frmQVListaDeclaraciones_73K::Fila() const { return lsvDeclaraciones_->currentItem(); }
+int frmQVListaDeclaraciones_73K::Fila() const { return GeneralQV::FilaActual(lsvDeclaraciones_); }
+
+QString frmQVListaDeclaraciones_73K::TextoFila(int columna) const { return declaraciones_->Texto(Fila(), columna); }
 
 void frmQVListaDeclaraciones_73K::PresentaBotones() {
     auto boton = [this](const char* nombre) { return findChild<QPushButton*>(QLatin1String(nombre)); };
@@ -258,7 +270,7 @@ void frmQVListaDeclaraciones_73K::PresentaBotones() {
         for (const char* nombre : comandos) boton(nombre)->setEnabled(false);
         lblNuevaDec_->setText(GeneralQV::CargarTexto(81));
     } else {
-        if (QTreeWidgetItem* fila = Fila()) fila->setSelected(true);
+        GeneralQV::SeleccionarFilaActual(lsvDeclaraciones_);
         lblNuevaDec_->setText(GeneralQV::CargarTexto(103));
         gListaDeclaraciones().NumeroDeDeclaraciones_73K(0, 0);
         if (gListaDeclaraciones().NumDecla_73K > 0) {
@@ -277,7 +289,7 @@ bool frmQVListaDeclaraciones_73K::eventFilter(QObject* objeto, QEvent* evento) {
     if (tipo == QEvent::KeyRelease && objeto == lsvDeclaraciones_) {
         // A row reached with the keyboard is shown as a clicked one is, so
         // that the panel and Borrar always mean the highlighted row.
-        if (Fila() && Fila()->text(0).toInt() != gListaDeclaraciones().SelCSCI)
+        if (Fila() >= 0 && TextoFila(0).toInt() != gListaDeclaraciones().SelCSCI)
             Comando("lsvDeclaraciones_KeyUp", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada);
     } else if (objeto == txtEjercicio_ && tipo == QEvent::FocusOut) {
         Comando("txtEjercicio_LostFocus", &frmQVListaDeclaraciones_73K::MostrarMarcoCuenta);
@@ -327,8 +339,8 @@ void frmQVListaDeclaraciones_73K::cmdeli_Click() {
         lsvDeclaraciones_->setFocus();
         return;
     }
-    if (!gListaDeclaraciones().BufferDeclaraciones_73K.EsArreglo() || !Fila()) return;
-    gListaDeclaraciones().EliminarDeclaracion_73K(Fila()->text(0).toInt());
+    if (!gListaDeclaraciones().BufferDeclaraciones_73K.EsArreglo() || Fila() < 0) return;
+    gListaDeclaraciones().EliminarDeclaracion_73K(TextoFila(0).toInt());
     gListaDeclaraciones().SelCSCI = 0;
     gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
     RellenarListaDeclaraciones();
@@ -337,10 +349,9 @@ void frmQVListaDeclaraciones_73K::cmdeli_Click() {
 }
 
 void frmQVListaDeclaraciones_73K::cmdImpOfi_Click() {
-    const QTreeWidgetItem* fila = Fila();
-    if (!fila) return;
-    OrdenesImpresion::ImprimirDeclaracion73K(lsvDeclaraciones_, fila->text(0),
-                                             static_cast<std::int16_t>(fila->text(1).toInt()), fila->text(2));
+    if (Fila() < 0) return;
+    OrdenesImpresion::ImprimirDeclaracion73K(lsvDeclaraciones_, TextoFila(0), static_cast<std::int16_t>(TextoFila(1).toInt()),
+                                             TextoFila(2));
 }
 
 void frmQVListaDeclaraciones_73K::cmdDte_Click() {
@@ -351,12 +362,12 @@ void frmQVListaDeclaraciones_73K::cmdDte_Click() {
 }
 
 void frmQVListaDeclaraciones_73K::cmdCenso_Click() {
-    const int filas = lsvDeclaraciones_->topLevelItemCount();
+    const int filas = declaraciones_->Filas();
     if (filas == 0) return;
     // The latest declaration, whichever row is selected.
-    const QTreeWidgetItem* ultima = lsvDeclaraciones_->topLevelItem(filas - 1);
-    Salidas73K::MostrarCensoTeorico(ultima->text(1).toInt(),
-                                    static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(ultima->text(2)).toInt()));
+    Salidas73K::MostrarCensoTeorico(
+        declaraciones_->Texto(filas - 1, 1).toInt(),
+        static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(declaraciones_->Texto(filas - 1, 2)).toInt()));
 }
 
 void frmQVListaDeclaraciones_73K::cmdCerrarDec_Click() {
@@ -366,7 +377,7 @@ void frmQVListaDeclaraciones_73K::cmdCerrarDec_Click() {
 }
 
 void frmQVListaDeclaraciones_73K::cmdCancelar_Click() {
-    if (lsvDeclaraciones_->topLevelItemCount() == 0) {
+    if (declaraciones_->Filas() == 0) {
         cmdCerrarDec_Click();
         return;
     }
@@ -430,7 +441,7 @@ void frmQVListaDeclaraciones_73K::optA_Click() {
 
 void frmQVListaDeclaraciones_73K::optB_Click() {
     if (!bActivo_) return;
-    if (!bNueva_ && Fila() && Fila()->text(5).toInt() > 0 &&
+    if (!bNueva_ && Fila() >= 0 && TextoFila(5).toInt() > 0 &&
         GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoBorrarMaquinas), GeneralQV::CargarTexto(kTituloCambioMovimiento),
                            false) != 1) {
         CargarDeclaracionSeleccionada();

@@ -11,8 +11,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QTreeView;
 class QTreeWidget;
-class QTreeWidgetItem;
+
+namespace GeneralQV {
+class ModeloArreglo;
+}
 
 // The current declarant's form-73K declarations, and the panel that shows
 // the selected one, or a new one, with its movement, exercise, quarter and
@@ -45,7 +49,10 @@ private:
     void Form_Activate();
     void InicializarLista();
     void AnadirCaptions();
-    QTreeWidgetItem* Fila() const;
+    // The current row, or -1.
+    int Fila() const;
+    // A text of the current row.
+    QString TextoFila(int columna) const;
 
     // The commands, each reporting its own errors.
     void Comando(const char* evento, void (frmQVListaDeclaraciones_73K::*accion)());
@@ -88,7 +95,8 @@ private:
     bool bNueva_ = false;
     bool bActivo_ = false;
 
-    QTreeWidget* lsvDeclaraciones_;
+    GeneralQV::ModeloArreglo* declaraciones_;
+    QTreeView* lsvDeclaraciones_;
     GeneralQV::ListaConCabeceras columnas_;
     BloqueDeclarante declarante_;
 

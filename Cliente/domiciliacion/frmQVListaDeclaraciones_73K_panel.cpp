@@ -20,6 +20,8 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -114,8 +116,8 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         botones->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCancelButton));
     panel->addLayout(botones, 7, 0, 1, 3);
 
     // The quarters drop down over the window, under the quarter box.
@@ -176,13 +178,14 @@ void frmQVListaDeclaraciones_73K::CrearCuentas() {
 }
 
 void frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada() {
-    QTreeWidgetItem* fila = Fila();
-    if (!fila) return;
-    const int r = lsvDeclaraciones_->indexOfTopLevelItem(fila) + 1;
-    const Comun::Variant& lista = gListaDeclaraciones().BufferDeclaraciones_73K;
+    const int fila = Fila();
+    if (fila < 0) return;
+    // The list's own copy of the buffer, row by row as shown.
+    const Comun::Variant& lista = *declaraciones_->Arreglo();
+    const int r = declaraciones_->FilaArreglo(fila);
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     d.Modificado = false;
-    d.CSCD = fila->text(0).toInt();
+    d.CSCD = TextoFila(0).toInt();
     d.Ejercicio = lista(1, r).CInt();
     d.Periodo = static_cast<std::int16_t>(lista(2, r).CDbl());
     d.RepartirCuenta(QString::fromStdString(lista(4, r).CStr()));
@@ -250,7 +253,7 @@ void frmQVListaDeclaraciones_73K::NuevaDeclaracion() {
 void frmQVListaDeclaraciones_73K::GuardarCambiosDeclaracion() {
     const std::int32_t movimiento = gDeclaraciones_73K().TipoMov;
     if (movimiento == kAlta) {
-        if (!Fila() || Fila()->text(5).toInt() <= 0) {
+        if (Fila() < 0 || TextoFila(5).toInt() <= 0) {
             AbrirMaquinas();
             return;
         }
@@ -328,7 +331,7 @@ void frmQVListaDeclaraciones_73K::AbrirPeriodos() {
     int elegido = 1;
     for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
         if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = i + 1;
-    GeneralQV::SeleccionarElemento(lsvPeriodos_, static_cast<std::int16_t>(elegido));
+    GeneralQV::SeleccionarElemento(lsvPeriodos_, elegido);
     lsvPeriodos_->setFocus();
 }
 

@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <memory>
+#include <vector>
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
@@ -24,6 +27,8 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -49,6 +54,18 @@ constexpr int kAnchoMarcaConBarra = 950;
 constexpr int kAltoListaTwips = 3465;
 constexpr int kAltoBanda = 17;
 constexpr int kTextosColumnas[3] = {211, 158, 209};
+
+// BufferMaquinas_73K as the list shows it: key, line number, permit and the
+// mark by its name.
+std::vector<GeneralQV::ColumnaArreglo> ColumnasMaquinas() {
+    return {{QStringLiteral("Clave"), GeneralQV::TextoDe(0)},
+            {GeneralQV::CargarTexto(kTextosColumnas[0]), [](const Variant&, int fila) { return QString::number(fila); }},
+            {GeneralQV::CargarTexto(kTextosColumnas[1]), GeneralQV::TextoDe(2)},
+            {GeneralQV::CargarTexto(kTextosColumnas[2]), [](const Variant& maquinas, int fila) {
+                 const Variant& marca = maquinas(3, fila);
+                 return GeneralQV::NombreAltaBaja(marca.EsNull() ? QString() : QString::fromStdString(marca.CStr()));
+             }}};
+}
 
 constexpr int kTextoLimite = 234;
 constexpr int kTituloLimite = 235;
@@ -86,7 +103,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
     cabecera->setFrameShape(QFrame::Box);
     auto* rejilla = new QGridLayout(cabecera);
     auto* imagen = GeneralQV::CrearControl<QLabel>(cabecera, "ImgCabecera");
-    imagen->setPixmap(style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDte"), 0, 0, 1, 3);
     rejilla->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
     const char* const filas[3][2] = {{"lblNIF", "lblDNI"}, {"lblDeclarante", "lblDec"}, {"lblEmpOperadora", "lblEmpOpe"}};
@@ -125,14 +142,15 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
 void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
     int anchoTwips = 0;
     for (int ancho : kAnchos) anchoTwips += ancho;
+    maquinas_ = new GeneralQV::ModeloArreglo(ColumnasMaquinas());
     columnas_ = GeneralQV::CrearListaConCabeceras(
-        this, "lsvMaquinas", {"lblNoLinea", "lblPermiso", "lblAltaBaja"}, GeneralQV::TwipsAPixeles(anchoTwips),
+        this, "lsvMaquinas", maquinas_, {"lblNoLinea", "lblPermiso", "lblAltaBaja"}, GeneralQV::TwipsAPixeles(anchoTwips),
         GeneralQV::TwipsAPixeles(kAltoListaTwips), kAltoBanda,
         GeneralQV::TwipsAPixeles(GeneralQV::ListaConCabeceras::kAnchoBarra));
     lsvMaquinas_ = columnas_.lista;
     lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
     lsvMaquinas_->installEventFilter(this);
-    connect(lsvMaquinas_, &QTreeWidget::itemClicked, this,
+    connect(lsvMaquinas_, &QTreeView::clicked, this,
             [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
@@ -149,7 +167,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         comandos->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
     comandos->addStretch();
     principal->addLayout(comandos, 2, 0);
 }
@@ -188,8 +206,8 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
 
     QPushButton* aceptar = GeneralQV::CrearBoton(marco, "cmdAceptar", {});
     QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
-    aceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    cancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    aceptar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
+    cancelar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
     connect(aceptar, &QPushButton::clicked, this,
             [this] { Comando("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click); });
     connect(cancelar, &QPushButton::clicked, this,
@@ -251,7 +269,7 @@ void frmQVListaMaquinas_73K::Form_Activate() {
 
 void frmQVListaMaquinas_73K::InicializarLista() {
     try {
-        lsvMaquinas_->clear();
+        maquinas_->Mostrar(nullptr);
         columnas_.ColocarColumnas(kAnchos, kAnchoMarcaConBarra,
                                   Maquinas().NumeroMaquinas() > GeneralQV::ListaConCabeceras::kFilasSinBarra, 1, true);
     } catch (...) {
@@ -261,7 +279,6 @@ void frmQVListaMaquinas_73K::InicializarLista() {
 
 void frmQVListaMaquinas_73K::RellenarListaDeclaraciones() {
     try {
-        lsvMaquinas_->clear();
         const Variant& maquinas = Maquinas().BufferMaquinas_73K;
         // The column headings are placed even when there is no row to show.
         InicializarLista();
@@ -270,19 +287,11 @@ void frmQVListaMaquinas_73K::RellenarListaDeclaraciones() {
             MostrarMaquina();
             return;
         }
-        for (int i = 1; i <= maquinas.UBound(2); ++i) {
-            auto* fila = new QTreeWidgetItem(lsvMaquinas_);
-            fila->setText(0, QString::fromStdString(maquinas(0, i).CStr()));
-            fila->setText(1, QString::number(i));
-            fila->setText(2, QString::fromStdString(maquinas(2, i).CStr()));
-            const Variant& marca = maquinas(3, i);
-            fila->setText(3, GeneralQV::NombreAltaBaja(marca.EsNull() ? QString() : QString::fromStdString(marca.CStr())));
-        }
+        maquinas_->Mostrar(std::make_shared<const Variant>(maquinas));
         std::int32_t& elegida = Maquinas().selCSMA;
         GeneralQV::SeleccionarUltimoElemento(lsvMaquinas_);
-        for (int i = 0; elegida != 0 && i < lsvMaquinas_->topLevelItemCount(); ++i)
-            if (lsvMaquinas_->topLevelItem(i)->text(0).toInt() == elegida)
-                GeneralQV::SeleccionarElemento(lsvMaquinas_, static_cast<std::int16_t>(i + 1));
+        if (const int fila = elegida != 0 ? maquinas_->BuscarFila(0, elegida) : -1; fila >= 0)
+            GeneralQV::SeleccionarElemento(lsvMaquinas_, fila + 1);
         elegida = 0;
         bNueva_ = false;
         MostrarMaquina();
@@ -343,8 +352,8 @@ void frmQVListaMaquinas_73K::ApagarOpciones() {
 void frmQVListaMaquinas_73K::MostrarMaquina() {
     cQVMaquinas_73K& m = Maquinas();
     m.Modificado = false;
-    QTreeWidgetItem* fila = lsvMaquinas_->currentItem();
-    if (!m.BufferMaquinas_73K.EsArreglo() || bNueva_ || !fila) {
+    const int fila = GeneralQV::FilaActual(lsvMaquinas_);
+    if (!m.BufferMaquinas_73K.EsArreglo() || bNueva_ || fila < 0) {
         // A new machine of a modification is proposed as an addition.
         if (Modificacion())
             optA_->setChecked(true);
@@ -354,10 +363,10 @@ void frmQVListaMaquinas_73K::MostrarMaquina() {
         RecogerMaquina();
         return;
     }
-    m.selCSMA = fila->text(0).toInt();
-    GeneralQV::MostrarTexto(txtNumPer_, fila->text(2));
+    m.selCSMA = maquinas_->Texto(fila, 0).toInt();
+    GeneralQV::MostrarTexto(txtNumPer_, maquinas_->Texto(fila, 2));
     bActivo_ = false;
-    const Variant& marca = m.BufferMaquinas_73K(3, lsvMaquinas_->indexOfTopLevelItem(fila) + 1);
+    const Variant& marca = m.BufferMaquinas_73K(3, maquinas_->FilaArreglo(fila));
     const QString letra = marca.EsNull() ? QString() : QString::fromStdString(marca.CStr());
     if (letra == QLatin1String("A"))
         optA_->setChecked(true);
@@ -381,8 +390,8 @@ void frmQVListaMaquinas_73K::PresentaBotones() {
     lsvMaquinas_->setEnabled(!bNueva_);
     if (bNueva_)
         lsvMaquinas_->clearSelection();
-    else if (QTreeWidgetItem* fila = lsvMaquinas_->currentItem())
-        fila->setSelected(true);
+    else
+        GeneralQV::SeleccionarFilaActual(lsvMaquinas_);
     for (const char* nombre : {"cmdnuedecla", "cmdeli", "cmdCerrarDec"}) boton(nombre)->setEnabled(!bNueva_);
     const bool modificado = Maquinas().Modificado;
     boton("cmdAceptar")->setEnabled(modificado);
@@ -401,7 +410,8 @@ void frmQVListaMaquinas_73K::PresentaBotones() {
 bool frmQVListaMaquinas_73K::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyRelease && objeto == lsvMaquinas_) {
         // A machine reached with the keyboard is shown as a clicked one is.
-        if (lsvMaquinas_->currentItem() && lsvMaquinas_->currentItem()->text(0).toInt() != Maquinas().selCSMA)
+        if (const int fila = GeneralQV::FilaActual(lsvMaquinas_);
+            fila >= 0 && maquinas_->Texto(fila, 0).toInt() != Maquinas().selCSMA)
             Comando("lsvMaquinas_KeyUp", &frmQVListaMaquinas_73K::MostrarMaquina);
     } else if (objeto == txtNumPer_ && evento->type() == QEvent::FocusIn) {
         txtNumPer_->selectAll();
@@ -491,7 +501,7 @@ void frmQVListaMaquinas_73K::CompletarMarcas() {
 }
 
 void frmQVListaMaquinas_73K::cmdCancelar_Click() {
-    if (lsvMaquinas_->topLevelItemCount() == 0) {
+    if (maquinas_->Filas() == 0) {
         bNueva_ = true;
         VolverALista();
         return;

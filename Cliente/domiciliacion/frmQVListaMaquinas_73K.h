@@ -9,8 +9,11 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
+
+namespace GeneralQV {
+class ModeloArreglo;
+}
 
 // The machine list of the current form-73K declaration, at most 44, with
 // the frame in which one machine is created or edited. Accepting a machine
@@ -64,7 +67,8 @@ private:
     bool bNueva_ = false;
     bool bActivo_ = false;
 
-    QTreeWidget* lsvMaquinas_;
+    GeneralQV::ModeloArreglo* maquinas_;
+    QTreeView* lsvMaquinas_;
     GeneralQV::ListaConCabeceras columnas_;
     QLabel* lblNuevaDec_;
     QLineEdit* txtNumPer_;

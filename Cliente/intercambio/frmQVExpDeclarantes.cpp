@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include <algorithm>
+#include <memory>
 
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
@@ -14,12 +17,12 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
-#include "Cliente/shell/formularios/dos_listas.h"
+#include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/nucleo/orden_textos.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
@@ -43,30 +46,20 @@ constexpr int kAncho = kIzquierdaExp + kAnchoLista + kMargen;
 constexpr int kArribaBotones = kArribaLista + kAltoLista + 12;
 constexpr int kAlto = kArribaBotones + 28 + kMargen;
 
-// A declarant's row, sorted by the text of the sort column in the order of
-// the program's lists.
-class FilaExportable : public QTreeWidgetItem {
-public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem& otra) const override {
-        const int columna = treeWidget()->sortColumn();
-        return GeneralQV::CompararTextos(text(columna), otra.text(columna)) < 0;
-    }
-};
-
-QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
-    auto* lista = GeneralQV::CrearControl<QTreeWidget>(padre, nombre);
-    lista->setRootIsDecorated(false);
-    lista->setHeaderHidden(true);
-    lista->setAllColumnsShowFocus(true);
-    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+// A list of declarants (the hidden key, the NIF, the name) as the server
+// returns them.
+QTreeView* Lista(QWidget* padre, const char* nombre, int izquierda) {
+    auto* modelo = new GeneralQV::ModeloArreglo({{QStringLiteral("Clave"), GeneralQV::TextoDe(0)},
+                                                  {GeneralQV::CargarTexto(35), GeneralQV::TextoDe(1)},
+                                                  {GeneralQV::CargarTexto(36), GeneralQV::TextoDe(2)}});
+    QTreeView* lista = GeneralQV::CrearVistaLista(padre, nombre, modelo);
     lista->setGeometry(izquierda, kArribaLista, kAnchoLista, kAltoLista);
     return lista;
 }
 
 QPushButton* Mover(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, int arriba) {
     QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
-    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setIcon(GeneralQV::IconoEstandar(icono));
     boton->setGeometry(kMargen + kAnchoLista + kMargen, arriba, kAnchoMover, 30);
     return boton;
 }
@@ -90,6 +83,8 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
     }
     lsvDeclarantes_ = Lista(this, "lsvDeclarantes", kMargen);
     lsvDeclarantesExp_ = Lista(this, "lsvDeclarantesExp", kIzquierdaExp);
+    existentes_ = qobject_cast<GeneralQV::ModeloArreglo*>(lsvDeclarantes_->model());
+    elegidos_ = qobject_cast<GeneralQV::ModeloArreglo*>(lsvDeclarantesExp_->model());
 
     const int medio = kArribaLista + kAltoLista / 2;
     cmdUnoF_ = Mover(this, "cmdUnoF", QStyle::SP_ArrowRight, medio - 80);
@@ -107,15 +102,15 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
     cmdAceptar_->setGeometry(derecha - 110 - 30 - 110 - 26, kArribaBotones, 110, 28);
     picAceptar->setGeometry(derecha - 110 - 30 - 110 - 26 - 26, kArribaBotones + 3, 22, 22);
 
-    for (QTreeWidget* lista : {lsvDeclarantes_, lsvDeclarantesExp_}) {
+    for (QTreeView* lista : {lsvDeclarantes_, lsvDeclarantesExp_}) {
         lista->installEventFilter(this);
-        connect(lista, &QTreeWidget::itemClicked, this, [this, lista] {
+        connect(lista, &QTreeView::clicked, this, [this, lista] {
             GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_Click",
                                          [this, lista] { Lista_Click(lista); });
         });
-        connect(lista, &QTreeWidget::itemDoubleClicked, this, [this, lista] {
+        connect(lista, &QTreeView::doubleClicked, this, [this, lista] {
             GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.lsvDeclarantes_DblClick", [this, lista] {
-                if (lista->topLevelItemCount() > 0 && lista->currentItem()) MoverUnoDesde(lista);
+                if (GeneralQV::FilaActual(lista) >= 0) MoverUnoDesde(lista);
             });
         });
     }
@@ -176,13 +171,9 @@ void frmQVExpDeclarantes::AnadirCaptions() {
 
 void frmQVExpDeclarantes::InicializarLista() {
     try {
-        const QStringList titulos{QStringLiteral("Clave"), GeneralQV::CargarTexto(35), GeneralQV::CargarTexto(36)};
-        QTreeWidget* listas[] = {lsvDeclarantes_, lsvDeclarantesExp_};
+        QTreeView* listas[] = {lsvDeclarantes_, lsvDeclarantesExp_};
         for (int i = 0; i < 2; ++i) {
-            QTreeWidget* lista = listas[i];
-            lista->clear();
-            lista->setColumnCount(3);
-            lista->setHeaderLabels(titulos);
+            QTreeView* lista = listas[i];
             GeneralQV::OcultarColumnaClave(lista);
             lista->setColumnWidth(1, GeneralQV::TwipsAPixeles(kAnchoNif));
             lista->setColumnWidth(2, GeneralQV::TwipsAPixeles(kAnchoNombre));
@@ -197,59 +188,58 @@ void frmQVExpDeclarantes::InicializarLista() {
     }
 }
 
-void frmQVExpDeclarantes::RellenarLista(QTreeWidget* lista) {
+void frmQVExpDeclarantes::RellenarLista(QTreeView* lista) {
     try {
-        lista->clear();
-        lsvDeclarantesExp_->clear();
         lista->setSortingEnabled(false);
-        const Comun::Variant declarantes = gListaDeclarantes().ObtenerDeclarantes();
-        if (declarantes.EsNull()) return;
-        for (int i = 1; i <= declarantes.UBound(2); ++i) {
-            auto* fila = new FilaExportable(lista);
-            for (int columna = 0; columna <= 2; ++columna)
-                fila->setText(columna, QString::fromStdString(declarantes(columna, i).CStr()));
-        }
+        // One array under both lists: a move passes the row's number.
+        auto declarantes = std::make_shared<const Comun::Variant>(gListaDeclarantes().ObtenerDeclarantes());
+        Modelo(lista)->Mostrar(declarantes);
+        Modelo(lista == lsvDeclarantes_ ? lsvDeclarantesExp_ : lsvDeclarantes_)->Mostrar(declarantes, false);
         lista->clearSelection();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVExpDeclarantes.RellenarLista\n");
     }
 }
 
-QPushButton* frmQVExpDeclarantes::BotonUno(const QTreeWidget* lista) const {
+QPushButton* frmQVExpDeclarantes::BotonUno(const QTreeView* lista) const {
     return lista == lsvDeclarantes_ ? cmdUnoF_ : cmdUnoB_;
 }
 
+GeneralQV::ModeloArreglo* frmQVExpDeclarantes::Modelo(const QTreeView* lista) const {
+    return lista == lsvDeclarantes_ ? existentes_ : elegidos_;
+}
+
 void frmQVExpDeclarantes::PresentaBotones() {
-    const bool existentes = lsvDeclarantes_->topLevelItemCount() > 0;
+    const bool existentes = existentes_->Filas() > 0;
     cmdUnoF_->setEnabled(existentes && GeneralQV::FilaSeleccionada(lsvDeclarantes_));
     cmdTodosF_->setEnabled(existentes);
-    const bool elegidos = lsvDeclarantesExp_->topLevelItemCount() > 0;
+    const bool elegidos = elegidos_->Filas() > 0;
     cmdUnoB_->setEnabled(elegidos && GeneralQV::FilaSeleccionada(lsvDeclarantesExp_));
     cmdTodosB_->setEnabled(elegidos);
     cmdAceptar_->setEnabled(elegidos);
 }
 
-void frmQVExpDeclarantes::Lista_Click(QTreeWidget* lista) {
-    if (lista->topLevelItemCount() > 0 && lista->currentItem()) BotonUno(lista)->setEnabled(true);
+void frmQVExpDeclarantes::Lista_Click(QTreeView* lista) {
+    if (GeneralQV::FilaActual(lista) >= 0) BotonUno(lista)->setEnabled(true);
 }
 
-void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
+void frmQVExpDeclarantes::MoverUno(QTreeView* origen, QTreeView* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
     if (origen == lsvDeclarantes_) destino->setSortingEnabled(false);
     if (!GeneralQV::FilaSeleccionada(origen)) return;
     if (destino == lsvDeclarantes_) destino->setSortingEnabled(false);
-    QTreeWidgetItem* fila = origen->currentItem();
-    auto* nueva = new FilaExportable(destino, QStringList{fila->text(0), fila->text(1), fila->text(2)});
-    destino->setCurrentItem(nueva);
+    GeneralQV::ModeloArreglo* de = Modelo(origen);
+    GeneralQV::ModeloArreglo* a = Modelo(destino);
+    const int fila = GeneralQV::FilaActual(origen);
+    a->AnadirFila(de->FilaArreglo(fila));
+    destino->setCurrentIndex(a->index(a->Filas() - 1, 0));
     destino->header()->setSortIndicator(1, Qt::AscendingOrder);
     GeneralQV::MostrarOrdenColumna(destino, 1, nullptr, nullptr);
     destino->clearSelection();
 
-    const int posicion = origen->indexOfTopLevelItem(fila) + 1;
-    delete fila;
-    if (origen->topLevelItemCount() > 0) {
-        const int k = std::min(posicion, origen->topLevelItemCount());
-        GeneralQV::SeleccionarElemento(origen, static_cast<std::int16_t>(k));
+    de->QuitarFila(fila);
+    if (de->Filas() > 0) {
+        GeneralQV::SeleccionarElemento(origen, std::min(fila + 1, de->Filas()));
         if (origen == lsvDeclarantes_) origen->setFocus();
     }
     if (origen == lsvDeclarantesExp_) {
@@ -262,16 +252,15 @@ void frmQVExpDeclarantes::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
 // Enter and the double click move the row themselves: the move-one button
 // may still be off after a move back, while the arrow keys have highlighted
 // a row since.
-void frmQVExpDeclarantes::MoverUnoDesde(QTreeWidget* lista) {
+void frmQVExpDeclarantes::MoverUnoDesde(QTreeView* lista) {
     if (lista == lsvDeclarantes_)
         MoverUno(lsvDeclarantes_, lsvDeclarantesExp_);
     else
         MoverUno(lsvDeclarantesExp_, lsvDeclarantes_);
 }
 
-void frmQVExpDeclarantes::MoverTodos(QTreeWidget* destino) {
+void frmQVExpDeclarantes::MoverTodos(QTreeView* destino) {
     Comun::Ganchos::PunteroOcupado ocupado;
-    lsvDeclarantes_->clear();
     RellenarLista(destino);
     destino->header()->setSortIndicator(1, Qt::AscendingOrder);
     GeneralQV::MostrarOrdenColumna(destino, 1, nullptr, nullptr);
@@ -279,7 +268,7 @@ void frmQVExpDeclarantes::MoverTodos(QTreeWidget* destino) {
 }
 
 bool frmQVExpDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
-    auto* lista = qobject_cast<QTreeWidget*>(objeto);
+    auto* lista = qobject_cast<QTreeView*>(objeto);
     if ((lista == lsvDeclarantes_ || lista == lsvDeclarantesExp_) && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
@@ -294,9 +283,9 @@ bool frmQVExpDeclarantes::eventFilter(QObject* objeto, QEvent* evento) {
 void frmQVExpDeclarantes::cmdAceptar_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.cmdAceptar_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
-        const int filas = lsvDeclarantesExp_->topLevelItemCount();
+        const int filas = elegidos_->Filas();
         Comun::Variant claves = Comun::Variant::Arreglo(0, filas - 1);
-        for (int i = 0; i < filas; ++i) claves(i) = lsvDeclarantesExp_->topLevelItem(i)->text(0).toInt();
+        for (int i = 0; i < filas; ++i) claves(i) = elegidos_->Valor(0, i).CLng();
         gExportaciones().vBufferDtes = claves;
         // The file window takes over before this one goes: the menus stay off.
         frmQVFicheroAExportar::Mostrar();

@@ -4,7 +4,11 @@
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
+class QTreeView;
+
+namespace GeneralQV {
+class ModeloArreglo;
+}
 
 // The first step of the export: the declarants not chosen on the left, those
 // chosen for the export on the right, and buttons that move one or all.
@@ -27,21 +31,25 @@ private:
     void Form_Activate();
     void AnadirCaptions();
     void InicializarLista();
-    void RellenarLista(QTreeWidget* lista);
+    // Every declarant in `lista`, none in the other.
+    void RellenarLista(QTreeView* lista);
 
-    void Lista_Click(QTreeWidget* lista);
+    void Lista_Click(QTreeView* lista);
     // Moves the highlighted row of `origen` to `destino`, kept in NIF order.
-    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
+    void MoverUno(QTreeView* origen, QTreeView* destino);
     // Moves the highlighted row of `lista` to the other list.
-    void MoverUnoDesde(QTreeWidget* lista);
-    void MoverTodos(QTreeWidget* destino);
+    void MoverUnoDesde(QTreeView* lista);
+    void MoverTodos(QTreeView* destino);
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    QPushButton* BotonUno(const QTreeWidget* lista) const;
+    QPushButton* BotonUno(const QTreeView* lista) const;
+    GeneralQV::ModeloArreglo* Modelo(const QTreeView* lista) const;
 
-    QTreeWidget* lsvDeclarantes_;
-    QTreeWidget* lsvDeclarantesExp_;
+    GeneralQV::ModeloArreglo* existentes_;
+    GeneralQV::ModeloArreglo* elegidos_;
+    QTreeView* lsvDeclarantes_;
+    QTreeView* lsvDeclarantesExp_;
     QPushButton* cmdUnoF_;
     QPushButton* cmdTodosF_;
     QPushButton* cmdUnoB_;

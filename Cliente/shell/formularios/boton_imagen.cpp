@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "controles.h"
+#include "iconos.h"
 
 namespace GeneralQV {
 
@@ -32,7 +33,7 @@ private:
 QToolButton* CrearBotonImagen(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen,
                               QAbstractButton* boton) {
     auto* picture = CrearControl<QToolButton>(padre, nombre);
-    picture->setIcon(padre->style()->standardIcon(imagen));
+    picture->setIcon(IconoEstandar(imagen));
     picture->setAutoRaise(true);
     picture->setFocusPolicy(Qt::NoFocus);
     picture->setEnabled(boton->isEnabled());

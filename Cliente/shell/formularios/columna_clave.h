@@ -1,6 +1,6 @@
 #pragma once
 
-class QTreeWidget;
+class QTreeView;
 
 namespace GeneralQV {
 
@@ -8,6 +8,6 @@ namespace GeneralQV {
 // list's current cell out of it: the arrow keys move from the current cell,
 // and from a hidden one they would highlight another row than the one they
 // make current.
-void OcultarColumnaClave(QTreeWidget* lista);
+void OcultarColumnaClave(QTreeView* lista);
 
 }  // namespace GeneralQV

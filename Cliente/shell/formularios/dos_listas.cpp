@@ -10,17 +10,13 @@
 
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 
 namespace GeneralQV {
-
-bool FilaSeleccionada(const QTreeWidget* lista) {
-    const QTreeWidgetItem* actual = lista->currentItem();
-    return actual && actual->isSelected();
-}
 
 void OrdenarPorPermiso(QTreeWidget* lista) {
     if (lista->topLevelItemCount() == 0) return;
@@ -52,7 +48,7 @@ void MoverFila(QTreeWidget* origen, QTreeWidget* destino, bool siguienteEnOrigen
 
 QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
     QLabel* icono = CrearEtiqueta(padre, nombre);
-    icono->setPixmap(padre->style()->standardIcon(imagen).pixmap(16, 16));
+    icono->setPixmap(IconoEstandar(imagen).pixmap(16, 16));
     icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
     HacerPulsable(icono, [boton] {
         if (boton->isEnabled()) boton->click();
@@ -62,7 +58,7 @@ QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QS
 
 QPushButton* CrearFlecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
     QPushButton* boton = CrearBoton(padre, nombre, {});
-    boton->setIcon(padre->style()->standardIcon(imagen));
+    boton->setIcon(IconoEstandar(imagen));
     ColocarTwips(boton, 4485, arriba, 1410, 315);
     return boton;
 }
@@ -96,7 +92,7 @@ void DosListas::PresentaBotones() const {
     todosB->setEnabled(derecha);
     aceptar->setEnabled(derecha);
     picAceptar->setPixmap(
-        aceptar->style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+        IconoEstandar(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
 }
 
 void DosListas::Click(QTreeWidget* lista) const {

@@ -15,9 +15,6 @@ class QWidget;
 // between which the user moves permits one at a time or all at once.
 namespace GeneralQV {
 
-// True when the list's current row is also selected.
-bool FilaSeleccionada(const QTreeWidget* lista);
-
 // Ascending by permit, with the focus and the current row in view.
 void OrdenarPorPermiso(QTreeWidget* lista);
 

@@ -3,15 +3,16 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
 
 namespace GeneralQV {
 
-ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista,
+ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
                                          int altoBanda, int reserva) {
     ListaConCabeceras l;
@@ -22,12 +23,8 @@ ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista
     l.banda->setFrameShadow(QFrame::Raised);
     l.banda->setGeometry(0, 0, ancho, altoBanda);
     for (const char* nombre : cabeceras) l.cabeceras.push_back(CrearEtiqueta(l.bloque, nombre));
-    l.lista = CrearControl<QTreeWidget>(l.bloque, nombreLista);
-    l.lista->setRootIsDecorated(false);
-    l.lista->setHeaderHidden(true);
+    l.lista = CrearVistaLista(l.bloque, nombreLista, modelo);
     l.lista->header()->setStretchLastSection(false);
-    l.lista->setAllColumnsShowFocus(true);
-    l.lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     l.lista->setGeometry(0, altoBanda, ancho, alto);
     return l;
@@ -36,7 +33,6 @@ ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista
 void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                                         bool cabeceraSobreBarra) {
     const int columnas = static_cast<int>(anchos.size());
-    lista->setColumnCount(columnas);
     int izquierda = TwipsAPixeles(10);
     int anchoTwips = 0;
     for (int columna = 0; columna < columnas; ++columna) {

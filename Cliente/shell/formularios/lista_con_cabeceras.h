@@ -4,9 +4,10 @@
 #include <span>
 #include <vector>
 
+class QAbstractItemModel;
 class QFrame;
 class QLabel;
-class QTreeWidget;
+class QTreeView;
 class QWidget;
 
 namespace GeneralQV {
@@ -22,24 +23,25 @@ struct ListaConCabeceras {
 
     QWidget* bloque = nullptr;
     QFrame* banda = nullptr;
-    QTreeWidget* lista = nullptr;
+    QTreeView* lista = nullptr;
     // One per visible column, in column order.
     std::vector<QLabel*> cabeceras;
 
-    // The columns' widths in twips, the key column first; with `conBarra` the
-    // last is `ultimaConBarra` wide and the list and band take the bar's room
-    // too. Each heading goes over its column, `margen` pixels inside the band
-    // above and below; the last heading also over the bar's room when
-    // `cabeceraSobreBarra`, so that its caption is not cut when its column
-    // narrows.
+    // The columns' widths in twips, one per column of the list's model, the
+    // key column first; with `conBarra` the last is `ultimaConBarra` wide and
+    // the list and band take the bar's room too. Each heading goes over its
+    // column, `margen` pixels inside the band above and below; the last
+    // heading also over the bar's room when `cabeceraSobreBarra`, so that its
+    // caption is not cut when its column narrows.
     void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                          bool cabeceraSobreBarra);
 };
 
-// The block in `padre`: the list `nombreLista`, `ancho` x `alto` pixels, under
-// a band `altoBanda` high named "shpColumn", with the headings named in
-// `cabeceras`; the block is `reserva` pixels wider than the list.
-ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista,
+// The block in `padre`: the list `nombreLista` over `modelo` (which it
+// takes), `ancho` x `alto` pixels, under a band `altoBanda` high named
+// "shpColumn", with the headings named in `cabeceras`; the block is `reserva`
+// pixels wider than the list.
+ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
                                          int altoBanda, int reserva);
 

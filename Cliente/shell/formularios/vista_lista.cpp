@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "Comun/error_ejecucion.h"
+#include "controles.h"
 #include "twips.h"
 
 namespace GeneralQV {
@@ -13,12 +15,28 @@ namespace {
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kIndiceFueraDeLimites = 35600;
 
-void seleccionar(QTreeWidget* lista, QTreeWidgetItem* elemento, bool desplazar) {
-    elemento->setSelected(true);
-    lista->setCurrentItem(elemento);
-    if (desplazar) lista->scrollToItem(lista->currentItem());
+int Filas(const QAbstractItemView* lista) { return lista->model() ? lista->model()->rowCount() : 0; }
+
+void seleccionar(QTreeView* lista, int fila, bool desplazar) {
+    const QModelIndex indice = lista->model()->index(fila, 0);
+    lista->selectionModel()->select(indice, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    lista->setCurrentIndex(indice);
+    if (desplazar) MostrarFilaActual(lista);
 }
 }  // namespace
+
+QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemModel* modelo) {
+    auto* lista = CrearControl<QTreeView>(padre, nombre);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderHidden(true);
+    lista->setAllColumnsShowFocus(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one line each: the view need not measure every row of a long list.
+    lista->setUniformRowHeights(true);
+    modelo->setParent(lista);
+    lista->setModel(modelo);
+    return lista;
+}
 
 QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto) {
     auto* elemento = new QTreeWidgetItem(lista, QStringList{texto});
@@ -47,13 +65,13 @@ QString ExisteValorLista(QTreeWidget* lista, const QString& clave) {
     }
 }
 
-void MostrarOrdenColumna(QTreeWidget* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador) {
-    if (!lista || lista->topLevelItemCount() == 0) return;
+void MostrarOrdenColumna(QTreeView* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador) {
+    if (!lista || Filas(lista) == 0) return;
     if (columna == 0) {
         if (marcador) marcador->setVisible(false);
         lista->setSortingEnabled(false);
         lista->setFocus();
-        if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
+        if (lista->isVisible()) MostrarFilaActual(lista);
         return;
     }
     lista->setSortingEnabled(false);
@@ -73,23 +91,42 @@ void MostrarOrdenColumna(QTreeWidget* lista, std::int16_t columna, QWidget* vent
         marcador->setVisible(true);
         marcador->move(izquierda - marcador->width(), marcador->y());
     }
-    if (lista->isVisible() && lista->currentItem()) lista->scrollToItem(lista->currentItem());
+    if (lista->isVisible()) MostrarFilaActual(lista);
 }
 
-void SeleccionarPrimerElemento(QTreeWidget* lista) {
-    if (lista->topLevelItemCount() > 0) seleccionar(lista, lista->topLevelItem(0), true);
+void SeleccionarPrimerElemento(QTreeView* lista) {
+    if (Filas(lista) > 0) seleccionar(lista, 0, true);
 }
 
-void SeleccionarUltimoElemento(QTreeWidget* lista) {
-    if (lista->topLevelItemCount() > 0)
-        seleccionar(lista, lista->topLevelItem(lista->topLevelItemCount() - 1), lista->isVisible());
+void SeleccionarUltimoElemento(QTreeView* lista) {
+    if (Filas(lista) > 0) seleccionar(lista, Filas(lista) - 1, lista->isVisible());
 }
 
-void SeleccionarElemento(QTreeWidget* lista, std::int16_t numero) {
-    if (lista->topLevelItemCount() == 0) return;
-    if (numero < 1 || numero > lista->topLevelItemCount())
-        Comun::LanzarError(kIndiceFueraDeLimites, "Índice fuera de los límites");
-    seleccionar(lista, lista->topLevelItem(numero - 1), lista->isVisible());
+void SeleccionarElemento(QTreeView* lista, int numero) {
+    if (Filas(lista) == 0) return;
+    if (numero < 1 || numero > Filas(lista)) Comun::LanzarError(kIndiceFueraDeLimites, "Índice fuera de los límites");
+    seleccionar(lista, numero - 1, lista->isVisible());
+}
+
+int FilaActual(const QAbstractItemView* lista) {
+    const QModelIndex actual = lista->currentIndex();
+    return actual.isValid() ? actual.row() : -1;
+}
+
+bool FilaSeleccionada(const QAbstractItemView* lista) {
+    const QModelIndex actual = lista->currentIndex();
+    return actual.isValid() && lista->selectionModel()->isSelected(actual.siblingAtColumn(0));
+}
+
+void SeleccionarFilaActual(QAbstractItemView* lista) {
+    const QModelIndex actual = lista->currentIndex();
+    if (actual.isValid())
+        lista->selectionModel()->select(actual.siblingAtColumn(0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void MostrarFilaActual(QAbstractItemView* lista) {
+    // At the row's first column, as a list view scrolls to an item.
+    if (const QModelIndex actual = lista->currentIndex(); actual.isValid()) lista->scrollTo(actual.siblingAtColumn(0));
 }
 
 }  // namespace GeneralQV

@@ -4,14 +4,25 @@
 
 #include <cstdint>
 
+class QAbstractItemModel;
+class QAbstractItemView;
 class QLabel;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 
-// List views are QTreeWidgets in report style; an item's key is kept in the
-// data of its first column.
+// List views are tree views in report style. A pick list is a QTreeWidget
+// whose item keeps its key in the data of its first column; a list of what
+// the data server returned is a view over a model of its array
+// (modelo_arreglo.h). The helpers that take a QTreeView serve both.
 namespace GeneralQV {
+
+// A report list over `modelo`, which it takes: rows of one line, no tree
+// lines, no header of its own (the windows draw theirs on a band above it),
+// the whole row selected and nothing edited. Every list view over a model is
+// made here.
+QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemModel* modelo);
 
 QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto);
 QString Clave(const QTreeWidgetItem* elemento);
@@ -22,10 +33,18 @@ void ActivarLista(QTreeWidget* lista, std::int32_t izquierda, std::int32_t arrib
 QString ExisteValorLista(QTreeWidget* lista, const QString& clave);
 // Sorts by a column (0 switches sorting off) and puts the sort marker at the
 // right end of that column's header label "lblColN" of the window.
-void MostrarOrdenColumna(QTreeWidget* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador);
-void SeleccionarPrimerElemento(QTreeWidget* lista);
-void SeleccionarUltimoElemento(QTreeWidget* lista);
+void MostrarOrdenColumna(QTreeView* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador);
+void SeleccionarPrimerElemento(QTreeView* lista);
+void SeleccionarUltimoElemento(QTreeView* lista);
 // Item number from 1; a number outside the list is error 35600.
-void SeleccionarElemento(QTreeWidget* lista, std::int16_t numero);
+void SeleccionarElemento(QTreeView* lista, int numero);
+// The list's current row (from 0), or -1.
+int FilaActual(const QAbstractItemView* lista);
+// True when the list's current row is also selected.
+bool FilaSeleccionada(const QAbstractItemView* lista);
+// Adds the current row to the selection (the row the arrow keys made current).
+void SeleccionarFilaActual(QAbstractItemView* lista);
+// Scrolls the current row into view.
+void MostrarFilaActual(QAbstractItemView* lista);
 
 }  // namespace GeneralQV

@@ -4,11 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ protected:
     QWidget* Abrir(std::int32_t clave) {
         gListaDeclaraciones().SelCSCI = clave;
         frmQVListaDeclaraciones::Mostrar();
-        QTreeWidget* filas = Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
-        const QRect celda = filas->visualItemRect(filas->currentItem());
+        QTreeView* filas = Hijo<QTreeView>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
+        const QRect celda = Vista::Rectangulo(filas, filas->currentIndex().row());
         QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
         QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
         return Tarea("frmQVDeclaraciones");
@@ -48,8 +49,9 @@ protected:
     }
     // The key of the list's selected row.
     static std::int32_t ElegidaEnLista() {
-        QTreeWidget* filas = Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
-        return filas->currentItem() && filas->currentItem()->isSelected() ? filas->currentItem()->text(0).toInt() : 0;
+        QTreeView* filas = Hijo<QTreeView>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
+        const int fila = Vista::FilaElegida(filas);
+        return fila >= 0 ? Vista::Texto(filas, fila, 0).toInt() : 0;
     }
 };
 
@@ -145,7 +147,7 @@ TEST_F(EditorDeclaracion, UnaRelacionSinDetalleSeAbreComoNuevaYSePuedeRetirar) {
     EXPECT_EQ(Texto(v, "txtCuota"), "900,00");
     Pulsar(v, "cmdCancelar");
     EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
-    EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Filas(Hijo<QTreeView>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")), 0);
 }
 
 TEST_F(EditorDeclaracion, CancelarUnaNuevaLaGuardaConFechaYLaRetiraSinElla) {
@@ -164,7 +166,7 @@ TEST_F(EditorDeclaracion, CancelarUnaNuevaLaGuardaConFechaYLaRetiraSinElla) {
     Pulsar(v, "cmdCancelar");
     EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 2);
     EXPECT_TRUE(ListaErrores().isEmpty());  // withdrawn without a word
-    EXPECT_EQ(Hijo<QTreeWidget>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")->topLevelItemCount(), 2);
+    EXPECT_EQ(Vista::Filas(Hijo<QTreeView>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones")), 2);
 }
 
 TEST_F(EditorDeclaracion, CerrarElMarcoDeUnaNuevaEsCancelar) {

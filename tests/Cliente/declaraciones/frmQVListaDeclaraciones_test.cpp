@@ -5,13 +5,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <ostream>
 
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
@@ -25,20 +26,13 @@ protected:
         frmQVListaDeclaraciones::Mostrar();
         return Tarea("frmQVListaDeclaraciones");
     }
-    static QTreeWidget* Lista(QWidget* v) { return Hijo<QTreeWidget>(v, "lsvDeclaraciones"); }
-    static QStringList Fila(QWidget* v, int fila) {
-        QStringList textos;
-        for (int c = 0; c < 7; ++c) textos << Lista(v)->topLevelItem(fila)->text(c);
-        return textos;
-    }
-    static int Elegida(QWidget* v) {
-        QTreeWidgetItem* actual = Lista(v)->currentItem();
-        return actual && actual->isSelected() ? Lista(v)->indexOfTopLevelItem(actual) : -1;
-    }
+    static QTreeView* Lista(QWidget* v) { return Hijo<QTreeView>(v, "lsvDeclaraciones"); }
+    static QStringList Fila(QWidget* v, int fila) { return Vista::Fila(Lista(v), fila); }
+    static int Elegida(QWidget* v) { return Vista::FilaElegida(Lista(v)); }
     static bool Activo(QWidget* v, const char* boton) { return Hijo<QPushButton>(v, boton)->isEnabled(); }
     void ClicFila(QWidget* v, int fila) {
-        QTreeWidget* lista = Lista(v);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
+        QTreeView* lista = Lista(v);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, Vista::Rectangulo(lista, fila).center());
     }
     // Closes the list by its own command, and the chooser it leads to.
     static void Descargar(QWidget* v) {
@@ -55,7 +49,7 @@ TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
     EXPECT_EQ(v->windowTitle(), "Lista de declaraciones");
     EXPECT_EQ(Hijo<QLabel>(v, "lblDec")->text(), "OPERADORA UNO");
     EXPECT_EQ(Hijo<QLabel>(v, "lblEmpOpe")->text(), "OB12345");
-    ASSERT_EQ(Lista(v)->topLevelItemCount(), 2);
+    ASSERT_EQ(Vista::Filas(Lista(v)), 2);
     EXPECT_EQ(Fila(v, 0).mid(1), (QStringList{"2024", "1º Trimestre", "C12345", "", "", ""}));
     EXPECT_EQ(Fila(v, 1).mid(1), (QStringList{"2024", "2º Trimestre", "BS0002", "1.234,56", "1,00", "1.235,56"}));
     EXPECT_EQ(Elegida(v), 1);
@@ -69,7 +63,7 @@ TEST_F(VentanaLista, MuestraLasDeclaracionesConSusImportesYEligeLaUltima) {
 
 TEST_F(VentanaLista, SinDeclaracionesSoloLasOrdenesQueNoNecesitanUna) {
     QWidget* v = Abrir();
-    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Filas(Lista(v)), 0);
     for (const char* activo : {"cmdnuedecla", "cmdCerrarDec", "cmdDte", "cmdCenso"}) EXPECT_TRUE(Activo(v, activo));
     for (const char* apagado : {"cmddatdecla", "cmdeli", "cmdImpOfi", "cmdImpVarias", "cmdGenerarDec"})
         EXPECT_FALSE(Activo(v, apagado)) << apagado;
@@ -119,10 +113,10 @@ TEST_F(VentanaLista, BorrarPideConfirmacion) {
     Pulsar(v, "cmdeli");
     EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
     EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);
-    ASSERT_EQ(Lista(v)->topLevelItemCount(), 1);
+    ASSERT_EQ(Vista::Filas(Lista(v)), 1);
     Preparar("Mensaje", 1);
     Pulsar(v, "cmdeli");
-    EXPECT_EQ(Lista(v)->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Filas(Lista(v)), 0);
     EXPECT_FALSE(Activo(v, "cmdeli"));
     EXPECT_TRUE(Activo(v, "cmdnuedecla"));
 }
@@ -159,7 +153,7 @@ TEST_F(VentanaLista, ElCensoVuelveALaLista) {
     Pulsar(censo, "cmdCerrarDec");
     v = Tarea("frmQVListaDeclaraciones");
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Lista(v)->topLevelItemCount(), 1);
+    EXPECT_EQ(Vista::Filas(Lista(v)), 1);
     EXPECT_EQ(TareasAbiertas(), 1);
     EXPECT_TRUE(Errores().isEmpty());
 }
@@ -175,7 +169,7 @@ TEST_F(VentanaLista, ElDeclaranteVuelveALaLista) {
     Pulsar(editor, "cmdCancelar");
     v = Tarea("frmQVListaDeclaraciones");
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(Lista(v)->topLevelItemCount(), 1);
+    EXPECT_EQ(Vista::Filas(Lista(v)), 1);
     EXPECT_EQ(TareasAbiertas(), 1);
     EXPECT_TRUE(Errores().isEmpty());
 }
@@ -256,13 +250,13 @@ TEST_P(ImportesConLocaleDelSistema, LaListaYElEditorMuestranComaDecimalYPuntoDeM
     frmQVListaDeclaraciones::Mostrar();
     QWidget* lista = Tarea("frmQVListaDeclaraciones");
     ASSERT_NE(lista, nullptr);
-    QTreeWidget* filas = Hijo<QTreeWidget>(lista, "lsvDeclaraciones");
-    ASSERT_EQ(filas->topLevelItemCount(), 1);
-    EXPECT_EQ(filas->topLevelItem(0)->text(4), "1.234,56");
-    EXPECT_EQ(filas->topLevelItem(0)->text(5), "-2,50");
-    EXPECT_EQ(filas->topLevelItem(0)->text(6), "1.232,06");
+    QTreeView* filas = Hijo<QTreeView>(lista, "lsvDeclaraciones");
+    ASSERT_EQ(Vista::Filas(filas), 1);
+    EXPECT_EQ(Vista::Texto(filas, 0, 4), "1.234,56");
+    EXPECT_EQ(Vista::Texto(filas, 0, 5), "-2,50");
+    EXPECT_EQ(Vista::Texto(filas, 0, 6), "1.232,06");
 
-    const QRect celda = filas->visualItemRect(filas->topLevelItem(0));
+    const QRect celda = Vista::Rectangulo(filas, 0);
     QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
     QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
     QWidget* editor = Tarea("frmQVDeclaraciones");

@@ -34,7 +34,7 @@ TEST_F(NuevaDeclaracion, ProponeElTrimestreSiguienteYAbreElEditorConUnPuesto) {
     Declaracion(2024, 2, "BS0002");
     QWidget* v = Panel();
     EXPECT_TRUE(Hijo<QWidget>(v, "shpNueva1")->isVisible());
-    EXPECT_FALSE(Hijo<QTreeWidget>(v, "lsvDeclaraciones")->isEnabled());
+    EXPECT_FALSE(Hijo<QTreeView>(v, "lsvDeclaraciones")->isEnabled());
     for (QPushButton* orden : v->findChildren<QPushButton*>()) EXPECT_FALSE(orden->isEnabled()) << orden->objectName().toStdString();
     EXPECT_EQ(Texto(v, "txtEjercicio"), "2024");
     EXPECT_EQ(Texto(v, "txtPeriodo"), "3º Trimestre");

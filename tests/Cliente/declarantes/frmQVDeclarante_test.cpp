@@ -8,6 +8,7 @@
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/lista_errores.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(EditarDeclarante, UnDeclaranteNuevoSeGuardaYSeEncuentraEnLaLista) {
     Entrada("mnuAbrDec")->trigger();
     QWidget* lista = Tarea("frmQVListaDeclarantes");
     ASSERT_NE(lista, nullptr);
-    EXPECT_EQ(Hijo<QTreeWidget>(lista, "lsvDeclarantes")->topLevelItem(0)->text(1), NifConLetra(5));
+    EXPECT_EQ(Vista::Texto(Hijo<QTreeView>(lista, "lsvDeclarantes"), 0, 1), NifConLetra(5));
 }
 
 

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
@@ -27,17 +28,13 @@ protected:
         Entrada(mandato)->trigger();
         return Tarea("frmQVListaDeclarantes");
     }
-    static QTreeWidget* Lista(QWidget* v) { return Hijo<QTreeWidget>(v, "lsvDeclarantes"); }
+    static QTreeView* Lista(QWidget* v) { return Hijo<QTreeView>(v, "lsvDeclarantes"); }
     // A column of every row, in the order shown.
-    static QStringList Columna(QWidget* v, int columna) {
-        QStringList textos;
-        for (int i = 0; i < Lista(v)->topLevelItemCount(); ++i) textos << Lista(v)->topLevelItem(i)->text(columna);
-        return textos;
-    }
+    static QStringList Columna(QWidget* v, int columna) { return Vista::Columna(Lista(v), columna); }
     void Pulsar(QWidget* v, const char* control) { QTest::mouseClick(Hijo<QWidget>(v, control), Qt::LeftButton); }
     void DobleClic(QWidget* v, int fila) {
-        QTreeWidget* lista = Lista(v);
-        const QRect celda = lista->visualItemRect(lista->topLevelItem(fila));
+        QTreeView* lista = Lista(v);
+        const QRect celda = Vista::Rectangulo(lista, fila);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
         QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, celda.center());
     }
@@ -60,7 +57,7 @@ TEST_F(ElegirDeclarante, AbrirMuestraTodosPorNifConElPrimeroElegidoYLosMenusApag
                                           std::to_string(OtraProvincia())).toUpper();
     EXPECT_EQ(Columna(v, 4), (QStringList{propia, otra, propia}));
     EXPECT_EQ(Columna(v, 3)[1], "LEJOS");
-    EXPECT_TRUE(Lista(v)->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(Vista::Seleccionada(Lista(v), 0));
     EXPECT_TRUE(Hijo<QPushButton>(v, "cmdAceptar")->isEnabled());
     EXPECT_FALSE(MenuActivo("mnuDeclarante"));
     EXPECT_FALSE(Entrada("d1")->isVisible());
@@ -73,7 +70,7 @@ TEST_F(ElegirDeclarante, OrdenaPorNombreYOtraVezPorNifConLaMarca) {
     Pulsar(v, "lblCol2");
     EXPECT_EQ(Columna(v, 2), (QStringList{"ALFA", "BRAVO", "CHARLIE"}));
     EXPECT_GT(marca->x(), junto1);
-    EXPECT_TRUE(Lista(v)->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(Vista::Seleccionada(Lista(v), 0));
     Pulsar(v, "lblCol3");  // the municipality does not sort
     EXPECT_EQ(Columna(v, 2), (QStringList{"ALFA", "BRAVO", "CHARLIE"}));
     Pulsar(v, "lblCol1");

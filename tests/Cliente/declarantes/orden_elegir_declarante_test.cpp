@@ -1,18 +1,15 @@
 // The declarant chooser sorts its texts in Spanish order, not by character code.
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
 class OrdenElegirDeclarante : public Pruebas::PruebaVentanasDeclarantes {
 protected:
-    static QStringList Columna(QTreeWidget* lista, int columna) {
-        QStringList textos;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(columna);
-        return textos;
-    }
+    static QStringList Columna(QTreeView* lista, int columna) { return Vista::Columna(lista, columna); }
 };
 
 TEST_F(OrdenElegirDeclarante, NombresYNifsEnOrdenEspanol) {
@@ -24,7 +21,7 @@ TEST_F(OrdenElegirDeclarante, NombresYNifsEnOrdenEspanol) {
     Entrada("mnuAbrDec")->trigger();
     QWidget* v = Tarea("frmQVListaDeclarantes");
     ASSERT_NE(v, nullptr);
-    auto* lista = Hijo<QTreeWidget>(v, "lsvDeclarantes");
+    auto* lista = Hijo<QTreeView>(v, "lsvDeclarantes");
 
     EXPECT_EQ(Columna(lista, 1), (QStringList{"00123456S", "12345678Z", "A58818501", "b12345674", "X1234567L",
                                               "Y1234567X"}));

@@ -339,7 +339,7 @@ TEST_F(ListaDeclaraciones73K, UnaFilaAlcanzadaConElTecladoSeMuestraYSeBorra) {
     QWidget* lista = Abrir();
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(gDeclaraciones_73K().CSCD, segunda);
-    auto* filas = Hijo<QTreeWidget>(lista, "lsvDeclaraciones");
+    auto* filas = Hijo<QTreeView>(lista, "lsvDeclaraciones");
     filas->setFocus();
     QTest::keyClick(filas, Qt::Key_Up);
     EXPECT_EQ(gDeclaraciones_73K().CSCD, primera);

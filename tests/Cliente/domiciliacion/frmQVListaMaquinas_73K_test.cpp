@@ -63,8 +63,8 @@ TEST_F(ListaMaquinas73K, UnaModificacionConMarcasEnBlancoSeGuardaAlCompletarlas)
     Pulsar(maquinas, "cmdAceptar");
     EXPECT_EQ(Fila(maquinas, "lsvMaquinas", 1).value(3), "Baja");
     EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K WHERE T06_ALTABAJA = ' '"), 2);  // nothing stored yet
-    auto* lista = Hijo<QTreeWidget>(maquinas, "lsvMaquinas");
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(0)).center());
+    auto* lista = Hijo<QTreeView>(maquinas, "lsvMaquinas");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, Vista::Rectangulo(lista, 0).center());
     Pulsar(maquinas, "optA");
     Pulsar(maquinas, "cmdAceptar");
     EXPECT_EQ(Cadena("SELECT group_concat(T06_NUMPER || T06_ALTABAJA, ',') FROM (SELECT * FROM T06_MAQUINAS_73K "
@@ -77,9 +77,9 @@ TEST_F(ListaMaquinas73K, AlCompletarLasMarcasUnPermisoNoSeRepiteEntreLasMaquinas
     Maquinas(clave, 2);
     QWidget* maquinas = AbrirMaquinas(clave);
     ASSERT_NE(maquinas, nullptr);
-    auto* lista = Hijo<QTreeWidget>(maquinas, "lsvMaquinas");
+    auto* lista = Hijo<QTreeView>(maquinas, "lsvMaquinas");
     auto elegir = [&](int fila) {
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->topLevelItem(fila)).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, Vista::Rectangulo(lista, fila).center());
     };
     // The first machine takes a new permit, kept in the list only.
     elegir(0);

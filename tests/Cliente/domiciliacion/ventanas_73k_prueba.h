@@ -33,6 +33,7 @@
 #include "tests/Cliente/shell/formas_de_editar.h"
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/ventanas_de_tarea.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace Pruebas {
 
@@ -132,10 +133,8 @@ protected:
     }
     // The texts of a list's row.
     static QStringList Fila(QWidget* ventana, const char* lista, int fila) {
-        QTreeWidgetItem* item = Hijo<QTreeWidget>(ventana, lista)->topLevelItem(fila);
-        QStringList textos;
-        for (int i = 0; item && i < item->columnCount(); ++i) textos << item->text(i);
-        return textos;
+        const QTreeView* vista = Hijo<QTreeView>(ventana, lista);
+        return fila < Vista::Filas(vista) ? Vista::Fila(vista, fila) : QStringList();
     }
 
     static QStringList Preguntas(const char* punto, int campo = 0) {

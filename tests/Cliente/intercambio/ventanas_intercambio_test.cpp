@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
@@ -15,6 +15,7 @@
 #include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace Pruebas {
 namespace {
@@ -29,11 +30,7 @@ protected:
     }
     static bool Activo(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isEnabled(); }
     static bool Visible(QWidget* ventana, const char* nombre) { return Hijo<QWidget>(ventana, nombre)->isVisible(); }
-    static QStringList Nifs(QTreeWidget* lista) {
-        QStringList nifs;
-        for (int i = 0; i < lista->topLevelItemCount(); ++i) nifs << lista->topLevelItem(i)->text(1);
-        return nifs;
-    }
+    static QStringList Nifs(QTreeView* lista) { return Vista::Columna(lista, 1); }
     // The main window's menus are those of a task window.
     static bool MenusApagados() {
         return !MDIQV::Instancia()->findChild<QMenu*>(QStringLiteral("mnuUtil"))->menuAction()->isEnabled();
@@ -56,12 +53,12 @@ TEST_F(VentanasIntercambio, SeleccionAlAbrirTodosEnOrdenDeNifYElPrimeroResaltado
 
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
-    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
-    auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+    auto* elegidos = Hijo<QTreeView>(ventana, "lsvDeclarantesExp");
     EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3)}));
-    EXPECT_EQ(existentes->topLevelItem(0)->text(2), "UNO");
-    EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
-    EXPECT_EQ(elegidos->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Texto(existentes, 0, 2), "UNO");
+    EXPECT_TRUE(Vista::Seleccionada(existentes, 0));
+    EXPECT_EQ(Vista::Filas(elegidos), 0);
     EXPECT_TRUE(Activo(ventana, "cmdUnoF"));
     EXPECT_TRUE(Activo(ventana, "cmdTodosF"));
     for (const char* apagado : {"cmdUnoB", "cmdTodosB", "cmdAceptar", "picAceptar"})
@@ -83,20 +80,20 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
     Entrada("mnuExport")->trigger();
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
-    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
-    auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+    auto* elegidos = Hijo<QTreeView>(ventana, "lsvDeclarantesExp");
 
     // The last row by Enter, then the first by double click: the export list keeps NIF order.
-    existentes->setCurrentItem(existentes->topLevelItem(3));
+    Vista::HacerActual(existentes, 3);
     QTest::keyClick(existentes, Qt::Key_Return);
     EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(4)});
-    EXPECT_TRUE(existentes->topLevelItem(2)->isSelected());  // the new last row
-    const QRect primera = existentes->visualItemRect(existentes->topLevelItem(0));
+    EXPECT_TRUE(Vista::Seleccionada(existentes, 2));  // the new last row
+    const QRect primera = Vista::Rectangulo(existentes, 0);
     QTest::mouseClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
     QTest::mouseDClick(existentes->viewport(), Qt::LeftButton, {}, primera.center());
     EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(4)}));
     EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3)}));
-    EXPECT_TRUE(existentes->topLevelItem(0)->isSelected());
+    EXPECT_TRUE(Vista::Seleccionada(existentes, 0));
     EXPECT_TRUE(Activo(ventana, "cmdAceptar"));
     EXPECT_TRUE(Activo(ventana, "picAceptar"));
     EXPECT_TRUE(Activo(ventana, "cmdTodosB"));
@@ -104,26 +101,26 @@ TEST_F(VentanasIntercambio, SeleccionMueveUnoATodosYVuelve) {
 
     // Enter in a list without a highlighted row moves nothing.
     QTest::keyClick(elegidos, Qt::Key_Return);
-    EXPECT_EQ(elegidos->topLevelItemCount(), 2);
+    EXPECT_EQ(Vista::Filas(elegidos), 2);
 
     // One back by its button once a row of the export list is clicked.
     EXPECT_FALSE(Activo(ventana, "cmdUnoB"));
     QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {},
-                      elegidos->visualItemRect(elegidos->topLevelItem(1)).center());
+                      Vista::Rectangulo(elegidos, 1).center());
     Hijo<QAbstractButton>(ventana, "cmdUnoB")->click();
     EXPECT_EQ(Nifs(elegidos), QStringList{NifConLetra(1)});
     EXPECT_EQ(Nifs(existentes), QStringList({NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
-    EXPECT_TRUE(elegidos->selectedItems().isEmpty());
+    EXPECT_TRUE(Vista::FilasSeleccionadas(elegidos).isEmpty());
 
     Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
     EXPECT_EQ(Nifs(elegidos), QStringList({NifConLetra(1), NifConLetra(2), NifConLetra(3), NifConLetra(4)}));
-    EXPECT_EQ(existentes->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Filas(existentes), 0);
     EXPECT_FALSE(Activo(ventana, "cmdUnoF"));
     EXPECT_FALSE(Activo(ventana, "cmdTodosF"));
 
     Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
-    EXPECT_EQ(existentes->topLevelItemCount(), 4);
-    EXPECT_EQ(elegidos->topLevelItemCount(), 0);
+    EXPECT_EQ(Vista::Filas(existentes), 4);
+    EXPECT_EQ(Vista::Filas(elegidos), 0);
     EXPECT_FALSE(Activo(ventana, "cmdAceptar"));
 }
 
@@ -143,29 +140,29 @@ TEST_F(VentanasIntercambio, SeleccionIntroMueveLaFilaResaltadaConLasFlechasTrasD
         Entrada("mnuExport")->trigger();
         QWidget* ventana = Tarea("frmQVExpDeclarantes");
         ASSERT_NE(ventana, nullptr);
-        auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
-        auto* elegidos = Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp");
+        auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+        auto* elegidos = Hijo<QTreeView>(ventana, "lsvDeclarantesExp");
         Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
         if (caso.devueltas == 0) Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
         for (int i = 0; i < caso.devueltas; ++i) {
             QTest::mouseClick(elegidos->viewport(), Qt::LeftButton, {},
-                              elegidos->visualItemRect(elegidos->topLevelItem(0)).center());
+                              Vista::Rectangulo(elegidos, 0).center());
             Hijo<QAbstractButton>(ventana, "cmdUnoB")->click();
         }
-        QTreeWidget* origen = caso.enElegidos ? elegidos : existentes;
-        QTreeWidget* destino = caso.enElegidos ? existentes : elegidos;
+        QTreeView* origen = caso.enElegidos ? elegidos : existentes;
+        QTreeView* destino = caso.enElegidos ? existentes : elegidos;
         ASSERT_FALSE(Activo(ventana, caso.enElegidos ? "cmdUnoB" : "cmdUnoF"));
-        const int enOrigen = origen->topLevelItemCount();
-        const int enDestino = destino->topLevelItemCount();
+        const int enOrigen = Vista::Filas(origen);
+        const int enDestino = Vista::Filas(destino);
         // A row highlighted with the arrow keys: the next one, or at the end the one before.
         origen->setFocus();
         const bool alFinal = origen->currentIndex().row() == enOrigen - 1;
         QTest::keyClick(origen, alFinal ? Qt::Key_Up : Qt::Key_Down);
-        ASSERT_EQ(origen->selectedItems().size(), 1);
-        const QString resaltado = origen->selectedItems().at(0)->text(1);
+        ASSERT_EQ(Vista::FilasSeleccionadas(origen).size(), 1);
+        const QString resaltado = Vista::Texto(origen, Vista::FilasSeleccionadas(origen).at(0), 1);
         QTest::keyClick(origen, Qt::Key_Return);
-        EXPECT_EQ(origen->topLevelItemCount(), enOrigen - 1);
-        EXPECT_EQ(destino->topLevelItemCount(), enDestino + 1);
+        EXPECT_EQ(Vista::Filas(origen), enOrigen - 1);
+        EXPECT_EQ(Vista::Filas(destino), enDestino + 1);
         EXPECT_TRUE(Nifs(destino).contains(resaltado));
         Hijo<QAbstractButton>(ventana, "cmdCancelar")->click();
     }
@@ -179,10 +176,10 @@ TEST_F(VentanasIntercambio, SeleccionAceptarPasaLasClavesYAbreElFichero) {
     Entrada("mnuExport")->trigger();
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
-    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
-    existentes->setCurrentItem(existentes->topLevelItem(1));
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+    Vista::HacerActual(existentes, 1);
     Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
-    existentes->setCurrentItem(existentes->topLevelItem(0));
+    Vista::HacerActual(existentes, 0);
     Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
 
     Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
@@ -221,19 +218,37 @@ TEST_F(VentanasIntercambio, SeleccionOrdenaLosNifsEnOrdenEspanol) {
     Entrada("mnuExport")->trigger();
     QWidget* ventana = Tarea("frmQVExpDeclarantes");
     ASSERT_NE(ventana, nullptr);
-    auto* existentes = Hijo<QTreeWidget>(ventana, "lsvDeclarantes");
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
     const QStringList orden{"A58818501", "b12345674", "X1234567L"};
     EXPECT_EQ(Nifs(existentes), orden);
 
     // One by one, from the last: each move sorts the export list.
     for (int i = 2; i >= 0; --i) {
-        existentes->setCurrentItem(existentes->topLevelItem(i));
+        Vista::HacerActual(existentes, i);
         Hijo<QAbstractButton>(ventana, "cmdUnoF")->click();
     }
-    EXPECT_EQ(Nifs(Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp")), orden);
+    EXPECT_EQ(Nifs(Hijo<QTreeView>(ventana, "lsvDeclarantesExp")), orden);
     Hijo<QAbstractButton>(ventana, "cmdTodosB")->click();
     Hijo<QAbstractButton>(ventana, "cmdTodosF")->click();
-    EXPECT_EQ(Nifs(Hijo<QTreeWidget>(ventana, "lsvDeclarantesExp")), orden);
+    EXPECT_EQ(Nifs(Hijo<QTreeView>(ventana, "lsvDeclarantesExp")), orden);
+}
+
+TEST_F(VentanasIntercambio, SeleccionMueveUnaFilaMasAllaDeLas32767) {
+    // Row numbers past a 16-bit count: the row after the moved one is chosen as in a short list.
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+        "INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_CODPRO) "
+        "SELECT 'B', 'OB12345', printf('%08dX', i), 'EMPRESA ' || i, 60 FROM n");
+    Principal();
+    Entrada("mnuExport")->trigger();
+    QWidget* ventana = Tarea("frmQVExpDeclarantes");
+    ASSERT_NE(ventana, nullptr);
+    auto* existentes = Hijo<QTreeView>(ventana, "lsvDeclarantes");
+    ASSERT_EQ(Vista::Filas(existentes), 40000);
+    Vista::HacerActual(existentes, 39998);
+    QTest::keyClick(existentes, Qt::Key_Return);
+    EXPECT_EQ(Nifs(Hijo<QTreeView>(ventana, "lsvDeclarantesExp")), QStringList{"00039999X"});
+    EXPECT_EQ(Vista::FilaElegida(existentes), 39998);
+    EXPECT_EQ(Vista::Texto(existentes, 39998, 1), "00040000X");
 }
 
 // --- Export file ---------------------------------------------------------------

@@ -7,7 +7,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
+#include <QTreeView>
+
+#include "../filas_vista.h"
 
 namespace Escenario {
 
@@ -30,10 +32,8 @@ QString Describir(QWidget* ventana) {
             texto = area->toPlainText();
         else if (auto* boton = qobject_cast<QAbstractButton*>(control))
             texto = boton->text();
-        else if (auto* lista = qobject_cast<QTreeWidget*>(control))
-            for (int i = 0; i < lista->topLevelItemCount(); ++i)
-                for (int c = 0; c < lista->columnCount(); ++c)
-                    texto += lista->topLevelItem(i)->text(c) + QLatin1Char(' ');
+        else if (auto* lista = qobject_cast<QTreeView*>(control))
+            for (int i = 0; i < Vista::Filas(lista); ++i) texto += Vista::Fila(lista, i).join(QLatin1Char(' ')) + QLatin1Char(' ');
         if (!texto.trimmed().isEmpty()) textos << texto.trimmed();
     }
     return QStringLiteral("%1 «%2» «%3» [%4]")

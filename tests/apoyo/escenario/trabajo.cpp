@@ -6,7 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "base_usuario.h"
 #include "guion.h"
@@ -74,14 +74,12 @@ void ComprobarDomiciliacion(Usuario& u) {
         QStringLiteral("las máquinas de la declaración de alta, sin marca (solo una modificación las marca)"));
 }
 
-bool EnClave(const QTreeWidgetItem* fila, const QString& clave) { return Clave(fila) == clave; }
-
 // The quarter list of a new declaration, opened by its button, and the
 // quarter picked by its name.
 void ElegirTrimestre(Usuario& u, const Escena& e, int trimestre) {
     const QString nombre = e.idioma.trimestres[trimestre - 1];
     u.Pulsar("picPeriodo");
-    u.Elegir("lsvPeriodos", nombre, [nombre](const QTreeWidgetItem* fila) { return fila->text(0) == nombre; });
+    u.Elegir("lsvPeriodos", nombre, [nombre](const FilaLista& fila) { return fila.Texto(0) == nombre; });
     u.Igual(u.Texto("txtPeriodo"), nombre, QStringLiteral("el trimestre elegido"));
 }
 
@@ -182,17 +180,17 @@ void PasosDeclarante(Guion& g, const Escena& e) {
                u.Escribir("txtNombre", kNombreTecleado);
                u.Pulsar("picSiglas");
                u.Elegir("lsvSiglas", QStringLiteral("AV"),
-                        [](auto* fila) { return EnClave(fila, QStringLiteral("AV")); });
+                        [](const FilaLista& fila) { return fila.Clave() == QStringLiteral("AV"); });
                u.Igual(u.Texto("txtSiglas"), QStringLiteral("AV"), QStringLiteral("la sigla elegida"));
                u.Escribir("txtViaPub", QStringLiteral("Iparralde"));
                u.Escribir("txtNumero", QStringLiteral("7"));
                u.Pulsar("picProvin");
                u.Elegir("lsvProvin", QStringLiteral("Valdora"),
-                        [](auto* fila) { return EnClave(fila, QStringLiteral("c60")); });
+                        [](const FilaLista& fila) { return fila.Clave() == QStringLiteral("c60"); });
                u.Igual(u.Texto("txtNombreProv"), QStringLiteral("VALDORA"), QStringLiteral("la provincia elegida"));
                u.Escribir("txtCPost", QStringLiteral("60012"));
                u.Pulsar("picMuni");
-               u.Elegir("lsvMunicipios", kMunicipio, [](auto* fila) { return EnClave(fila, QStringLiteral("c12")); });
+               u.Elegir("lsvMunicipios", kMunicipio, [](const FilaLista& fila) { return fila.Clave() == QStringLiteral("c12"); });
                u.Igual(u.Texto("txtMuni"), QStringLiteral("12"), QStringLiteral("el código del municipio elegido"));
                u.Igual(u.Texto("txtNombreMunicipio"), kMunicipio, QStringLiteral("el municipio elegido"));
                u.Pulsar("cmdAceptar");
@@ -204,7 +202,7 @@ void PasosDeclarante(Guion& g, const Escena& e) {
         u.Menu("mnuAbrDec");
     });
     g.Paso(QStringLiteral("Elegir el declarante"), Tarea("frmQVListaDeclarantes"), [](Usuario& u) {
-        u.Elegir("lsvDeclarantes", kNif, [](auto* fila) { return fila->text(1) == kNif; });
+        u.Elegir("lsvDeclarantes", kNif, [](const FilaLista& fila) { return fila.Texto(1) == kNif; });
         u.Pulsar("cmdAceptar");
     });
     PasoOpcion(g, QStringLiteral("Elegir el modelo 073"), "frmQVOptDecl", "opt73");
@@ -262,8 +260,9 @@ void PasosDeclaracion073(Guion& g, const Escena& e) {
         u.Igual(ValorBase(QStringLiteral("SELECT T03_FECPER FROM T03_DECLARACIONES")), QStringLiteral("20240115"),
                 QStringLiteral("la fecha del permiso de la declaración"));
         u.Elegir("lsvDeclaraciones", QStringLiteral("BS0001"),
-                 [](auto* fila) { return fila->text(3) == QLatin1String("BS0001"); });
-        u.Igual(u.Control<QTreeWidget>("lsvDeclaraciones")->currentItem()->text(6),
+                 [](const FilaLista& fila) { return fila.Texto(3) == QLatin1String("BS0001"); });
+        const auto* lista = u.Control<QTreeView>("lsvDeclaraciones");
+        u.Igual(FilaLista{lista, lista->currentIndex().row()}.Texto(6),
                 QLatin1String(kMaquinas[0].importeMostrado), QStringLiteral("el total de la declaración en la lista"));
     });
 }
@@ -291,8 +290,8 @@ void PasosImpresion073(Guion& g, const Escena& e) {
                ComprobarDeclaraciones073(u, 3);
                u.ContarFilas("lsvDeclaraciones", 5, QStringLiteral("filas de la lista"));
                const QString trimestre = e.idioma.trimestres[0];
-               u.Elegir("lsvDeclaraciones", QStringLiteral("BS0001 del primer trimestre"), [trimestre](auto* fila) {
-                   return fila->text(2) == trimestre && fila->text(3) == QLatin1String("BS0001");
+               u.Elegir("lsvDeclaraciones", QStringLiteral("BS0001 del primer trimestre"), [trimestre](const FilaLista& fila) {
+                   return fila.Texto(2) == trimestre && fila.Texto(3) == QLatin1String("BS0001");
                });
                u.Pulsar("cmdImpOfi");
            });

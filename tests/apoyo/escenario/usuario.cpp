@@ -13,8 +13,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
+#include "../filas_vista.h"
 #include "guion.h"
 #include "pantalla.h"
 
@@ -38,7 +39,9 @@ QAbstractButton* BotonAceptar(QWidget* dialogo) {
 
 }  // namespace
 
-QString Clave(const QTreeWidgetItem* elemento) { return elemento->data(0, Qt::UserRole).toString(); }
+QString FilaLista::Texto(int columna) const { return Vista::Texto(lista, fila, columna); }
+
+QString FilaLista::Clave() const { return lista->model()->index(fila, 0).data(Qt::UserRole).toString(); }
 
 QWidget* Usuario::Utilizable(const char* nombre) {
     QWidget* control = Control(nombre);
@@ -85,26 +88,22 @@ void Usuario::Tecla(const char* nombre, int tecla) {
     EnviarTecla(control, tecla, tecla == Qt::Key_Tab ? QStringLiteral("\t") : QString());
 }
 
-void Usuario::Elegir(const char* nombre, const QString& que,
-                     const std::function<bool(const QTreeWidgetItem*)>& elegir) {
-    auto* lista = qobject_cast<QTreeWidget*>(Utilizable(nombre));
+void Usuario::Elegir(const char* nombre, const QString& que, const std::function<bool(const FilaLista&)>& elegir) {
+    auto* lista = qobject_cast<QTreeView*>(Utilizable(nombre));
     if (!lista) Abortar(QStringLiteral("«%1» no es una lista").arg(QLatin1String(nombre)));
-    QTreeWidgetItem* elegido = nullptr;
+    int elegida = -1;
     QStringList filas;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* fila = lista->topLevelItem(i);
-        QStringList columnas;
-        for (int c = 0; c < lista->columnCount(); ++c) columnas << fila->text(c);
-        filas << columnas.join(QLatin1Char('|'));
-        if (!elegido && elegir(fila)) elegido = fila;
+    for (int i = 0; i < Vista::Filas(lista); ++i) {
+        filas << Vista::Fila(lista, i).join(QLatin1Char('|'));
+        if (elegida < 0 && elegir(FilaLista{lista, i})) elegida = i;
     }
-    if (!elegido)
+    if (elegida < 0)
         Abortar(QStringLiteral("en «%1» no hay %2; filas: %3")
                     .arg(QLatin1String(nombre), que, filas.join(QStringLiteral("; "))));
     // Scrolled into view first, as a user would, then clicked in its middle.
-    lista->scrollToItem(elegido);
+    lista->scrollTo(lista->model()->index(elegida, 0));
     lista->setFocus(Qt::MouseFocusReason);
-    Clic(lista->viewport(), lista->visualItemRect(elegido).center());
+    Clic(lista->viewport(), Vista::Rectangulo(lista, elegida).center());
 }
 
 void Usuario::Menu(const char* nombre) {
@@ -126,12 +125,7 @@ QString Usuario::Texto(const char* nombre) {
     return control->property("text").toString();
 }
 
-QStringList Usuario::Columna(const char* nombre, int columna) {
-    auto* lista = Control<QTreeWidget>(nombre);
-    QStringList textos;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) textos << lista->topLevelItem(i)->text(columna);
-    return textos;
-}
+QStringList Usuario::Columna(const char* nombre, int columna) { return Vista::Columna(Control<QTreeView>(nombre), columna); }
 
 void Usuario::ElegirFichero(const QString& ruta) {
     // Set whole, as a paste would: typed key by key, the box's completion
@@ -178,7 +172,7 @@ void Usuario::Igual(const QString& visto, const QString& esperado, const QString
 }
 
 void Usuario::ContarFilas(const char* lista, int esperadas, const QString& que) {
-    Igual(QString::number(Control<QTreeWidget>(lista)->topLevelItemCount()), QString::number(esperadas), que);
+    Igual(QString::number(Vista::Filas(Control<QTreeView>(lista))), QString::number(esperadas), que);
 }
 
 void Usuario::Abortar(const QString& que) { guion_.Abortar(paso_, que); }

@@ -10,12 +10,21 @@
 
 #include <functional>
 
-class QTreeWidget;
-class QTreeWidgetItem;
+class QAbstractItemView;
 
 namespace Escenario {
 
 class Guion;
+
+// A row of a list view, read through the view's model.
+struct FilaLista {
+    const QAbstractItemView* lista;
+    int fila;
+
+    QString Texto(int columna) const;
+    // The item key a pick list keeps in its first column.
+    QString Clave() const;
+};
 
 class Usuario {
 public:
@@ -39,7 +48,7 @@ public:
     // A key that moves on rather than types (Tab), pressed and released in the control.
     void Tecla(const char* nombre, int tecla);
     // A click on the row of a list view that `elegir` picks among its rows.
-    void Elegir(const char* lista, const QString& que, const std::function<bool(const QTreeWidgetItem*)>& elegir);
+    void Elegir(const char* lista, const QString& que, const std::function<bool(const FilaLista&)>& elegir);
     // A menu entry of the main window.
     void Menu(const char* entrada);
     // The text a box, label or button shows; the current text of a combo box.
@@ -67,8 +76,5 @@ private:
     QString paso_;
     QWidget* ventana_;
 };
-
-// The item key a pick list keeps in its first column.
-QString Clave(const QTreeWidgetItem* elemento);
 
 }  // namespace Escenario

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCollator>
 #include <QLocale>
 #include <QStringList>
 
@@ -23,6 +24,20 @@ TEST(OrdenTextos, EnOrdenEspanolSeaCualSeaElIdiomaDelSistema) {
     }
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(GeneralQV::CompararTextos("peña", "PEÑA"), 0);
+}
+
+TEST(OrdenTextos, LetrasYDigitosComoLosOrdenaElColadorEspanol) {
+    // NIFs and permits, in any case, against the collator itself.
+    const QStringList textos = {"00123456S", "12345678Z", "A58818501", "b12345674", "X1234567L", "Y1234567X",
+                                "BS0001",    "bs0002",    "AB",        "ab",        "A",         "a1",
+                                "A0",        "Z9",        "z",         "10",        "9",         ""};
+    QCollator colador(QLocale(QLocale::Spanish, QLocale::Spain));
+    colador.setCaseSensitivity(Qt::CaseInsensitive);
+    auto signo = [](int n) { return (n > 0) - (n < 0); };
+    for (const QString& a : textos)
+        for (const QString& b : textos)
+            EXPECT_EQ(signo(GeneralQV::CompararTextos(a, b)), signo(colador.compare(a, b)))
+                << a.toStdString() << " / " << b.toStdString();
 }
 
 }  // namespace
