@@ -315,15 +315,17 @@ TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
 TEST_F(DeclaranteTest, CargarVariosDevuelveLaFilaLeidaDeCadaClaveEnSuOrden) {
     const std::int32_t a = servicio->GuardarDeclarante(Guardada("11111111H", "PRIMERO"));
     const std::int32_t b = servicio->GuardarDeclarante(Guardada("22222222J", "SEGUNDO"));
-    Variant claves = Variant::Arreglo(1, 3);
+    // A key without a declarant, and a key asked for twice, each at its place.
+    Variant claves = Variant::Arreglo(1, 4);
     claves(1) = b;
     claves(2) = 4242;
     claves(3) = a;
+    claves(4) = b;
     const Variant leidas = servicio->CargarDeclarantes(claves);
     ASSERT_EQ(leidas.UBound(1), 17);
     ASSERT_EQ(leidas.LBound(2), 0);
-    ASSERT_EQ(leidas.UBound(2), 2);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(leidas.UBound(2), 3);
+    for (int i = 0; i < 4; ++i) {
         Variant una;
         servicio->CargarDeclarante(claves(i + 1).CLng(), una);
         for (int k = 0; k <= 17; ++k) {
