@@ -278,6 +278,26 @@ TEST_F(DeclaranteTest, LasPreguntasDeNifComparanLaFormaUnicaDeAmbosLados) {
     EXPECT_EQ(servicio->NifRepetido("  "), 0);
 }
 
+// Each spelling is found through the NIF index by the text before its first
+// blank: blanks after a filling zero or at the end, and characters that a
+// query's text would have to escape.
+TEST_F(DeclaranteTest, LasPreguntasDeNifHallanCadaGrafiaConBlancos) {
+    struct Caso {
+        const char* guardado;
+        const char* buscado;
+    };
+    const Caso casos[] = {{"0 0123456S", "123456s"},
+                          {"12345678Z  ", "12345678z"},
+                          {"A\"1 2\\B", "a\"12\\b"},
+                          {"X\t1 2", "x\t12"}};
+    for (const Caso& caso : casos) {
+        const std::int32_t clave = servicio->GuardarDeclarante(Guardada(caso.guardado, "OTRA GRAFIA"));
+        EXPECT_EQ(servicio->NifRepetido(caso.buscado), clave) << caso.guardado;
+        EXPECT_TRUE(servicio->TipoEmpRep("B", caso.buscado, 0)) << caso.guardado;
+        EXPECT_FALSE(servicio->TipoEmpRep("B", caso.buscado, clave)) << caso.guardado;
+    }
+}
+
 TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
     const std::int32_t a = servicio->GuardarDeclarante(Guardada("A1111111", "PRIMERO"));
     servicio->GuardarDeclarante(Guardada("B2222222", "SEGUNDO"));
