@@ -1,6 +1,11 @@
-// Printing of form 073: 100 declarations × 3 copies drawn on the recording
-// page, the same pages written into a PDF file, and the whole run of the
-// program (load, draw, write) into one PDF file. Times per page.
+// Printing to a PDF file as the program prints:
+// - one declaration, its three copies on three pages of one PDF: form 073,
+//   form 73K with a 20-digit account and form 73K with an IBAN;
+// - a batch of 100 form-073 declarations x 3 copies, 300 pages in one PDF,
+//   beside its two halves: drawing the pages on the recording page (with
+//   each declaration loaded) and writing the PDF of those recorded pages.
+// Each is run many times; the report gives the median and the range
+// (fastest to slowest) of the wall-clock and of the CPU time, per page.
 
 #include <sqlite3.h>
 
@@ -8,31 +13,36 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
-#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <memory>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/impresion/dibujo.h"
 #include "Cliente/impresion/pagina_grabada.h"
-#include "Cliente/impresion/pagina_qt.h"
 #include "Cliente/shell/nucleo/rutas.h"
 
 namespace {
 
 constexpr int kDeclaraciones = 100;
 constexpr int kCopias = 3;
-constexpr int kPaginas = kDeclaraciones * kCopias;
-constexpr int kVueltas = 5;
+constexpr int kPaginasLote = kDeclaraciones * kCopias;
+constexpr int kVueltasLote = 7;
+constexpr int kVueltasUna = 31;
+constexpr int kMaquinas73K = 30;
 
 void Sql(const QString& archivo, const std::string& sql) {
     sqlite3* bd = nullptr;
@@ -67,6 +77,8 @@ void PrepararBases(const QTemporaryDir& carpeta) {
     Sql(GeneralQV::RutaMdbMod, sql + "COMMIT;");
 }
 
+// The declarant, the print job with its three copies and selection, and a
+// form-73K declaration with its machines.
 void PrepararTrabajo() {
     cQVDeclarante& d = gDeclarante();
     d.CSDE = 1;
@@ -82,23 +94,38 @@ void PrepararTrabajo() {
     d.Provin = 28;
     d.CPost = 20500;
     cQVImprimir& i = gImprimir();
-    i.Ejercicio = 2005;
     i.Periodo = 1;
     i.FechaPresentacion = QStringLiteral("15/01/2005");
     i.Administracion = i.Interesado = i.Borrador = true;
     Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, kDeclaraciones - 1);
     for (int n = 0; n < kDeclaraciones; ++n) {
         seleccion(0, n) = std::to_string(n + 1);
-        seleccion(1, n) = "B" + std::to_string(n + 1);
+        seleccion(1, n) = QStringLiteral("B%1").arg(n + 1).toStdString();
     }
     i.vBufferImprimir = seleccion;
+
+    cQVDeclaraciones_73K& k = gDeclaraciones_73K();
+    k.TipoMov = 0;
+    k.EntidadCC = QStringLiteral("2100");
+    k.OficinaCC = QStringLiteral("0001");
+    k.DigControlCC = QStringLiteral("23");
+    k.NumeroCC = QStringLiteral("0123456789");
+    k.CTADOM = QStringLiteral("ES7921000001230123456789");
+    Comun::Variant maquinas = Comun::Variant::Arreglo(0, 4, 0, kMaquinas73K);
+    for (int m = 1; m <= kMaquinas73K; ++m) {
+        maquinas(0, m) = m;
+        maquinas(1, m) = 7;
+        maquinas(2, m) = QStringLiteral("P%1").arg(m, 4, 10, QLatin1Char('0')).toStdString();
+        maquinas(3, m) = " ";
+    }
+    gMaquinas_73K().BufferMaquinas_73K = maquinas;
 }
 
 // The copies of the whole selection drawn on recording pages, each
 // declaration loaded as the program loads it.
 std::vector<PaginaGrabada> Grabar() {
     std::vector<PaginaGrabada> paginas;
-    paginas.reserve(kPaginas);
+    paginas.reserve(kPaginasLote);
     cQVImprimir& imprimir = gImprimir();
     const Comun::Variant seleccion = imprimir.vBufferImprimir;
     for (int n = 0; n < kDeclaraciones; ++n) {
@@ -113,12 +140,45 @@ std::vector<PaginaGrabada> Grabar() {
     return paginas;
 }
 
-void PonerPdf(const QString& archivo) {
-    ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
-    ImpresoraActual().setOutputFileName(archivo);
+// Wall-clock and CPU time of the whole process, in milliseconds.
+struct Tiempo {
+    double pared = 0;
+    double cpu = 0;
+};
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double MejorMs(const std::vector<double>& tiempos) { return *std::min_element(tiempos.begin(), tiempos.end()); }
+// The times of each run of `trabajo`; `preparar` runs before each, untimed.
+std::vector<Tiempo> Medir(int vueltas, const std::function<void()>& trabajo,
+                          const std::function<void()>& preparar = {}) {
+    std::vector<Tiempo> tiempos;
+    for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+        if (preparar) preparar();
+        QElapsedTimer reloj;
+        const double cpu = CpuMs();
+        reloj.start();
+        trabajo();
+        tiempos.push_back({reloj.nsecsElapsed() / 1e6, CpuMs() - cpu});
+    }
+    return tiempos;
+}
+
+// "median (fastest-slowest)" of one measure, per page.
+void Informar(const char* que, const std::vector<Tiempo>& tiempos, int paginas) {
+    auto linea = [&](double Tiempo::*campo) {
+        std::vector<double> v;
+        for (const Tiempo& t : tiempos) v.push_back(t.*campo / paginas);
+        std::sort(v.begin(), v.end());
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%6.2f (%5.2f-%5.2f)", v[v.size() / 2], v.front(), v.back());
+        return std::string(texto);
+    };
+    std::printf("  %-44s %s   %s\n", que, linea(&Tiempo::pared).c_str(), linea(&Tiempo::cpu).c_str());
+}
 
 }  // namespace
 
@@ -130,34 +190,54 @@ int main(int argc, char** argv) {
     PrepararBases(carpeta);
     PrepararTrabajo();
     const QString pdf = carpeta.filePath(QStringLiteral("formularios.pdf"));
+    ImpresoraActual().setOutputFormat(QPrinter::PdfFormat);
+    ImpresoraActual().setOutputFileName(pdf);
 
-    std::vector<double> grabacion, escritura, completa;
-    for (int vuelta = 0; vuelta < kVueltas; ++vuelta) {
-        QElapsedTimer reloj;
-        reloj.start();
-        const std::vector<PaginaGrabada> paginas = Grabar();
-        grabacion.push_back(reloj.nsecsElapsed() / 1e6);
+    // One declaration as its editor or list prints it: the copies of the one
+    // loaded in the print job or shown in the form-73K list.
+    gImprimir().CSCI = 1;
+    gImprimir().NUMPER = QStringLiteral("B1");
+    gImprimir().CargarDeclaracion();
+    auto una = [](int declaracion, std::int16_t ejercicio) {
+        return [=] {
+            gGenDec().Declaracion = declaracion;
+            gImprimir().Ejercicio = ejercicio;
+        };
+    };
+    auto imprimirUna = [] {
+        if (gImprimir().Ejercicio > 2014)
+            ImprimirQV2015::ImprimirDeclaracion();
+        else
+            ImprimirQV::ImprimirDeclaracion();
+    };
+    // The program's first print also loads its fonts and pictures.
+    una(0, 2005)();
+    imprimirUna();
+    const auto f073 = Medir(kVueltasUna, imprimirUna, una(0, 2005));
+    const auto f73k = Medir(kVueltasUna, imprimirUna, una(1, 2005));
+    const auto f73kIban = Medir(kVueltasUna, imprimirUna, una(1, 2015));
 
-        PonerPdf(pdf);
-        reloj.restart();
-        {
-            const std::unique_ptr<DestinoImpresion> destino = DestinoElegido(ImpresoraActual());
-            for (const PaginaGrabada& pagina : paginas) destino->ImprimirCopia(pagina);
-            destino->Terminar();
-        }
-        escritura.push_back(reloj.nsecsElapsed() / 1e6);
+    gGenDec().Declaracion = 0;
+    gImprimir().Ejercicio = 2005;
+    std::vector<PaginaGrabada> paginas;
+    const auto grabacion = Medir(kVueltasLote, [&] { paginas = Grabar(); });
+    const auto escritura = Medir(kVueltasLote, [&] {
+        const std::unique_ptr<DestinoImpresion> destino = DestinoElegido(ImpresoraActual());
+        for (const PaginaGrabada& pagina : paginas) destino->ImprimirCopia(pagina);
+        destino->Terminar();
+    });
+    const auto lote = Medir(kVueltasLote, [] { ImprimirQV::ImprimirSeleccion(); });
 
-        reloj.restart();
-        ImprimirQV::ImprimirSeleccion();
-        completa.push_back(reloj.nsecsElapsed() / 1e6);
-    }
-    const double g = MejorMs(grabacion), e = MejorMs(escritura), c = MejorMs(completa);
-    std::printf("Formulario 073, %d declaraciones x %d copias = %d páginas (mejor de %d vueltas)\n", kDeclaraciones,
-                kCopias, kPaginas, kVueltas);
-    std::printf("  página grabada (carga + dibujo):      %8.1f ms  %6.2f ms/página\n", g, g / kPaginas);
-    std::printf("  escritura del PDF de esas páginas:    %8.1f ms  %6.2f ms/página\n", e, e / kPaginas);
-    std::printf("  impresión completa a un PDF:          %8.1f ms  %6.2f ms/página\n", c, c / kPaginas);
-    std::printf("  completa / (grabada + escritura):     %8.2f\n", c / (g + e));
-    std::printf("  tamaño del PDF: %lld bytes\n", static_cast<long long>(QFile(pdf).size()));
+    std::printf("Printing to a PDF file, ms per page: median (fastest-slowest), wall-clock then CPU\n");
+    std::printf("One declaration, 3 copies = 3 pages in one PDF (%d runs)\n", kVueltasUna);
+    Informar("form 073", f073, kCopias);
+    Informar("form 73K, 20-digit account", f73k, kCopias);
+    Informar("form 73K, IBAN", f73kIban, kCopias);
+    std::printf("%d declarations x %d copies = %d pages in one PDF (%d runs)\n", kDeclaraciones, kCopias,
+                kPaginasLote, kVueltasLote);
+    Informar("recorded pages (load and draw)", grabacion, kPaginasLote);
+    Informar("PDF of those recorded pages", escritura, kPaginasLote);
+    Informar("whole print into one PDF", lote, kPaginasLote);
+    std::printf("PDF of the batch: %lld bytes\n", static_cast<long long>(QFile(pdf).size()));
     return 0;
 }

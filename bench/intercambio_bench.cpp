@@ -1,24 +1,35 @@
 // Export and import of the declarant transfer file as the program runs them,
-// beside the same work written directly on SQLite's C API: the export reads
-// the chosen declarants in one query and writes the file in their order; the
-// import looks each NIF up and inserts or updates it, one commit per line.
+// beside a plain program that does the same work with SQLite's C API and the
+// C++ library alone (its own Windows-1252 conversion, a plain file write):
+// - the export of the first 1,000, 10,000, 20,000 and 100,000 declarants of
+//   a generated database, each side reading the same rows and writing the same
+//   bytes under a temporary name that takes the file's place once synced; and
+//   the memory each side adds at its peak, measured in a process of its own;
+// - the import of 10,000 lines into an empty database and over a database
+//   that holds every NIF of the file, one commit per line.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QSaveFile>
+#include <QProcess>
+#include <QProgressBar>
 #include <QTemporaryDir>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/intercambio/ImportacionQV.h"
@@ -29,6 +40,7 @@
 #include "Cliente/shell/nucleo/rutas.h"
 #include "base_generada.h"
 #include "comparacion.h"
+#include "memoria_proceso.h"
 #include "sqlite_directo.h"
 
 using Bench::Comprobar;
@@ -37,10 +49,259 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string gGenerada;
-QTemporaryDir* gCarpeta = nullptr;
+// The export's sizes; 20,000 is that of its goal.
+constexpr int kTamanosExportacion[] = {1000, 10000, 20000, 100000};
+constexpr int kMayorExportacion = kTamanosExportacion[std::size(kTamanosExportacion) - 1];
+constexpr const char* kArgumentoMemoria = "--memoria=";
 
-QString EnCarpeta(const char* nombre) { return gCarpeta->filePath(QLatin1String(nombre)); }
+std::string gGenerada;
+QString gCarpeta;
+
+QString EnCarpeta(const char* nombre) { return gCarpeta + QLatin1Char('/') + QLatin1String(nombre); }
+
+// --- The plain program's Windows-1252 ------------------------------------
+
+// The characters of the bytes 0x80 to 0x9F; 0 where the code page has none.
+constexpr char16_t kAltos1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char Byte1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kAltos1252[i] != 0 && kAltos1252[i] == c) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+void AnadirUtf8(std::string& texto, unsigned char byte) {
+    const char32_t c = byte >= 0x80 && byte < 0xA0 && kAltos1252[byte - 0x80] ? kAltos1252[byte - 0x80] : byte;
+    if (c < 0x80) {
+        texto += static_cast<char>(c);
+    } else if (c < 0x800) {
+        texto += static_cast<char>(0xC0 | (c >> 6));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        texto += static_cast<char>(0xE0 | (c >> 12));
+        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        texto += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// --- Export --------------------------------------------------------------
+
+// The columns of a line in its order, their widths and which are numbers.
+constexpr const char* kLeerLineas =
+    "SELECT d.T01_TIPEMP, d.T01_EMPOPE, d.T01_NIF, d.T01_NOMBRE, d.T01_SIGLAS, d.T01_VIAPUB, d.T01_NUMERO, "
+    "d.T01_LETRA, d.T01_ESCALE, d.T01_PISO, d.T01_MANO, d.T01_CODPRO, d.T01_CODPOS, d.T01_CODMUN, d.T01_NOMMUN, "
+    "d.T01_TELEPRE, d.T01_TELENUM FROM json_each(?) AS k CROSS JOIN T01_DECLARANTES AS d ON d.T01_CSDE = k.value";
+constexpr int kAnchos[] = {1, 7, 9, 40, 2, 30, 5, 2, 2, 2, 3, 2, 5, 3, 25, 3, 7};
+constexpr bool kNumeros[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1};
+
+// The UTF-8 text in Windows-1252, cut or filled with blanks to `ancho` characters.
+void AnadirTexto(std::string& linea, const unsigned char* texto, int ancho) {
+    int escritos = 0;
+    for (const unsigned char* p = texto; p && *p && escritos < ancho; ++escritos) {
+        char32_t c = *p++;
+        if (c >= 0xC0) {
+            int mas = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+            c &= 0x3Fu >> mas;
+            for (; mas > 0 && (*p & 0xC0) == 0x80; --mas) c = (c << 6) | (*p++ & 0x3F);
+        }
+        linea += Byte1252(c);
+    }
+    linea.append(static_cast<std::size_t>(ancho - escritos), ' ');
+}
+
+// The number filled with zeros to `ancho` digits; one that does not fit stops the run.
+void AnadirNumero(std::string& linea, int valor, int ancho) {
+    char cifras[16];
+    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor);
+    const int n = static_cast<int>(fin - cifras);
+    if (valor < 0 || n > ancho) throw std::runtime_error("un número no cabe en su campo");
+    linea.append(static_cast<std::size_t>(ancho - n), '0');
+    linea.append(cifras, static_cast<std::size_t>(n));
+}
+
+// The chosen keys as the plain program's one query takes them.
+std::string ClavesJson(int cuantas) {
+    std::string claves = "[";
+    for (int clave = 1; clave <= cuantas; ++clave) {
+        if (clave > 1) claves += ',';
+        claves += std::to_string(clave);
+    }
+    return claves + "]";
+}
+
+// The plain program: the chosen rows in one query, in the order of the keys,
+// each line made by hand into a temporary file that takes the target's place
+// once flushed and synced.
+void ExportarPlano(const std::string& claves, const std::string& destino) {
+    sqlite3* bd = nullptr;
+    Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
+    sqlite3_stmt* stmt = nullptr;
+    Comprobar(bd, sqlite3_prepare_v2(bd, kLeerLineas, -1, &stmt, nullptr));
+    sqlite3_bind_text(stmt, 1, claves.data(), static_cast<int>(claves.size()), SQLITE_STATIC);
+    const std::string temporal = destino + ".tmp";
+    std::FILE* fichero = std::fopen(temporal.c_str(), "wb");
+    if (!fichero) throw std::runtime_error("no se pudo crear " + temporal);
+    std::string linea;
+    int paso;
+    while ((paso = sqlite3_step(stmt)) == SQLITE_ROW) {
+        linea.clear();
+        for (int c = 0; c < 17; ++c) {
+            if (kNumeros[c])
+                AnadirNumero(linea, sqlite3_column_int(stmt, c), kAnchos[c]);
+            else
+                AnadirTexto(linea, sqlite3_column_text(stmt, c), kAnchos[c]);
+        }
+        linea += "\r\n";
+        if (std::fwrite(linea.data(), 1, linea.size(), fichero) != linea.size())
+            throw std::runtime_error("no se pudo escribir " + temporal);
+    }
+    Comprobar(bd, paso);
+    sqlite3_finalize(stmt);
+    sqlite3_close(bd);
+    if (std::fflush(fichero) != 0 || ::fsync(fileno(fichero)) != 0 || std::fclose(fichero) != 0 ||
+        std::rename(temporal.c_str(), destino.c_str()) != 0)
+        throw std::runtime_error("no se pudo terminar " + destino);
+}
+
+// The export file window's controls that the program's run reaches.
+struct Ventana {
+    QWidget ventana;
+    QLabel* fichero = new QLabel(&ventana);
+    QProgressBar* barra = new QProgressBar(&ventana);
+    QCheckBox* automatico = new QCheckBox(&ventana);
+    Ventana() {
+        fichero->setObjectName(QStringLiteral("lblFichero"));
+        barra->setObjectName(QStringLiteral("barProgreso"));
+        automatico->setObjectName(QStringLiteral("chkAutomatico"));
+        automatico->setChecked(true);
+    }
+};
+
+// The program's export state holding the first `cuantas` keys.
+void ElegirDeclarantes(int cuantas) {
+    Comun::Variant claves = Comun::Variant::Arreglo(0, cuantas - 1);
+    for (int i = 0; i < cuantas; ++i) claves(i) = std::int32_t{i + 1};
+    gExportaciones().vBufferDtes = claves;
+}
+
+// The program's run; it reports its own errors to the recorded error dialog.
+bool ExportarPrograma(Ventana& ventana, const QString& destino) {
+    ventana.fichero->setText(destino);
+    return ExporacionQV::ExportarDeclarantes(&ventana.ventana) == ExporacionQV::ResultadoExportacion::Completa;
+}
+
+void Fallo(benchmark::State& state) {
+    const auto errores = GeneralQV::PuntosModales::Preguntas(QStringLiteral("ShowError"));
+    state.SkipWithError(errores.isEmpty() ? "failed" : errores.constLast().join(' ').toUtf8().constData());
+}
+
+void ProgramaExportar(benchmark::State& state, int cuantas) {
+    GeneralQV::RutaMdbMod = QString::fromStdString(gGenerada);
+    ElegirDeclarantes(cuantas);
+    Ventana ventana;
+    for (auto _ : state)
+        if (!ExportarPrograma(ventana, EnCarpeta("Declaran.txt"))) Fallo(state);
+}
+
+void PlanoExportar(benchmark::State& state, int cuantas) {
+    const std::string claves = ClavesJson(cuantas);
+    const std::string destino = EnCarpeta("Plano.txt").toStdString();
+    try {
+        for (auto _ : state) ExportarPlano(claves, destino);
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
+QByteArray Leer(const QString& ruta) {
+    QFile fichero(ruta);
+    return fichero.open(QIODevice::ReadOnly) ? fichero.readAll() : QByteArray();
+}
+
+// Both sides write the same bytes, or the comparison means nothing.
+bool MismosBytes(int cuantas) {
+    ElegirDeclarantes(cuantas);
+    Ventana ventana;
+    const bool programa = ExportarPrograma(ventana, EnCarpeta("Declaran.txt"));
+    ExportarPlano(ClavesJson(cuantas), EnCarpeta("Plano.txt").toStdString());
+    const QByteArray escrito = Leer(EnCarpeta("Declaran.txt"));
+    return programa && escrito.size() == cuantas * 150 && escrito == Leer(EnCarpeta("Plano.txt"));
+}
+
+// --- Memory, in a process of its own --------------------------------------
+
+// Run as "--memoria=<programa|plano>:<n> <database> <folder>": one export
+// of n declarants after a run of one, printing how many KiB the peak resident
+// size rose above what was resident before it.
+int MedirMemoria(int argc, char** argv) {
+    if (argc < 4) return 2;
+    const std::string_view pedido = std::string_view(argv[1]).substr(std::string_view(kArgumentoMemoria).size());
+    const bool programa = pedido.substr(0, pedido.find(':')) == "programa";
+    const int cuantas = std::stoi(std::string(pedido.substr(pedido.find(':') + 1)));
+    gGenerada = argv[2];
+    gCarpeta = QString::fromLocal8Bit(argv[3]);
+    QApplication aplicacion(argc, argv);
+    GeneralQV::PonerCarpetaPrograma(gCarpeta);
+    GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
+    GeneralQV::RutaMdbMod = QString::fromStdString(gGenerada);
+    const QString destino = EnCarpeta(programa ? "MemoriaPrograma.txt" : "MemoriaPlano.txt");
+
+    Ventana ventana;
+    bool bien = true;
+    long antes = 0;
+    if (programa) {
+        ElegirDeclarantes(1);
+        bien = ExportarPrograma(ventana, destino);
+        ElegirDeclarantes(cuantas);
+        antes = Bench::EstadoKiB("VmRSS");
+        Bench::ReiniciarPico();
+        bien = bien && ExportarPrograma(ventana, destino);
+    } else {
+        ExportarPlano(ClavesJson(1), destino.toStdString());
+        const std::string claves = ClavesJson(cuantas);
+        antes = Bench::EstadoKiB("VmRSS");
+        Bench::ReiniciarPico();
+        ExportarPlano(claves, destino.toStdString());
+    }
+    if (!bien) return 1;
+    std::printf("%ld\n", Bench::EstadoKiB("VmHWM") - antes);
+    return 0;
+}
+
+// The KiB that one side's export of n declarants adds, from a child process; -1 on failure.
+long MemoriaAnadida(const char* programa, const char* lado, int cuantas) {
+    QProcess hijo;
+    hijo.start(QString::fromLocal8Bit(programa),
+               {QStringLiteral("%1%2:%3").arg(QLatin1String(kArgumentoMemoria), QLatin1String(lado)).arg(cuantas),
+                QString::fromStdString(gGenerada), gCarpeta});
+    if (!hijo.waitForFinished(-1) || hijo.exitCode() != 0) return -1;
+    bool numero = false;
+    const long kib = hijo.readAllStandardOutput().trimmed().toLong(&numero);
+    return numero ? kib : -1;
+}
+
+void InformarMemoria(const char* programa) {
+    std::printf("\nMemory added at the peak of one export (peak RSS above the RSS before it, own process)\n");
+    std::printf("%-12s %14s %14s\n", "declarants", "program", "plain");
+    for (int cuantas : kTamanosExportacion) {
+        const long enPrograma = MemoriaAnadida(programa, "programa", cuantas);
+        const long enPlano = MemoriaAnadida(programa, "plano", cuantas);
+        std::printf("%-12d %10.1f MiB %10.1f MiB\n", cuantas, enPrograma / 1024.0, enPlano / 1024.0);
+    }
+}
+
+// --- Import --------------------------------------------------------------
+
+std::string Entregada() { return std::string(TABLAS_ENTREGADAS) + "/RIZIVIRI.mdb"; }
+
+void Copiar(const std::string& origen, const std::string& destino) {
+    fs::copy_file(origen, destino, fs::copy_options::overwrite_existing);
+}
 
 // A NIF of eight digits with its right check letter.
 QString Nif(int numero) {
@@ -59,86 +320,75 @@ void EscribirFicheroImportacion() {
             QString("OÑATI").leftJustified(25) + "945" "1234567" "\r\n"));
 }
 
-void Copiar(const std::string& origen, const std::string& destino) {
-    fs::copy_file(origen, destino, fs::copy_options::overwrite_existing);
+// The field's bytes without the blanks that fill it on the right.
+std::string_view SinBlancosFinales(std::string_view campo) {
+    const auto fin = campo.find_last_not_of(' ');
+    return fin == std::string_view::npos ? std::string_view() : campo.substr(0, fin + 1);
 }
 
-std::string Entregada() { return std::string(TABLAS_ENTREGADAS) + "/RIZIVIRI.mdb"; }
-
-void Fallo(benchmark::State& state) {
-    const auto errores = GeneralQV::PuntosModales::Preguntas(QStringLiteral("ShowError"));
-    state.SkipWithError(errores.isEmpty() ? "failed" : errores.constLast().join(' ').toUtf8().constData());
-}
-
-// The window controls that the runs reach: automatic replacement on.
-struct Ventana {
-    QWidget ventana;
-    QLabel* fichero = new QLabel(&ventana);
-    QCheckBox* automatico = new QCheckBox(&ventana);
-    Ventana() {
-        fichero->setObjectName(QStringLiteral("lblFichero"));
-        automatico->setObjectName(QStringLiteral("chkAutomatico"));
-        automatico->setChecked(true);
-    }
-};
-
-// --- Export --------------------------------------------------------------
-
-void ProgramaExportar(benchmark::State& state) {
-    GeneralQV::RutaMdbMod = QString::fromStdString(gGenerada);
-    Comun::Variant claves = Comun::Variant::Arreglo(0, Bench::kDeclarantes - 1);
-    for (int i = 0; i < Bench::kDeclarantes; ++i) claves(i) = std::int32_t{i + 1};
-    gExportaciones().vBufferDtes = claves;
-    Ventana ventana;
-    ventana.fichero->setText(EnCarpeta("Declaran.txt"));
-    for (auto _ : state)
-        if (ExporacionQV::ExportarDeclarantes(&ventana.ventana) != ExporacionQV::ResultadoExportacion::Completa)
-            Fallo(state);
-}
-
-void DirectoExportar(benchmark::State& state) {
-    static const int kAnchos[] = {1, 7, 9, 40, 2, 30, 5, 2, 2, 2, 3, 2, 5, 3, 25, 3, 7};
-    static const bool kNumeros[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1};
-    std::string claves = "[";
-    for (int clave = 1; clave <= Bench::kDeclarantes; ++clave) claves += (clave > 1 ? "," : "") + std::to_string(clave);
-    claves += "]";
-    for (auto _ : state) {
-        sqlite3* bd = nullptr;
-        Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
-        sqlite3_stmt* stmt = nullptr;
-        Comprobar(bd, sqlite3_prepare_v2(bd,
-                                         "SELECT T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE, T01_SIGLAS, "
-                                         "T01_VIAPUB, T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, T01_MANO, "
-                                         "T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
-                                         "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))",
-                                         -1, &stmt, nullptr));
-        sqlite3_bind_text(stmt, 1, claves.c_str(), static_cast<int>(claves.size()), SQLITE_STATIC);
-        // The lines by key, written in the order of the keys.
-        std::map<int, QString> lineas;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QString linea;
-            for (int c = 0; c < 17; ++c) {
-                if (kNumeros[c])
-                    linea += QString::number(sqlite3_column_int(stmt, c + 1)).rightJustified(kAnchos[c], QLatin1Char('0'));
-                else
-                    linea += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c + 1)))
-                                 .left(kAnchos[c])
-                                 .leftJustified(kAnchos[c]);
+// The plain program's import: each line's NIF looked up, then the row
+// inserted or updated, each statement its own commit unless `unaTransaccion`.
+void ImportarPlano(const std::string& base, bool unaTransaccion) {
+    sqlite3* bd = nullptr;
+    Comprobar(bd, sqlite3_open_v2(base.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
+    sqlite3_stmt* buscar = nullptr;
+    sqlite3_stmt* insertar = nullptr;
+    sqlite3_stmt* modificar = nullptr;
+    Comprobar(bd, sqlite3_prepare_v2(bd, "SELECT T01_CSDE FROM T01_DECLARANTES WHERE T01_NIF = ?", -1, &buscar,
+                                     nullptr));
+    Comprobar(bd, sqlite3_prepare_v2(bd,
+                                     "INSERT INTO T01_DECLARANTES (T01_NIF, T01_EMPOPE, T01_TIPEMP, T01_NOMBRE, "
+                                     "T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, "
+                                     "T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, "
+                                     "T01_TELENUM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                     -1, &insertar, nullptr));
+    Comprobar(bd, sqlite3_prepare_v2(bd,
+                                     "UPDATE T01_DECLARANTES SET T01_NIF = ?, T01_EMPOPE = ?, T01_TIPEMP = ?, "
+                                     "T01_NOMBRE = ?, T01_SIGLAS = ?, T01_VIAPUB = ?, T01_NUMERO = ?, "
+                                     "T01_LETRA = ?, T01_ESCALE = ?, T01_PISO = ?, T01_MANO = ?, T01_CODPRO = ?, "
+                                     "T01_CODPOS = ?, T01_CODMUN = ?, T01_NOMMUN = ?, T01_TELEPRE = ?, "
+                                     "T01_TELENUM = ? WHERE T01_CSDE = ?",
+                                     -1, &modificar, nullptr));
+    if (unaTransaccion) Comprobar(bd, sqlite3_exec(bd, "BEGIN", nullptr, nullptr, nullptr));
+    // Start, width and whether a number, of the fields in the order of the statements.
+    static const int kCampos[][3] = {{9, 9, 0},   {2, 7, 0},   {1, 1, 0},   {18, 40, 0}, {58, 2, 0},   {60, 30, 0},
+                                     {90, 5, 1},  {95, 2, 0},  {97, 2, 0},  {99, 2, 0},  {101, 3, 0},  {104, 2, 1},
+                                     {106, 5, 1}, {111, 3, 1}, {114, 25, 0}, {139, 3, 1}, {142, 7, 1}};
+    std::ifstream entrada(EnCarpeta("Importar.txt").toStdString(), std::ios::binary);
+    std::string linea;
+    std::string texto;
+    while (std::getline(entrada, linea)) {
+        if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        linea.resize(148, ' ');
+        const std::string_view nif = SinBlancosFinales(std::string_view(linea).substr(8, 9));
+        sqlite3_bind_text(buscar, 1, nif.data(), static_cast<int>(nif.size()), SQLITE_TRANSIENT);
+        const int clave = sqlite3_step(buscar) == SQLITE_ROW ? sqlite3_column_int(buscar, 0) : 0;
+        sqlite3_reset(buscar);
+        sqlite3_stmt* stmt = clave == 0 ? insertar : modificar;
+        for (int c = 0; c < 17; ++c) {
+            const std::string_view valor =
+                SinBlancosFinales(std::string_view(linea).substr(kCampos[c][0] - 1, kCampos[c][1]));
+            if (kCampos[c][2]) {
+                int numero = 0;
+                if (const auto cifras = valor.find_first_not_of(' '); cifras != std::string_view::npos)
+                    std::from_chars(valor.data() + cifras, valor.data() + valor.size(), numero);
+                sqlite3_bind_int(stmt, c + 1, numero);
+            } else {
+                texto.clear();
+                for (char byte : valor) AnadirUtf8(texto, static_cast<unsigned char>(byte));
+                sqlite3_bind_text(stmt, c + 1, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
             }
-            lineas.emplace(sqlite3_column_int(stmt, 0), linea);
         }
-        sqlite3_finalize(stmt);
-        sqlite3_close(bd);
-        QSaveFile salida(EnCarpeta("Directo.txt"));
-        salida.open(QIODevice::WriteOnly);
-        for (const auto& [clave, linea] : lineas) salida.write(Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n")));
-        salida.commit();
+        if (clave != 0) sqlite3_bind_int(stmt, 18, clave);
+        Comprobar(bd, sqlite3_step(stmt));
+        sqlite3_reset(stmt);
     }
+    if (unaTransaccion) Comprobar(bd, sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr));
+    for (sqlite3_stmt* stmt : {buscar, insertar, modificar}) sqlite3_finalize(stmt);
+    sqlite3_close(bd);
 }
 
-// --- Import --------------------------------------------------------------
-
-// Each iteration starts from a copy of `base`, made outside the timing.
+// Each repetition starts from a copy of `base`, made outside the timing.
 void ProgramaImportar(benchmark::State& state, const std::string& base) {
     const std::string destino = EnCarpeta("Importada.mdb").toStdString();
     GeneralQV::RutaMdbMod = QString::fromStdString(destino);
@@ -151,71 +401,46 @@ void ProgramaImportar(benchmark::State& state, const std::string& base) {
     }
 }
 
-void DirectoImportar(benchmark::State& state, const std::string& base) {
+void PlanoImportar(benchmark::State& state, const std::string& base) {
     const std::string destino = EnCarpeta("Importada.mdb").toStdString();
     for (auto _ : state) {
         state.PauseTiming();
         Copiar(base, destino);
         state.ResumeTiming();
-        sqlite3* bd = nullptr;
-        Comprobar(bd, sqlite3_open_v2(destino.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
-        sqlite3_stmt* buscar = nullptr;
-        sqlite3_stmt* insertar = nullptr;
-        sqlite3_stmt* modificar = nullptr;
-        Comprobar(bd, sqlite3_prepare_v2(bd, "SELECT T01_CSDE FROM T01_DECLARANTES WHERE T01_NIF = ?", -1, &buscar,
-                                         nullptr));
-        Comprobar(bd, sqlite3_prepare_v2(bd,
-                                         "INSERT INTO T01_DECLARANTES (T01_NIF, T01_EMPOPE, T01_TIPEMP, T01_NOMBRE, "
-                                         "T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_LETRA, T01_ESCALE, T01_PISO, "
-                                         "T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, "
-                                         "T01_TELENUM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                         -1, &insertar, nullptr));
-        Comprobar(bd, sqlite3_prepare_v2(bd,
-                                         "UPDATE T01_DECLARANTES SET T01_NIF = ?, T01_EMPOPE = ?, T01_TIPEMP = ?, "
-                                         "T01_NOMBRE = ?, T01_SIGLAS = ?, T01_VIAPUB = ?, T01_NUMERO = ?, "
-                                         "T01_LETRA = ?, T01_ESCALE = ?, T01_PISO = ?, T01_MANO = ?, T01_CODPRO = ?, "
-                                         "T01_CODPOS = ?, T01_CODMUN = ?, T01_NOMMUN = ?, T01_TELEPRE = ?, "
-                                         "T01_TELENUM = ? WHERE T01_CSDE = ?",
-                                         -1, &modificar, nullptr));
-        QFile entrada(EnCarpeta("Importar.txt"));
-        entrada.open(QIODevice::ReadOnly);
-        // Starts and widths of the fields in the order of the statements.
-        static const int kCampos[][3] = {{9, 9, 0},    {2, 7, 0},    {1, 1, 0},   {18, 40, 0}, {58, 2, 0},  {60, 30, 0},
-                                         {90, 5, 1},   {95, 2, 0},   {97, 2, 0},  {99, 2, 0},  {101, 3, 0}, {104, 2, 1},
-                                         {106, 5, 1},  {111, 3, 1},  {114, 25, 0}, {139, 3, 1}, {142, 7, 1}};
-        while (!entrada.atEnd()) {
-            const QString linea = Intercambio::DecodificarAnsi(entrada.readLine().chopped(2));
-            const QByteArray nif = linea.mid(8, 9).toUtf8();
-            sqlite3_bind_text(buscar, 1, nif.constData(), static_cast<int>(nif.size()), SQLITE_TRANSIENT);
-            const int clave = sqlite3_step(buscar) == SQLITE_ROW ? sqlite3_column_int(buscar, 0) : 0;
-            sqlite3_reset(buscar);
-            sqlite3_stmt* stmt = clave == 0 ? insertar : modificar;
-            for (int c = 0; c < 17; ++c) {
-                const QString valor = linea.mid(kCampos[c][0] - 1, kCampos[c][1]);
-                if (kCampos[c][2]) {
-                    sqlite3_bind_int(stmt, c + 1, valor.toInt());
-                } else {
-                    const QByteArray texto = valor.trimmed().toUtf8();
-                    sqlite3_bind_text(stmt, c + 1, texto.constData(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
-                }
-            }
-            if (clave != 0) sqlite3_bind_int(stmt, 18, clave);
-            Comprobar(bd, sqlite3_step(stmt));
-            sqlite3_reset(stmt);
-        }
-        for (sqlite3_stmt* stmt : {buscar, insertar, modificar}) sqlite3_finalize(stmt);
-        sqlite3_close(bd);
+        ImportarPlano(destino, false);
     }
+}
+
+// The generated database grown to the largest export, every declarant with
+// letters outside ASCII in its name and municipality, and phone numbers of
+// the file's seven digits.
+void PrepararBaseExportacion() {
+    sqlite3* bd = nullptr;
+    Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
+    const std::string ampliar =
+        "BEGIN;"
+        "WITH RECURSIVE n(i) AS (SELECT MAX(T01_CSDE) + 1 FROM T01_DECLARANTES UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < " + std::to_string(kMayorExportacion) + ") "
+        "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_SIGLAS, T01_VIAPUB, "
+        "T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_TELEPRE, T01_TELENUM) "
+        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 15, 60015, "
+        "944, 600000000 + i FROM n;"
+        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'ARRASATE-MONDRAGÓN', "
+        "T01_TELENUM = T01_TELENUM % 10000000;"
+        "COMMIT;";
+    Comprobar(bd, sqlite3_exec(bd, ampliar.c_str(), nullptr, nullptr, nullptr));
+    sqlite3_close(bd);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::string_view(argv[1]).starts_with(kArgumentoMemoria)) return MedirMemoria(argc, argv);
     QApplication aplicacion(argc, argv);
     benchmark::Initialize(&argc, argv);
     QTemporaryDir carpeta;
-    gCarpeta = &carpeta;
+    gCarpeta = carpeta.path();
     GeneralQV::PonerCarpetaPrograma(carpeta.path());
     // The export's overwrite question is always answered yes; an error is
     // recorded instead of shown, and fails the run.
@@ -225,39 +450,42 @@ int main(int argc, char** argv) {
     const auto inicio = std::chrono::steady_clock::now();
     Bench::BaseGenerada generada;
     gGenerada = generada.Ruta();
-    {
-        // The file has seven digits for a phone number.
-        sqlite3* bd = nullptr;
-        Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
-        Comprobar(bd, sqlite3_exec(bd, "UPDATE T01_DECLARANTES SET T01_TELENUM = T01_TELENUM % 10000000", nullptr,
-                                   nullptr, nullptr));
-        sqlite3_close(bd);
-    }
+    PrepararBaseExportacion();
+    GeneralQV::RutaMdbMod = QString::fromStdString(gGenerada);
+    for (int cuantas : {kTamanosExportacion[0], kMayorExportacion})
+        if (!MismosBytes(cuantas)) {
+            std::fprintf(stderr, "the program and the plain program wrote different files\n");
+            return 1;
+        }
     EscribirFicheroImportacion();
     // The database that already holds every NIF of the file.
     const std::string vacia = Entregada();
     const std::string llena = EnCarpeta("Llena.mdb").toStdString();
     Copiar(vacia, llena);
-    {
-        GeneralQV::RutaMdbMod = QString::fromStdString(llena);
-        Ventana ventana;
-        ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana);
-    }
-    std::printf("Prepared databases and file: %.1f s\n",
+    ImportarPlano(llena, true);
+    std::printf("Prepared databases and files: %.1f s\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
 
-    benchmark::RegisterBenchmark("Veldat/ExportarDeclarantes", ProgramaExportar)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SQLite/ExportarDeclarantes", DirectoExportar)->Unit(benchmark::kMillisecond);
-    for (auto [nombre, base] : {std::pair{"ImportarEnVacia", vacia}, std::pair{"ImportarSustituyendo", llena}}) {
-        benchmark::RegisterBenchmark((std::string(Bench::kLadoServidor) + "/" + nombre).c_str(), ProgramaImportar, base)
-            ->Iterations(1)
+    for (int cuantas : kTamanosExportacion) {
+        const std::string operacion = "/Exportar" + std::to_string(cuantas);
+        benchmark::RegisterBenchmark((Bench::kLadoServidor + operacion).c_str(), ProgramaExportar, cuantas)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(Bench::kLadoDirecto) + "/" + nombre).c_str(), DirectoImportar, base)
+        benchmark::RegisterBenchmark((Bench::kLadoDirecto + operacion).c_str(), PlanoExportar, cuantas)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (auto [nombre, base] : {std::pair{"/ImportarEnVacia", vacia}, std::pair{"/ImportarSustituyendo", llena}}) {
+        benchmark::RegisterBenchmark((Bench::kLadoServidor + std::string(nombre)).c_str(), ProgramaImportar, base)
             ->Iterations(1)
+            ->Repetitions(3)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((Bench::kLadoDirecto + std::string(nombre)).c_str(), PlanoImportar, base)
+            ->Iterations(1)
+            ->Repetitions(3)
             ->Unit(benchmark::kMillisecond);
     }
     Bench::ReporteComparado reporte;
     benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
+    InformarMemoria(argv[0]);
     return 0;
 }

@@ -167,20 +167,25 @@ void DirectoCensoTeorico(benchmark::State& state) {
             "WHERE T05_CSDE = ? AND (T05_EJERCICIO < ? OR (T05_EJERCICIO = ? AND T05_PERIODO <= ?)) "
             "ORDER BY T05_EJERCICIO, T05_PERIODO, T05_CSCD, T06_NUMPER");
         for (int i = 1; int n : {gGrande, 2100, 2100, 4}) sqlite3_bind_int(stmt, i++, n);
-        std::vector<std::vector<Variant>> filas;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            auto valor = [&](int i, bool texto) {
-                if (sqlite3_column_type(stmt, i) == SQLITE_NULL) return Variant::Null();
-                return texto ? Variant(Texto(stmt, i)) : Variant(sqlite3_column_int(stmt, i));
-            };
-            filas.push_back({valor(0, false), valor(1, false), valor(2, false), valor(3, false), valor(4, true),
-                             valor(5, true), valor(6, true), valor(7, true)});
+        // Each value made once, in the place it keeps in the replay's input:
+        // rows 1 to n of a table v(0 To 8, 0 To n), row 0 and column 8 empty.
+        constexpr int kColumnas = 8;
+        std::vector<Variant> valores(kColumnas + 1);
+        int filas = 0;
+        for (; sqlite3_step(stmt) == SQLITE_ROW; ++filas) {
+            for (int c = 0; c < kColumnas; ++c) {
+                if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
+                    valores.push_back(Variant::Null());
+                else if (c < 4)
+                    valores.emplace_back(sqlite3_column_int(stmt, c));
+                else
+                    valores.emplace_back(Texto(stmt, c));
+            }
+            valores.emplace_back();
         }
         sqlite3_finalize(stmt);
         sqlite3_close(bd);
-        Variant lista = Variant::Arreglo(0, 8, 0, static_cast<int>(filas.size()));
-        for (int r = 0; r < static_cast<int>(filas.size()); ++r)
-            for (int c = 0; c < 8; ++c) lista(c, r + 1) = filas[r][c];
+        const Variant lista = Variant::Arreglo(0, kColumnas, 0, filas, std::move(valores));
         benchmark::DoNotOptimize(Veldat::ProcesarMovimientos(lista));
     }
 }

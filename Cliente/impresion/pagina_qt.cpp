@@ -4,6 +4,7 @@
 #include <QPaintDevice>
 
 #include "Cliente/impresion/fuentes.h"
+#include "Cliente/impresion/imagenes_papel.h"
 #include "Cliente/shell/principal/imagenes_impresas.h"
 
 namespace {
@@ -71,12 +72,12 @@ void PaginaQt::Recuadro(double x1, double y1, double x2, double y2) {
 }
 
 void PaginaQt::Imagen(double x, double y, const QString& nombre, double w, double h) {
-    const QPixmap& imagen = GeneralQV::ImagenImpresa(nombre);
     if (w <= 0 || h <= 0) {
-        const QSizeF propio = imagen.deviceIndependentSize() * (kMmPorPulgada / kPixelesPantallaPorPulgada);
+        const QSizeF propio = GeneralQV::ImagenImpresa(nombre).deviceIndependentSize() *
+                              (kMmPorPulgada / kPixelesPantallaPorPulgada);
         w = propio.width();
         h = propio.height();
     }
-    pintor_.drawPixmap(QRectF(x * pixelesPorMm_, y * pixelesPorMm_, w * pixelesPorMm_, h * pixelesPorMm_), imagen,
-                       QRectF(QPointF(0, 0), imagen.size()));
+    const QImage& imagen = ImagenesPapel::Imagen(nombre, QSizeF(w, h), pixelesPorMm_ * kMmPorPulgada);
+    pintor_.drawImage(QRectF(x * pixelesPorMm_, y * pixelesPorMm_, w * pixelesPorMm_, h * pixelesPorMm_), imagen);
 }

@@ -3,11 +3,13 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QWidget>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
-#include "Cliente/declarantes/nif.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/intercambio/registro_declarante.h"
@@ -18,6 +20,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
+#include "Comun/nif.h"
 
 namespace ExporacionQV {
 
@@ -25,8 +28,8 @@ namespace {
 
 constexpr int kTextoSobreescribir = 108;
 // Declarants loaded in one call of the data server, which opens the database
-// once for each call.
-constexpr int kBloque = 100;
+// once for each call; their lines are written to the file together.
+constexpr int kBloque = 1000;
 
 QProgressBar* Barra(QWidget* ventana) { return ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); }
 
@@ -42,70 +45,107 @@ QString Ruta(QWidget* ventana) {
                        "ExporacionQV", fichero.errorString().toStdString());
 }
 
-void Escribir(QIODevice& salida, const QString& linea, const QString& ruta) {
-    const QByteArray bytes = Intercambio::CodificarAnsi(linea + QStringLiteral("\r\n"));
+void Escribir(QIODevice& salida, const QByteArray& bytes, const QString& ruta) {
     if (salida.write(bytes) != bytes.size()) FalloEscritura(ruta, salida);
 }
 
+[[noreturn]] void NumeroQueNoCabe(std::int32_t numero, const Intercambio::CampoRegistro& campo, const QString& nif) {
+    Comun::LanzarError(Comun::Errores::Desbordamiento,
+                       GeneralQV::IDI(QStringLiteral("El valor %1 del campo %2 del declarante %3 no cabe en "
+                                                     "%4 cifras"),
+                                      QStringLiteral("%3 aitortzailearen %2 eremuko %1 balioa ez da %4 "
+                                                     "zifratan sartzen"))
+                           .arg(numero)
+                           .arg(QLatin1String(campo.nombre), nif)
+                           .arg(campo.longitud)
+                           .toStdString(),
+                       "ExporacionQV.RegistroDeclarante");
+}
+
+// Builds the text of the lines of a run: each text read from its UTF-8
+// once and fitted to the code page once, as it goes into the line.
+class Lineas {
+public:
+    // Appends the line of the FilaDeclaranteLeida whose element k is campo(k).
+    template <typename Campo>
+    void Anadir(const Campo& campo) {
+        for (const Intercambio::CampoRegistro& c : Intercambio::kCamposRegistro) {
+            const Comun::Variant& valor = campo(c.origen);
+            if (c.numerico) {
+                RellenarNumero(valor.CLng(), c, campo);
+                continue;
+            }
+            std::string texto = valor.CStr();
+            if (c.origen == Intercambio::kCampoNif.origen) texto = Comun::FormaNif(texto);
+            RellenarTexto(texto, c.longitud);
+        }
+    }
+
+    void FinDeLinea() { texto_.append(QLatin1String("\r\n")); }
+
+    const QString& Texto() const { return texto_; }
+    // Empty again, keeping the room of the lines already built.
+    void Vaciar() { texto_.resize(0); }
+
+private:
+    // The text fitted to the code page, cut or filled with blanks on the right.
+    void RellenarTexto(const std::string& texto, int longitud) {
+        const qsizetype inicio = texto_.size();
+        texto_.resize(inicio + static_cast<qsizetype>(texto.size()));
+        texto_.truncate(utf8_.appendToBuffer(texto_.data() + inicio, texto) - texto_.constData());
+        Intercambio::AjustarDesde(texto_, inicio, longitud);
+        texto_.resize(inicio + longitud, QLatin1Char(' '));
+    }
+
+    // The number filled with zeros on the left. The reader takes every field
+    // at its fixed place: a number that does not fit would shift the rest.
+    template <typename Campo>
+    void RellenarNumero(std::int32_t numero, const Intercambio::CampoRegistro& c, const Campo& campo) {
+        char cifras[16];
+        const qsizetype n = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras;
+        if (numero < 0 || n > c.longitud)
+            NumeroQueNoCabe(numero, c, QString::fromStdString(campo(Intercambio::kCampoNif.origen).CStr()));
+        texto_.resize(texto_.size() + c.longitud - n, QLatin1Char('0'));
+        texto_.append(QLatin1String(cifras, n));
+    }
+
+    QString texto_;
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+};
+
 }  // namespace
 
-QString RellenarTexto(const QString& texto, int longitud, QChar relleno) {
-    return texto.left(longitud).leftJustified(longitud, relleno);
-}
-
-QString RellenarNumero(std::int32_t numero, int longitud, QChar relleno) {
-    return QString::number(numero).rightJustified(longitud, relleno);
-}
-
 QString RegistroDeclarante(const Comun::Variant& fila) {
-    QString linea;
-    linea.reserve(Intercambio::kLongitudRegistro);
-    for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
-        const Comun::Variant& valor = fila(campo.origen);
-        if (!campo.numerico) {
-            QString texto = QString::fromStdString(valor.CStr());
-            if (campo.origen == Intercambio::kCampoNif.origen) texto = Declarantes::FormaNif(texto);
-            linea += RellenarTexto(Intercambio::AjustarAnsi(texto), campo.longitud, QLatin1Char(' '));
-            continue;
-        }
-        // The reader takes every field at its fixed place: a number that
-        // does not fit would shift every field behind it.
-        const std::int32_t numero = valor.CLng();
-        const QString digitos = RellenarNumero(numero, campo.longitud, QLatin1Char('0'));
-        if (numero < 0 || digitos.size() > campo.longitud)
-            Comun::LanzarError(Comun::Errores::Desbordamiento,
-                               GeneralQV::IDI(QStringLiteral("El valor %1 del campo %2 del declarante %3 no cabe en "
-                                                             "%4 cifras"),
-                                              QStringLiteral("%3 aitortzailearen %2 eremuko %1 balioa ez da %4 "
-                                                             "zifratan sartzen"))
-                                   .arg(numero)
-                                   .arg(QLatin1String(campo.nombre), QString::fromStdString(fila(3).CStr()))
-                                   .arg(campo.longitud)
-                                   .toStdString(),
-                               "ExporacionQV.RegistroDeclarante");
-        linea += digitos;
-    }
-    return linea;
+    Lineas lineas;
+    lineas.Anadir([&](int k) -> const Comun::Variant& { return fila(k); });
+    return lineas.Texto();
 }
 
 bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
     try {
-        const Comun::Variant claves = gExportaciones().vBufferDtes;
-        const int cuantas = claves.UBound() + 1;
+        const int cuantas = gExportaciones().vBufferDtes.UBound() + 1;
         QProgressBar* barra = Barra(ventana);
         const QString ruta = Ruta(ventana);
         if (barra) barra->setRange(0, cuantas);
+        Lineas lineas;
+        Intercambio::CodificadorAnsi codificador;
         for (int desde = 0; desde < cuantas; desde += kBloque) {
             const int hasta = std::min(desde + kBloque, cuantas) - 1;
             gExportaciones().DeclarantesAExportar(desde, hasta);
+            const Comun::Variant& bloque = gExportaciones().vBufferBloque;
             for (int i = desde; i <= hasta; ++i) {
-                Comun::Variant& fila = gExportaciones().vBufferDeclarante;
-                fila = Comun::Variant::Arreglo(0, 17);
-                for (int k = 0; k <= 17; ++k) fila(k) = gExportaciones().vBufferBloque(k, i - desde);
                 // The bar paints itself at once when it grows visibly.
                 if (barra) barra->setValue(i + 1);
-                Escribir(salida, RegistroDeclarante(fila), ruta);
+                lineas.Anadir([&](int k) -> const Comun::Variant& { return bloque(k, i - desde); });
+                lineas.FinDeLinea();
             }
+            QByteArray bytes;
+            codificador.Anadir(bytes, lineas.Texto());
+            lineas.Vaciar();
+            Escribir(salida, bytes, ruta);
+            Comun::Variant& ultima = gExportaciones().vBufferDeclarante;
+            ultima = Comun::Variant::Arreglo(0, 17);
+            for (int k = 0; k <= 17; ++k) ultima(k) = bloque(k, hasta - desde);
         }
         return true;
     } catch (...) {

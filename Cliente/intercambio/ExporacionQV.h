@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 #include "Comun/variant.h"
 
 class QIODevice;
@@ -33,13 +31,9 @@ ResultadoExportacion ExportarDeclarantes(QWidget* ventana);
 // window's progress bar; false after an error, which it has reported.
 bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana);
 
-// The text cut to the length, or filled up to it with `relleno`.
-QString RellenarTexto(const QString& texto, int longitud, QChar relleno);
-// The number in decimal, filled on the left with `relleno` to the length.
-QString RellenarNumero(std::int32_t numero, int longitud, QChar relleno);
-
-// The 148-character line of a FilaDeclaranteLeida. A number that does not fit
-// its field (negative, or more digits than the field has) is an error.
+// The 148-character line of a FilaDeclaranteLeida: texts fitted to the code
+// page, cut or filled with blanks, numbers filled with zeros. A number that
+// does not fit its field (negative, or more digits than it has) is an error.
 QString RegistroDeclarante(const Comun::Variant& fila);
 
 }  // namespace ExporacionQV

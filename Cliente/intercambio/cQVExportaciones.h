@@ -6,7 +6,7 @@
 // the declarants being written.
 class cQVExportaciones {
 public:
-    // FilaDeclaranteLeida of the declarant being written.
+    // FilaDeclaranteLeida of the last declarant written.
     Comun::Variant vBufferDeclarante;
     // The keys to export, (0 To n - 1), in the order of the export list.
     Comun::Variant vBufferDtes;

@@ -2,7 +2,6 @@
 
 #include <QSet>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
@@ -27,13 +26,14 @@ Conversor Crear() {
     return conversor;
 }
 
-// The 256 characters that the code page's bytes stand for.
-const QSet<char32_t>& Representables() {
-    static const QSet<char32_t> caracteres = [] {
-        QByteArray bytes(256, '\0');
-        for (int i = 0; i < 256; ++i) bytes[i] = static_cast<char>(i);
-        QSet<char32_t> juego;
-        for (char32_t c : DecodificarAnsi(bytes).toUcs4()) juego.insert(c);
+// The characters that the code page's bytes 0x80 to 0x9F stand for; every
+// other byte stands for the character of its own number.
+const QSet<char16_t>& Altos() {
+    static const QSet<char16_t> caracteres = [] {
+        QByteArray bytes;
+        for (int i = 0x80; i < 0xA0; ++i) bytes += static_cast<char>(i);
+        QSet<char16_t> juego;
+        for (QChar c : DecodificarAnsi(bytes)) juego.insert(c.unicode());
         return juego;
     }();
     return caracteres;
@@ -41,18 +41,39 @@ const QSet<char32_t>& Representables() {
 
 }  // namespace
 
+qsizetype AjustarDesde(QString& texto, qsizetype desde, qsizetype maximo) {
+    const QSet<char16_t>& altos = Altos();
+    QChar* datos = texto.data();
+    const qsizetype fin = texto.size();
+    qsizetype escrito = desde;
+    for (qsizetype i = desde; i < fin && escrito - desde < maximo; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || altos.contains(c)) {
+            datos[escrito++] = QChar(c);
+            continue;
+        }
+        // A character outside the basic plane is two units and one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < fin && datos[i + 1].isLowSurrogate()) ++i;
+        datos[escrito++] = QLatin1Char('?');
+    }
+    texto.truncate(escrito);
+    return escrito - desde;
+}
+
 QString AjustarAnsi(const QString& texto) {
-    const QSet<char32_t>& representables = Representables();
-    QString ajustado;
-    ajustado.reserve(texto.size());
-    for (char32_t c : texto.toUcs4())
-        ajustado.append(representables.contains(c) ? QChar(static_cast<char16_t>(c)) : QLatin1Char('?'));
+    QString ajustado = texto;
+    AjustarDesde(ajustado, 0, ajustado.size());
     return ajustado;
 }
 
+CodificadorAnsi::CodificadorAnsi() : codificador_(Crear<QStringEncoder>()) {}
+
+void CodificadorAnsi::Anadir(QByteArray& bytes, QStringView ajustado) { bytes += codificador_(ajustado); }
+
 QByteArray CodificarAnsi(const QString& texto) {
-    QStringEncoder codificador = Crear<QStringEncoder>();
-    return codificador.encode(AjustarAnsi(texto));
+    QByteArray bytes;
+    CodificadorAnsi().Anadir(bytes, AjustarAnsi(texto));
+    return bytes;
 }
 
 QString DecodificarAnsi(const QByteArray& bytes) {

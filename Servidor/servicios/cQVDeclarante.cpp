@@ -1,8 +1,8 @@
 #include "cQVDeclarante.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "../../Comun/error_ejecucion.h"
@@ -64,11 +64,14 @@ std::int32_t Guardar(const Elemento& e) {
     return clave;
 }
 
-// FilaDeclaranteLeida of the declarants of a JSON array of keys.
+// The place of each element of a JSON array of keys, then the
+// FilaDeclaranteLeida of its declarant, or Nulls when the key has none.
 constexpr const char* kLeidas =
-    "SELECT T01_CSDE, T01_EMPOPE, T01_TIPEMP, T01_NIF, T01_NOMBRE, T01_SIGLAS, T01_VIAPUB, T01_NUMERO, T01_LETRA, "
-    "T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
-    "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
+    "SELECT k.key, d.T01_CSDE, d.T01_EMPOPE, d.T01_TIPEMP, d.T01_NIF, d.T01_NOMBRE, d.T01_SIGLAS, d.T01_VIAPUB, "
+    "d.T01_NUMERO, d.T01_LETRA, d.T01_ESCALE, d.T01_PISO, d.T01_MANO, d.T01_CODPRO, d.T01_CODPOS, d.T01_CODMUN, "
+    "d.T01_NOMMUN, d.T01_TELEPRE, d.T01_TELENUM "
+    "FROM json_each(?) AS k LEFT JOIN T01_DECLARANTES AS d ON d.T01_CSDE = k.value";
+constexpr int kElementosLeida = 18;
 
 // The 18 elements of FilaDeclaranteLeida of one key, handed to `poner` by
 // index, on the open database: a key without a declarant gives that key,
@@ -100,30 +103,34 @@ Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
         const int cuantas = vClaves.UBound() - primera + 1;
         if (cuantas <= 0) return Variant::Null();
         // The keys travel as one parameter, a JSON array of numbers; the rows
-        // come back in any order and are placed by their key.
+        // come back in any order, each with the place of its key.
         std::string lista = "[";
-        for (int i = 0; i < cuantas; ++i) lista += (i > 0 ? "," : "") + std::to_string(vClaves(primera + i).CLng());
-        lista += "]";
+        for (int i = 0; i < cuantas; ++i) {
+            if (i > 0) lista += ',';
+            lista += std::to_string(vClaves(primera + i).CLng());
+        }
+        lista += ']';
 
         OperacionBD operacion(BaseDatos::Usuario);
         Recordset rs = operacion.Conexion().openRecordset(kLeidas, {lista});
-        std::unordered_map<std::int32_t, std::vector<Variant>> filas;
-        for (; !rs.EOF_(); rs.MoveNext()) {
-            std::vector<Variant>& fila = filas[rs.Fields(0).CLng()];
-            for (int k = 0; k <= 17; ++k) fila.push_back(rs.Fields(k));
-        }
+        const std::size_t ancho = static_cast<std::size_t>(rs.FieldsCount()) + 1;
+        const std::size_t filas = static_cast<std::size_t>(rs.RecordCount());
+        std::vector<Variant> valores = rs.TomarValores();
         rs.Close();
 
-        Variant leidas = Variant::Arreglo(0, 17, 0, cuantas - 1);
-        for (int i = 0; i < cuantas; ++i) {
-            const std::int32_t clave = vClaves(primera + i).CLng();
-            const auto fila = filas.find(clave);
-            if (fila == filas.end())
-                LeerDeclarante(clave, [&](int k, Variant valor) { leidas(k, i) = std::move(valor); });
+        // Each row goes to the place of its key, its values moved, not copied.
+        std::vector<Variant> leidas(static_cast<std::size_t>(cuantas) * kElementosLeida);
+        for (std::size_t r = 1; r <= filas; ++r) {
+            Variant* fila = &valores[r * ancho];
+            const std::size_t lugar = static_cast<std::size_t>(fila[0].CLng()) * kElementosLeida;
+            if (fila[1].EsNull())
+                LeerDeclarante(vClaves(primera + fila[0].CLng()).CLng(), [&](int k, Variant valor) {
+                    leidas[lugar + static_cast<std::size_t>(k)] = std::move(valor);
+                });
             else
-                for (int k = 0; k <= 17; ++k) leidas(k, i) = fila->second[k];
+                std::move(fila + 1, fila + 1 + kElementosLeida, leidas.begin() + static_cast<std::ptrdiff_t>(lugar));
         }
-        return leidas;
+        return Variant::Arreglo(0, kElementosLeida - 1, 0, cuantas - 1, std::move(leidas));
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVDeclarante.CargarDeclarantes ");
     }

@@ -1,5 +1,9 @@
 #include "cQVT01.h"
 
+#include <cstdio>
+#include <set>
+#include <string>
+
 #include "../../Comun/error_ejecucion.h"
 #include "../../Comun/nif.h"
 #include "../conexion/QVGeneral.h"
@@ -30,21 +34,58 @@ constexpr const char* kSeleccionados =
     "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
 constexpr int kColumnasSeleccionados = 17;
 
-// Rows that may hold a NIF whose one form is that of the parameter: the NIF
-// itself (the index finds it, in any case), and the few stored in another
-// form, which have a blank or another length than the form's nine
-// characters. Comun::FormaNif decides among them.
-constexpr const char* kCandidatosNif =
-    "SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES WHERE T01_NIF = ?1 "
-    "UNION ALL SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES "
-    "WHERE T01_NIF <> ?1 AND (length(T01_NIF) <> 9 OR instr(T01_NIF, ' ') > 0)";
-constexpr const char* kCandidatosTipoNif =
-    "SELECT T01_CSDE, T01_NIF FROM T01_DECLARANTES WHERE T01_TIPEMP = ?2 AND T01_CSDE <> ?3 "
-    "AND (T01_NIF = ?1 OR length(T01_NIF) <> 9 OR instr(T01_NIF, ' ') > 0)";
+// Rows that may hold a NIF whose one form is ?1, each part found through the
+// NIF index instead of a reading of the whole table: the form itself first;
+// its other spellings without blanks (?2); and the spellings with blanks, by
+// what comes before their first blank (?3). `condicion` narrows every part.
+// Comun::FormaNif decides among them.
+std::string CandidatosNif(const std::string& condicion) {
+    return "SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d WHERE d.T01_NIF = ?1" + condicion +
+           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d "
+           "WHERE d.T01_NIF IN (SELECT value FROM json_each(?2))" + condicion +
+           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM json_each(?3) AS p CROSS JOIN T01_DECLARANTES AS d "
+           "WHERE d.T01_NIF >= p.value || ' ' AND d.T01_NIF < p.value || '!'" + condicion;
+}
 
-// Key of the first row whose NIF has the one form `forma`, or 0.
-std::int32_t PrimeraConNif(const char* sql, const std::string& forma, std::vector<Variant> parametros) {
-    parametros.insert(parametros.begin(), Variant(forma));
+// The texts as a JSON array of strings.
+template <typename Textos>
+std::string ArregloJson(const Textos& textos) {
+    std::string json = "[";
+    for (const std::string& texto : textos) {
+        if (json.size() > 1) json += ',';
+        json += '"';
+        for (const char c : texto) {
+            if (c == '"' || c == '\\') {
+                json += '\\';
+                json += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                json += escape;
+            } else {
+                json += c;
+            }
+        }
+        json += '"';
+    }
+    return json + "]";
+}
+
+// Key of the first row whose NIF has the one form `forma`, or 0. The
+// spellings without blanks whose form it is are the form and the form
+// without some of the zeros that fill a short NIF; one with blanks has, before
+// its first blank, the beginning of one of them.
+std::int32_t PrimeraConNif(const std::string& sql, const std::string& forma, std::vector<Variant> parametros) {
+    std::vector<std::string> grafias{forma};
+    for (std::size_t j = 1; j < forma.size() && forma[j - 1] == '0'; ++j)
+        if (Comun::FormaNif(forma.substr(j)) == forma) grafias.push_back(forma.substr(j));
+    std::set<std::string> comienzos;
+    for (const std::string& grafia : grafias)
+        for (std::size_t i = 0; i <= grafia.size(); ++i)
+            if (i == grafia.size() || (static_cast<unsigned char>(grafia[i]) & 0xC0) != 0x80)
+                comienzos.insert(grafia.substr(0, i));
+    const std::vector<std::string> otras(grafias.begin() + 1, grafias.end());
+    parametros.insert(parametros.begin(), {Variant(forma), Variant(ArregloJson(otras)), Variant(ArregloJson(comienzos))});
     Recordset rs = conexion().openRecordset(sql, parametros);
     std::int32_t clave = 0;
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -123,7 +164,8 @@ std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*
 std::int32_t cQVT01::ExisteNif() {
     const std::string forma = Comun::FormaNif(datT01_NIF);
     if (forma.empty()) return 0;
-    return PrimeraConNif(kCandidatosNif, forma, {});
+    static const std::string candidatos = CandidatosNif("");
+    return PrimeraConNif(candidatos, forma, {});
 }
 
 Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
@@ -160,7 +202,8 @@ bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
 
 bool cQVT01::TipoEmpRep() {
     try {
-        return PrimeraConNif(kCandidatosTipoNif, Comun::FormaNif(datT01_NIF), {datT01_TIPEMP, datT01_CSDE}) != 0;
+        static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?4 AND d.T01_CSDE <> ?5");
+        return PrimeraConNif(candidatos, Comun::FormaNif(datT01_NIF), {datT01_TIPEMP, datT01_CSDE}) != 0;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.TipoEmpRep ");
     }

@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -61,6 +63,38 @@ TEST_F(ImpresionPdf, LasTresCopiasVanAlMismoArchivoUnaPaginaCadaUna) {
                                   "2005/01/15ean /// 15/01/2005", "RECREATIVOS ÑANDÚ SL", "MADRID", "1º Trimestre"})
             EXPECT_TRUE(pagina.contains(QString::fromUtf8(valor))) << i << " " << valor;
     }
+}
+
+// The form's pictures go into the file once for all its pages, each with the
+// detail that it takes on paper, not the fourfold detail that they keep for it.
+TEST_F(ImpresionPdf, LasImagenesEntranUnaVezYConElDetalleDelPapel) {
+    Declaracion073(5, "B00005", 2005, 1, "SUPER FRUTAS", 100000000);
+    gImprimir().Administracion = gImprimir().Interesado = gImprimir().Borrador = true;
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+    ImprimirQV::ImprimirSeleccion();
+
+    QProcess lista;
+    lista.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), archivo});
+    ASSERT_TRUE(lista.waitForFinished(30000));
+    ASSERT_EQ(lista.exitCode(), 0) << lista.readAllStandardError().toStdString();
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList filas = QString::fromUtf8(lista.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(filas.size(), 2);
+    QMap<int, int> porPagina;
+    QSet<QString> objetos;
+    for (const QString& fila : filas.mid(2)) {
+        const QStringList c = fila.simplified().split(QLatin1Char(' '));
+        ASSERT_GE(c.size(), 14) << fila.toStdString();
+        ++porPagina[c[0].toInt()];
+        objetos.insert(c[10]);
+        for (const QString& ppi : {c[12], c[13]}) {
+            EXPECT_GE(ppi.toInt(), 295) << fila.toStdString();
+            EXPECT_LE(ppi.toInt(), 305) << fila.toStdString();
+        }
+    }
+    // The emblem and the five bands of form 073 on each of the three pages.
+    EXPECT_EQ(porPagina, (QMap<int, int>{{1, 6}, {2, 6}, {3, 6}}));
+    EXPECT_EQ(objetos.size(), 6);
 }
 
 TEST_F(ImpresionPdf, Formulario73KConIban) {

@@ -62,18 +62,22 @@ TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
 }
 
 TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
-    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
-        "INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF) SELECT 'B', 'OB12345', printf('%09d', i) FROM n");
-    Comun::Variant claves = Comun::Variant::Arreglo(0, 249);
-    for (int i = 0; i < 250; ++i) claves(i) = std::int32_t{250 - i};
+    // More than two blocks of the data server's calls, in the reverse order of their keys.
+    constexpr int kCuantos = 2500;
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kCuantos) +
+        ") INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF) SELECT 'B', 'OB12345', printf('%09d', i) "
+        "FROM n");
+    Comun::Variant claves = Comun::Variant::Arreglo(0, kCuantos - 1);
+    for (int i = 0; i < kCuantos; ++i) claves(i) = std::int32_t{kCuantos - i};
     gExportaciones().vBufferDtes = claves;
 
     EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
 
     const QList<QByteArray> lineas = Leer(Ruta("Declaran.txt")).split('\n');
-    ASSERT_EQ(lineas.size(), 251);
-    for (int i = 0; i < 250; ++i) EXPECT_EQ(lineas[i].mid(8, 9), QByteArray::number(250 - i).rightJustified(9, '0'));
-    EXPECT_EQ(ventana.barra->value(), 250);
+    ASSERT_EQ(lineas.size(), kCuantos + 1);
+    for (int i = 0; i < kCuantos; ++i)
+        ASSERT_EQ(lineas[i].mid(8, 9), QByteArray::number(kCuantos - i).rightJustified(9, '0')) << i;
+    EXPECT_EQ(ventana.barra->value(), kCuantos);
 }
 
 TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {

@@ -67,6 +67,24 @@ TEST(RegistroDeclarante, CamposEnSuSitio) {
     EXPECT_EQ(linea.mid(141, 7), "1234567");
 }
 
+TEST(RegistroDeclarante, LosTextosSeAjustanAlJuegoDeCaracteresYSeCortanPorCaracteres) {
+    std::string caras = "A";
+    for (int i = 0; i < 45; ++i) caras += "😀";
+    const struct {
+        std::string texto;
+        QString nombre;  // the 40 characters of the name's field
+    } casos[] = {
+        {"ŁÓDŹ €", "?ÓD? €" + QString(34, ' ')},
+        // Each character outside the basic plane is one "?" and counts once.
+        {caras, "A" + QString(39, '?')},
+    };
+    for (const auto& caso : casos) {
+        Variant fila = FilaVacia();
+        fila(4) = caso.texto;
+        EXPECT_EQ(ExporacionQV::RegistroDeclarante(fila).mid(17, 40), caso.nombre) << caso.texto;
+    }
+}
+
 TEST(RegistroDeclarante, NumeroQueNoCabeEsUnError) {
     for (auto [campo, valor] : {std::pair{7, std::int32_t{100000}}, {13, -1}, {12, 100}, {17, 12345678}}) {
         Variant fila = FilaVacia();

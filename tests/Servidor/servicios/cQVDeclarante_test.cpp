@@ -278,6 +278,26 @@ TEST_F(DeclaranteTest, LasPreguntasDeNifComparanLaFormaUnicaDeAmbosLados) {
     EXPECT_EQ(servicio->NifRepetido("  "), 0);
 }
 
+// Each spelling is found through the NIF index by the text before its first
+// blank: blanks after a filling zero or at the end, and characters that a
+// query's text would have to escape.
+TEST_F(DeclaranteTest, LasPreguntasDeNifHallanCadaGrafiaConBlancos) {
+    struct Caso {
+        const char* guardado;
+        const char* buscado;
+    };
+    const Caso casos[] = {{"0 0123456S", "123456s"},
+                          {"12345678Z  ", "12345678z"},
+                          {"A\"1 2\\B", "a\"12\\b"},
+                          {"X\t1 2", "x\t12"}};
+    for (const Caso& caso : casos) {
+        const std::int32_t clave = servicio->GuardarDeclarante(Guardada(caso.guardado, "OTRA GRAFIA"));
+        EXPECT_EQ(servicio->NifRepetido(caso.buscado), clave) << caso.guardado;
+        EXPECT_TRUE(servicio->TipoEmpRep("B", caso.buscado, 0)) << caso.guardado;
+        EXPECT_FALSE(servicio->TipoEmpRep("B", caso.buscado, clave)) << caso.guardado;
+    }
+}
+
 TEST_F(DeclaranteTest, SeleccionadosSinLetraYUnaFilaVaciaSiNoHayNinguno) {
     const std::int32_t a = servicio->GuardarDeclarante(Guardada("A1111111", "PRIMERO"));
     servicio->GuardarDeclarante(Guardada("B2222222", "SEGUNDO"));
@@ -315,15 +335,17 @@ TEST_F(DeclaranteTest, LosFallosLlevanLaEtiquetaDeLaOperacion) {
 TEST_F(DeclaranteTest, CargarVariosDevuelveLaFilaLeidaDeCadaClaveEnSuOrden) {
     const std::int32_t a = servicio->GuardarDeclarante(Guardada("11111111H", "PRIMERO"));
     const std::int32_t b = servicio->GuardarDeclarante(Guardada("22222222J", "SEGUNDO"));
-    Variant claves = Variant::Arreglo(1, 3);
+    // A key without a declarant, and a key asked for twice, each at its place.
+    Variant claves = Variant::Arreglo(1, 4);
     claves(1) = b;
     claves(2) = 4242;
     claves(3) = a;
+    claves(4) = b;
     const Variant leidas = servicio->CargarDeclarantes(claves);
     ASSERT_EQ(leidas.UBound(1), 17);
     ASSERT_EQ(leidas.LBound(2), 0);
-    ASSERT_EQ(leidas.UBound(2), 2);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(leidas.UBound(2), 3);
+    for (int i = 0; i < 4; ++i) {
         Variant una;
         servicio->CargarDeclarante(claves(i + 1).CLng(), una);
         for (int k = 0; k <= 17; ++k) {
