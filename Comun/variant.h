@@ -55,6 +55,8 @@ public:
     double CDbl() const;
     bool CBool() const;
     std::string CStr() const;
+    // The text held, read without a copy; none when the value is no String.
+    const std::string* SiTexto() const { return std::get_if<std::string>(&valor_); }
 
     // Arrays: bounds of dimension 1 or 2; error 9 outside them, 13 on a scalar.
     int Dimensiones() const;

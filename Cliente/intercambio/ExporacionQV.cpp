@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QWidget>
 
 #include <algorithm>
@@ -62,8 +61,8 @@ void Escribir(QIODevice& salida, const QByteArray& bytes, const QString& ruta) {
                        "ExporacionQV.RegistroDeclarante");
 }
 
-// Builds the text of the lines of a run: each text read from its UTF-8
-// once and fitted to the code page once, as it goes into the line.
+// Builds the bytes of the lines of a run straight from the server's UTF-8
+// texts: each text fitted to the code page once, as it goes into its line.
 class Lineas {
 public:
     // Appends the line of the FilaDeclaranteLeida whose element k is campo(k).
@@ -73,30 +72,23 @@ public:
             const Comun::Variant& valor = campo(c.origen);
             if (c.numerico) {
                 RellenarNumero(valor.CLng(), c, campo);
-                continue;
+            } else if (c.origen == Intercambio::kCampoNif.origen) {
+                Intercambio::AnadirAnsi(bytes_, Comun::FormaNif(valor.CStr()), c.longitud);
+            } else if (const std::string* texto = valor.SiTexto()) {
+                Intercambio::AnadirAnsi(bytes_, *texto, c.longitud);
+            } else {
+                Intercambio::AnadirAnsi(bytes_, valor.CStr(), c.longitud);
             }
-            std::string texto = valor.CStr();
-            if (c.origen == Intercambio::kCampoNif.origen) texto = Comun::FormaNif(texto);
-            RellenarTexto(texto, c.longitud);
         }
     }
 
-    void FinDeLinea() { texto_.append(QLatin1String("\r\n")); }
+    void FinDeLinea() { bytes_.append("\r\n", 2); }
 
-    const QString& Texto() const { return texto_; }
+    const QByteArray& Bytes() const { return bytes_; }
     // Empty again, keeping the room of the lines already built.
-    void Vaciar() { texto_.resize(0); }
+    void Vaciar() { bytes_.resize(0); }
 
 private:
-    // The text fitted to the code page, cut or filled with blanks on the right.
-    void RellenarTexto(const std::string& texto, int longitud) {
-        const qsizetype inicio = texto_.size();
-        texto_.resize(inicio + static_cast<qsizetype>(texto.size()));
-        texto_.truncate(utf8_.appendToBuffer(texto_.data() + inicio, texto) - texto_.constData());
-        Intercambio::AjustarDesde(texto_, inicio, longitud);
-        texto_.resize(inicio + longitud, QLatin1Char(' '));
-    }
-
     // The number filled with zeros on the left. The reader takes every field
     // at its fixed place: a number that does not fit would shift the rest.
     template <typename Campo>
@@ -105,12 +97,11 @@ private:
         const qsizetype n = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras;
         if (numero < 0 || n > c.longitud)
             NumeroQueNoCabe(numero, c, QString::fromStdString(campo(Intercambio::kCampoNif.origen).CStr()));
-        texto_.resize(texto_.size() + c.longitud - n, QLatin1Char('0'));
-        texto_.append(QLatin1String(cifras, n));
+        bytes_.append(c.longitud - n, '0');
+        bytes_.append(cifras, n);
     }
 
-    QString texto_;
-    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QByteArray bytes_;
 };
 
 }  // namespace
@@ -118,7 +109,7 @@ private:
 QString RegistroDeclarante(const Comun::Variant& fila) {
     Lineas lineas;
     lineas.Anadir([&](int k) -> const Comun::Variant& { return fila(k); });
-    return lineas.Texto();
+    return Intercambio::DecodificarAnsi(lineas.Bytes());
 }
 
 bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
@@ -128,7 +119,6 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         const QString ruta = Ruta(ventana);
         if (barra) barra->setRange(0, cuantas);
         Lineas lineas;
-        Intercambio::CodificadorAnsi codificador;
         for (int desde = 0; desde < cuantas; desde += kBloque) {
             const int hasta = std::min(desde + kBloque, cuantas) - 1;
             gExportaciones().DeclarantesAExportar(desde, hasta);
@@ -139,10 +129,8 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
                 lineas.Anadir([&](int k) -> const Comun::Variant& { return bloque(k, i - desde); });
                 lineas.FinDeLinea();
             }
-            QByteArray bytes;
-            codificador.Anadir(bytes, lineas.Texto());
+            Escribir(salida, lineas.Bytes(), ruta);
             lineas.Vaciar();
-            Escribir(salida, bytes, ruta);
             Comun::Variant& ultima = gExportaciones().vBufferDeclarante;
             ultima = Comun::Variant::Arreglo(0, 17);
             for (int k = 0; k <= 17; ++k) ultima(k) = bloque(k, hasta - desde);

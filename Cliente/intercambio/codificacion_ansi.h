@@ -2,38 +2,26 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
+
+#include <string_view>
 
 // The transfer file and the import log travel between operators' computers:
 // they are always Windows-1252, one byte per character, whatever the locale.
 namespace Intercambio {
 
-// The text with every character that Windows-1252 cannot hold replaced by
-// "?", one "?" per character (a character outside the basic plane too), so
-// that each character of the result is one byte of the file.
-QString AjustarAnsi(const QString& texto);
+// Appends the UTF-8 text to `bytes` in Windows-1252, each character that the
+// code page cannot hold as one "?" (a character outside the basic plane too);
+// with `ancho` from 0 on, cut or filled with blanks to that many characters.
+// Made for the export's lines: no text object is made on the way.
+void AnadirAnsi(QByteArray& bytes, std::string_view utf8, qsizetype ancho = -1);
 
-// Fits the characters of `texto` from `desde` on as AjustarAnsi does, in
-// place, and keeps at most `maximo` of them; answers how many it kept.
-qsizetype AjustarDesde(QString& texto, qsizetype desde, qsizetype maximo);
-
-// The Windows-1252 encoder of one run (a file, a log), made once for all of
-// its texts: making one costs far more than a line.
-class CodificadorAnsi {
-public:
-    // Fails when this Qt cannot convert to Windows-1252.
-    CodificadorAnsi();
-    // Appends the bytes of a text that is already fitted (AjustarAnsi).
-    void Anadir(QByteArray& bytes, QStringView ajustado);
-
-private:
-    QStringEncoder codificador_;
-};
-
-// The text as Windows-1252 bytes, after AjustarAnsi.
+// The text as Windows-1252 bytes, by the rule of AnadirAnsi.
 QByteArray CodificarAnsi(const QString& texto);
 
 // Windows-1252 bytes as text: every byte gives one character.
 QString DecodificarAnsi(const QByteArray& bytes);
+
+// The text as the file keeps it: what the code page cannot hold made "?".
+QString AjustarAnsi(const QString& texto);
 
 }  // namespace Intercambio

@@ -133,6 +133,25 @@ TEST(CodificacionAnsi, LoQueNoCabeEsUnaInterrogacionPorCaracter) {
     EXPECT_EQ(Intercambio::CodificarAnsi("AŁ😀"), "A??");
 }
 
+TEST(CodificacionAnsi, UnTextoSeCortaOSeRellenaASuAnchoYUnByteSueltoEsUnaInterrogacion) {
+    const struct {
+        const char* utf8;
+        qsizetype ancho;
+        QByteArray bytes;
+    } casos[] = {
+        {"Ñ€", 4, "\xD1\x80  "},
+        {"ÑANDÚ", 3, "\xD1" "AN"},
+        // A byte that starts no character, and a character cut at the end.
+        {"\xFF" "A\xC3", -1, "?A?"},
+        {"", 2, "  "},
+    };
+    for (const auto& caso : casos) {
+        QByteArray bytes("x");
+        Intercambio::AnadirAnsi(bytes, caso.utf8, caso.ancho);
+        EXPECT_EQ(bytes, "x" + caso.bytes) << caso.utf8;
+    }
+}
+
 TEST(DesglosarRegistro, CadaCampoEnSuFilaConSuNombre) {
     const QString linea = "C" "OC54321" "12345678Z" + QString("EMPRESA").leftJustified(40) + "AV" +
                           QString("SOL").leftJustified(30) + "00012" "B " "1 " "2 " "DCH" "60" "60001" "007" +
