@@ -21,8 +21,12 @@ constexpr int kAnchoLeyenda = 540;
 }  // namespace
 
 frmQVCensoIncidencia::frmQVCensoIncidencia() : VentanaCensoTeorico("frmQVCensoIncidencia", "frmQVCensoIncidencia") {
-    for (const char* nombre : {"lblPermiso", "lblNivel", "lblEjercicio", "lblPeriodo", "lblIncidencia"})
-        GeneralQV::CrearEtiqueta(lsvCenso_->parentWidget(), nombre);
+    DefinirColumnas({{"lblPermiso", 223, 900},
+                     {"lblNivel", 221, 1255},
+                     {"lblEjercicio", 37, 910},
+                     {"lblPeriodo", 38, 1265},
+                     {"lblIncidencia", 222, 770}},
+                    kConBarra);
     auto* leyenda = GeneralQV::CrearControl<QGroupBox>(this, "picLeyenda");
     leyenda->setFixedWidth(kAnchoLeyenda);
     auto* lineas = new QVBoxLayout(leyenda);
@@ -64,12 +68,7 @@ void frmQVCensoIncidencia::RellenarCenso() {
         lsvCenso_->clear();
         const Comun::Variant& buffer = gCenso().BufferIncidencias;
         if (buffer.EsNull()) return;
-        InicializarLista({{"lblPermiso", 223, 900},
-                          {"lblNivel", 221, 1255},
-                          {"lblEjercicio", 37, 910},
-                          {"lblPeriodo", 38, 1265},
-                          {"lblIncidencia", 222, 770}},
-                         kConBarra, buffer.UBound(2) - buffer.LBound(2) + 1);
+        InicializarLista(buffer.UBound(2) - buffer.LBound(2) + 1);
         auto texto = [&](int columna, int fila) { return QString::fromStdString(buffer(columna, fila).CStr()); };
         for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i)
             lsvCenso_->addTopLevelItem(new QTreeWidgetItem(QStringList{

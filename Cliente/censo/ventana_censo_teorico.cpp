@@ -24,6 +24,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -112,6 +113,8 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     lsvCenso_->header()->setStretchLastSection(false);
     lsvCenso_->setAllColumnsShowFocus(true);
     lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns fill the list: it never scrolls sideways.
+    lsvCenso_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, kAltoLista);
 
     // Over everything else while it is open.
@@ -144,7 +147,9 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
 VentanaCensoTeorico::~VentanaCensoTeorico() { delete cabecera_; }
 
 void VentanaCensoTeorico::MostrarCentrada() {
-    adjustSize();
+    // What its layout asks for: adjustSize would measure the legend's wrapped
+    // lines at another width and leave them too little room.
+    resize(sizeHint());
     GeneralQV::CentrarSobre(this, parentWidget());
     show();
     raise();
@@ -170,20 +175,26 @@ void VentanaCensoTeorico::PresentaBotones() {
     cmdBuscar_->setEnabled(!txtEjercicio_->text().isEmpty() && !txtPeriodo_->text().isEmpty());
 }
 
-void VentanaCensoTeorico::InicializarLista(std::initializer_list<Columna> columnas, int anchoUltimaConBarra,
-                                           int filas) {
+void VentanaCensoTeorico::DefinirColumnas(std::initializer_list<Columna> columnas, int anchoUltimaConBarra) {
+    columnas_.assign(columnas);
+    anchoUltimaConBarra_ = anchoUltimaConBarra;
+    for (const Columna& c : columnas_) GeneralQV::CrearEtiqueta(lsvCenso_->parentWidget(), c.etiqueta);
+    InicializarLista(0);
+}
+
+void VentanaCensoTeorico::InicializarLista(int filas) {
     Etiquetado("InicializarLista", [&] {
         const bool barra = filas >= kFilasConBarra;
         lsvCenso_->clear();
-        lsvCenso_->setColumnCount(static_cast<int>(columnas.size()) + 1);
+        lsvCenso_->setColumnCount(static_cast<int>(columnas_.size()) + 1);
         QStringList titulos{QString()};
         lsvCenso_->setColumnWidth(0, 0);
         int columna = 1;
         int izquierda = 10;
         int total = 0;
-        for (const Columna& c : columnas) {
-            const bool ultima = columna == static_cast<int>(columnas.size());
-            const int ancho = ultima && barra ? anchoUltimaConBarra : c.ancho;
+        for (const Columna& c : columnas_) {
+            const bool ultima = columna == static_cast<int>(columnas_.size());
+            const int ancho = ultima && barra ? anchoUltimaConBarra_ : c.ancho;
             titulos << GeneralQV::CargarTexto(c.titulo);
             lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
             auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));
@@ -227,18 +238,7 @@ void VentanaCensoTeorico::txtEjercicio_Change() {
     censo.Ejercicio = 0;
 }
 
-void VentanaCensoTeorico::AbrirListaPeriodos() {
-    GeneralQV::CargaPeriodos(this);
-    lsvPeriodos_->setVisible(true);
-    lsvPeriodos_->raise();
-    QTreeWidgetItem* elegido = lsvPeriodos_->topLevelItem(0);
-    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
-        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = lsvPeriodos_->topLevelItem(i);
-    lsvPeriodos_->setCurrentItem(elegido);
-    elegido->setSelected(true);
-    lsvPeriodos_->scrollToItem(elegido);
-    lsvPeriodos_->setFocus();
-}
+void VentanaCensoTeorico::AbrirListaPeriodos() { GeneralQV::DesplegarPeriodos(this, lsvPeriodos_, txtPeriodo_); }
 
 void VentanaCensoTeorico::ElegirPeriodo() {
     QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();
