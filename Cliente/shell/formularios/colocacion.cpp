@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 
@@ -16,6 +18,37 @@
 namespace GeneralQV {
 
 namespace {
+
+// The main window's own place and size before task windows made it grow,
+// and the size they gave it: while it keeps that size, the user has not
+// resized it since.
+struct Crecimiento {
+    QPointer<QMainWindow> principal;
+    QPoint posicion;
+    QSize tamano;
+    QSize dado;
+};
+
+Crecimiento& UltimoCrecimiento() {
+    static Crecimiento crecimiento;
+    return crecimiento;
+}
+
+QMdiArea* AreaDeTrabajo(const QMainWindow* principal) { return qobject_cast<QMdiArea*>(principal->centralWidget()); }
+
+// What the main window's frame and bars add to its work area.
+QSize Bordes(const QMainWindow* principal) {
+    const QWidget* area = principal->centralWidget();
+    return area ? principal->size() - area->size() : QSize(0, 0);
+}
+
+// A child window in the middle of the main window, below its toolbar.
+void Centrar(const QMainWindow* principal, QWidget* marco) {
+    auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
+    const int altoBarra = barra ? barra->height() : 0;
+    marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
+                std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
+}
 
 // The main window grows by what its work area lacks for `hija`, as far as
 // its screen's available area allows, and stays inside that area.
@@ -31,9 +64,13 @@ void Agrandar(QMainWindow* principal, QSize hija) {
     QRect destino(principal->frameGeometry().topLeft(), tamano + bordes);
     destino.moveLeft(std::max(disponible.left(), std::min(destino.left(), disponible.right() + 1 - destino.width())));
     destino.moveTop(std::max(disponible.top(), std::min(destino.top(), disponible.bottom() + 1 - destino.height())));
+    Crecimiento& crecimiento = UltimoCrecimiento();
+    if (crecimiento.principal != principal || principal->size() != crecimiento.dado)
+        crecimiento = {principal, principal->pos(), principal->size(), {}};
     principal->resize(tamano);
     principal->move(destino.topLeft());
     if (principal->layout()) principal->layout()->activate();
+    crecimiento.dado = principal->size();
 }
 
 }  // namespace
@@ -51,13 +88,40 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
         auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
         if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
         if (marco != ventana) Agrandar(principal, marco->size());
-        auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
-        const int altoBarra = barra ? barra->height() : 0;
-        marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
-                    std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
+        Centrar(principal, marco);
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
+}
+
+void DevolverTamanoPrincipal(const QWidget* saliente) {
+    Crecimiento& crecimiento = UltimoCrecimiento();
+    QMainWindow* principal = crecimiento.principal;
+    if (!principal) return;
+    if (principal->size() != crecimiento.dado || principal->isMaximized() || principal->isFullScreen()) {
+        crecimiento = {};
+        return;
+    }
+    const QMdiArea* area = AreaDeTrabajo(principal);
+    QList<QMdiSubWindow*> quedan;
+    QSize necesario = crecimiento.tamano;
+    if (area)
+        for (QMdiSubWindow* hija : area->subWindowList())
+            if (hija->isVisible() && hija->widget() != saliente) {
+                quedan << hija;
+                necesario = necesario.expandedTo(hija->size() + Bordes(principal));
+            }
+    const QSize tamano = necesario.boundedTo(principal->size());
+    if (tamano == principal->size()) return;
+    principal->resize(tamano);
+    if (tamano == crecimiento.tamano) {
+        principal->move(crecimiento.posicion);
+        crecimiento = {};
+    } else {
+        crecimiento.dado = tamano;
+    }
+    if (principal->layout()) principal->layout()->activate();
+    for (QMdiSubWindow* hija : quedan) Centrar(principal, hija);
 }
 
 void DarSitioAlTitulo(QWidget* dialogo) {

@@ -12,6 +12,11 @@ namespace GeneralQV {
 // its screen, and keeps its title bar and left edge in view.
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
 
+// A task window of the main window is going: the main window gives back what
+// task windows made it grow, as far as those still open leave it, unless the
+// user has resized it since; those still open are centred again.
+void DevolverTamanoPrincipal(const QWidget* saliente);
+
 // Fixes a dialog at its contents' size, at least as wide as its title needs
 // in a window manager's title bar (the bold text beside an icon and three
 // buttons).
