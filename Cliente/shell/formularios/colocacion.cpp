@@ -36,20 +36,6 @@ Crecimiento& UltimoCrecimiento() {
 
 QMdiArea* AreaDeTrabajo(const QMainWindow* principal) { return qobject_cast<QMdiArea*>(principal->centralWidget()); }
 
-// What the main window's frame and bars add to its work area.
-QSize Bordes(const QMainWindow* principal) {
-    const QWidget* area = principal->centralWidget();
-    return area ? principal->size() - area->size() : QSize(0, 0);
-}
-
-// A child window in the middle of the main window, below its toolbar.
-void Centrar(const QMainWindow* principal, QWidget* marco) {
-    auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
-    const int altoBarra = barra ? barra->height() : 0;
-    marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
-                std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
-}
-
 // The main window grows by what its work area lacks for `hija`, as far as
 // its screen's available area allows, and stays inside that area.
 void Agrandar(QMainWindow* principal, QSize hija) {
@@ -88,7 +74,10 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
         auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
         if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
         if (marco != ventana) Agrandar(principal, marco->size());
-        Centrar(principal, marco);
+        auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
+        const int altoBarra = barra ? barra->height() : 0;
+        marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
+                    std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
@@ -98,30 +87,15 @@ void DevolverTamanoPrincipal(const QWidget* saliente) {
     Crecimiento& crecimiento = UltimoCrecimiento();
     QMainWindow* principal = crecimiento.principal;
     if (!principal) return;
-    if (principal->size() != crecimiento.dado || principal->isMaximized() || principal->isFullScreen()) {
-        crecimiento = {};
-        return;
-    }
-    const QMdiArea* area = AreaDeTrabajo(principal);
-    QList<QMdiSubWindow*> quedan;
-    QSize necesario = crecimiento.tamano;
-    if (area)
-        for (QMdiSubWindow* hija : area->subWindowList())
-            if (hija->isVisible() && hija->widget() != saliente) {
-                quedan << hija;
-                necesario = necesario.expandedTo(hija->size() + Bordes(principal));
-            }
-    const QSize tamano = necesario.boundedTo(principal->size());
-    if (tamano == principal->size()) return;
-    principal->resize(tamano);
-    if (tamano == crecimiento.tamano) {
+    if (const QMdiArea* area = AreaDeTrabajo(principal))
+        for (const QMdiSubWindow* hija : area->subWindowList())
+            if (hija->isVisible() && hija->widget() != saliente) return;
+    if (principal->size() == crecimiento.dado && !principal->isMaximized() && !principal->isFullScreen()) {
+        principal->resize(crecimiento.tamano);
         principal->move(crecimiento.posicion);
-        crecimiento = {};
-    } else {
-        crecimiento.dado = tamano;
+        if (principal->layout()) principal->layout()->activate();
     }
-    if (principal->layout()) principal->layout()->activate();
-    for (QMdiSubWindow* hija : quedan) Centrar(principal, hija);
+    crecimiento = {};
 }
 
 void DarSitioAlTitulo(QWidget* dialogo) {

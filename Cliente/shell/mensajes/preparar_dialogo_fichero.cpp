@@ -41,6 +41,20 @@ public:
     }
 };
 
+// The dialog `mas` pixels wider, as far as its screen's available area allows,
+// and kept inside that area.
+void EnsancharDialogo(QWidget* dialogo, int mas) {
+    const QScreen* pantalla = dialogo->screen();
+    if (!pantalla) return;
+    const QRect disponible = pantalla->availableGeometry();
+    const int marco = dialogo->frameGeometry().width() - dialogo->width();
+    const int ancho = std::min(dialogo->width() + mas, disponible.width() - marco);
+    const int izquierda = std::max(disponible.left(), std::min(dialogo->x() - (ancho - dialogo->width()) / 2,
+                                                               disponible.right() + 1 - ancho - marco));
+    dialogo->setGeometry(izquierda + (dialogo->geometry().x() - dialogo->x()), dialogo->geometry().y(), ancho,
+                         dialogo->height());
+}
+
 // A column as wide as its heading and as `muestra`, the widest text it shows
 // before the folder is read.
 void Ensanchar(QTreeView* lista, int columna, const QString& muestra) {
@@ -63,9 +77,12 @@ void PrepararDialogoFichero(QFileDialog* dialogo) {
     Ensanchar(lista, kTamano, idioma.formattedDataSize(999'999'999));
     Ensanchar(lista, kTipo, QString());
     Ensanchar(lista, kFecha, idioma.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat));
-    // Once a folder is read, its sizes, kinds and dates take what they need.
-    QObject::connect(ficheros, &QFileSystemModel::directoryLoaded, lista, [lista] {
-        for (int columna : {kTamano, kTipo, kFecha}) lista->resizeColumnToContents(columna);
+    // Once a folder is read, its names, sizes, kinds and dates take what they
+    // need, and the dialog grows as far as its screen lets it to show them.
+    QObject::connect(ficheros, &QFileSystemModel::directoryLoaded, lista, [dialogo, lista] {
+        for (int columna : {0, kTamano, kTipo, kFecha}) lista->resizeColumnToContents(columna);
+        const int falta = lista->header()->length() - lista->viewport()->width();
+        if (falta > 0) EnsancharDialogo(dialogo, falta);
     });
 
     const int anchoLateral = lateral->sizeHintForColumn(0) + 2 * lateral->frameWidth() +

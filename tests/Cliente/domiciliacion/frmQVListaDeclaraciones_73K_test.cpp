@@ -263,8 +263,8 @@ TEST_F(ListaDeclaraciones73K, UnaListaQueNoCargaDejaLosMenusComoEstaban) {
     EXPECT_TRUE(MenuActivo("mnuUtil"));
 }
 
-// The main window grows for the wide form-73K list, keeps what the windows
-// after it need, and is its own size again once they are gone.
+// The main window grows for the wide form-73K list, keeps that size while the
+// windows after it are open, and is its own size again once they are gone.
 TEST_F(ListaDeclaraciones73K, LaPrincipalVuelveASuTamanoAlIrseLasVentanasAnchas) {
     Declaracion(2014, 1, "A", "21000418450200051332");
     principal->resize(600, 450);

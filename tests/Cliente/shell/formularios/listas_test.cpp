@@ -242,8 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoPrincipal {
     const char* nombre;
-    // A second task window, this wide, stays open after the wide one goes.
-    int anchoOtra;
+    // Another task window is open beside the wide one, and goes after it.
+    bool otra;
     // The user resizes the main window while the wide one is open.
     bool usuarioCambia;
 };
@@ -251,10 +251,10 @@ void PrintTo(const CasoPrincipal& caso, std::ostream* os) { *os << caso.nombre; 
 
 class TamanoPrincipal : public ::testing::TestWithParam<CasoPrincipal> {};
 
-// The main window grows for a wide task window and gives that back when it
-// goes: whole, or as far as the windows still open leave it; never when the
-// user has resized it meanwhile.
-TEST_P(TamanoPrincipal, DevuelveLoQueCrecioAlIrseLaVentanaAncha) {
+// The main window grows for a wide task window and, once the last task window
+// has gone, takes back its size and place; never when the user has resized it
+// meanwhile.
+TEST_P(TamanoPrincipal, VuelveASuTamanoAlIrseLaUltimaVentana) {
     const CasoPrincipal caso = GetParam();
     QMainWindow principal;
     principal.setObjectName("MDIQV");
@@ -264,13 +264,12 @@ TEST_P(TamanoPrincipal, DevuelveLoQueCrecioAlIrseLaVentanaAncha) {
     principal.move(30, 20);
     principal.show();
     const QRect antes = principal.geometry();
-    const QSize bordes = principal.size() - area->size();
 
-    QWidget* otra = nullptr;
-    if (caso.anchoOtra > 0) {
-        otra = new QWidget;
-        area->addSubWindow(otra)->show();
-        PosicionaFormulario(otra, caso.anchoOtra * 15, 3000);
+    auto* otra = new QWidget;
+    QMdiSubWindow* marcoOtra = area->addSubWindow(otra);
+    if (caso.otra) {
+        marcoOtra->show();
+        PosicionaFormulario(otra, 300 * 15, 3000);
     }
     auto* ancha = new QWidget;
     QMdiSubWindow* marco = area->addSubWindow(ancha);
@@ -278,24 +277,22 @@ TEST_P(TamanoPrincipal, DevuelveLoQueCrecioAlIrseLaVentanaAncha) {
     PosicionaFormulario(ancha, 700 * 15, 3000);
     ASSERT_GE(area->width(), 700);
     if (caso.usuarioCambia) principal.resize(750, 500);
-    const QSize crecida = principal.size();
+    const QRect crecida = principal.geometry();
 
     DevolverTamanoPrincipal(ancha);
     delete marco;
-    if (caso.usuarioCambia) {
-        EXPECT_EQ(principal.size(), crecida);
-    } else if (otra) {
-        EXPECT_EQ(principal.width(), std::max(500, caso.anchoOtra + bordes.width()));
-        EXPECT_TRUE(area->rect().contains(otra->parentWidget()->geometry()));
-    } else {
-        EXPECT_EQ(principal.geometry(), antes);
+    if (caso.otra) {
+        // Between task windows it keeps its size.
+        EXPECT_EQ(principal.geometry(), crecida);
+        DevolverTamanoPrincipal(otra);
     }
+    delete marcoOtra;
+    EXPECT_EQ(principal.geometry(), caso.usuarioCambia ? crecida : antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TamanoPrincipal,
-                         ::testing::Values(CasoPrincipal{"sola", 0, false}, CasoPrincipal{"queda_una_estrecha", 300, false},
-                                           CasoPrincipal{"queda_una_ancha", 600, false},
-                                           CasoPrincipal{"el_usuario_la_cambio", 0, true}),
+                         ::testing::Values(CasoPrincipal{"sola", false, false}, CasoPrincipal{"con_otra", true, false},
+                                           CasoPrincipal{"el_usuario_la_cambio", false, true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DarSitioAlTitulo, ElDialogoEsTanAnchoComoSuTituloPide) {
