@@ -24,7 +24,7 @@ frmQVCensoIncidencia::frmQVCensoIncidencia() : VentanaCensoTeorico("frmQVCensoIn
     DefinirColumnas({{"lblPermiso", 223, 900},
                      {"lblNivel", 221, 1255},
                      {"lblEjercicio", 37, 910},
-                     {"lblPeriodo", 38, 1265},
+                     {"lblPeriodo", 38, 1265, true},
                      {"lblIncidencia", 222, 770}},
                     kConBarra);
     auto* leyenda = GeneralQV::CrearControl<QGroupBox>(this, "picLeyenda");

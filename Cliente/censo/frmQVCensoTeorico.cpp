@@ -21,7 +21,7 @@ constexpr int kConBarra = 1450;
 
 frmQVCensoTeorico::frmQVCensoTeorico() : VentanaCensoTeorico("frmQVCensoTeorico", "frmQVCensoTeórico") {
     setWindowTitle(QStringLiteral("Censo teórico"));
-    DefinirColumnas({{"lblEjercicio", 37, 1700}, {"lblPeriodo", 38, 1700}, {"lblPermiso", 158, 1700}}, kConBarra);
+    DefinirColumnas({{"lblEjercicio", 37, 1700}, {"lblPeriodo", 38, 1700, true}, {"lblPermiso", 158, 1700}}, kConBarra);
     cmdIncidencias_ = GeneralQV::CrearBoton(filaBotones_, "cmdIncidencias", QString());
     auto* fila = static_cast<QHBoxLayout*>(filaBotones_->layout());
     fila->insertWidget(0, GeneralQV::CrearBotonImagen(filaBotones_, "picEditarIncidencias",

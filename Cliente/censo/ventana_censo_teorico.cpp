@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -53,6 +54,16 @@ constexpr int kAltoLista = 260;
 constexpr int kAnchoEtiqueta = 80;
 // Room for the declarant block and the widest list with its scroll bar.
 constexpr int kAnchoSuperior = 560;
+
+// The twips a column needs to show the name of every quarter whole in the
+// current language: the Basque names are wider than some designed columns.
+int AnchoTrimestres(const QTreeWidget& lista) {
+    int ancho = 0;
+    for (std::int16_t periodo = 1; periodo <= 4; ++periodo)
+        ancho = std::max(ancho, lista.fontMetrics().horizontalAdvance(GeneralQV::DameStringPeriodo(periodo)));
+    const int margen = 2 * (lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1);
+    return (ancho + margen + 2) * 15;
+}
 
 }  // namespace
 
@@ -147,9 +158,10 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
 VentanaCensoTeorico::~VentanaCensoTeorico() { delete cabecera_; }
 
 void VentanaCensoTeorico::MostrarCentrada() {
-    // What its layout asks for: adjustSize would measure the legend's wrapped
-    // lines at another width and leave them too little room.
-    resize(sizeHint());
+    // What its layout asks for, the legend's wrapped lines measured at their
+    // width: adjustSize would leave them too little room.
+    const QSize medida = sizeHint();
+    resize(medida.width(), std::max(medida.height(), heightForWidth(medida.width())));
     GeneralQV::CentrarSobre(this, parentWidget());
     show();
     raise();
@@ -194,7 +206,8 @@ void VentanaCensoTeorico::InicializarLista(int filas) {
         int total = 0;
         for (const Columna& c : columnas_) {
             const bool ultima = columna == static_cast<int>(columnas_.size());
-            const int ancho = ultima && barra ? anchoUltimaConBarra_ : c.ancho;
+            int ancho = ultima && barra ? anchoUltimaConBarra_ : c.ancho;
+            if (c.trimestres) ancho = std::max(ancho, AnchoTrimestres(*lsvCenso_));
             titulos << GeneralQV::CargarTexto(c.titulo);
             lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
             auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));

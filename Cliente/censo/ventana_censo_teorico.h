@@ -38,6 +38,8 @@ protected:
         const char* etiqueta;
         int titulo;
         int ancho;
+        // It shows quarter names: never narrower than the widest of them.
+        bool trimestres = false;
     };
 
     VentanaCensoTeorico(const char* nombre, const char* nombreMostrado);

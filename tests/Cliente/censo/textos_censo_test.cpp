@@ -38,6 +38,12 @@ TEST_P(TextosCenso, NingunTextoQuedaCortado) {
     QWidget* incidencias = Dialogo("frmQVCensoIncidencia");
     ASSERT_NE(incidencias, nullptr);
     EXPECT_EQ(TextosCortados(*incidencias), QStringList());
+    // The quarter of each incidence shows whole in its column.
+    auto* lineas = incidencias->findChild<QTreeWidget*>(QStringLiteral("lsvCenso"));
+    ASSERT_GT(lineas->topLevelItemCount(), 0);
+    for (int fila = 0; fila < lineas->topLevelItemCount(); ++fila)
+        EXPECT_LT(lineas->fontMetrics().horizontalAdvance(lineas->topLevelItem(fila)->text(4)), lineas->columnWidth(4) - 6)
+            << lineas->topLevelItem(fila)->text(4).toStdString();
 }
 
 // The heading labels of a list lie over their columns, side by side from
