@@ -61,6 +61,10 @@ void frmQVCensoIncidencia::AnadirCaptions() {
                                                   {"lblLeyenda", kTituloLeyenda}};
     for (const auto& [nombre, texto] : textos) findChild<QLabel*>(QLatin1String(nombre))->setText(CargarTexto(texto));
     for (int i = 0; i < 5; ++i) findChild<QLabel*>(QLatin1String(kLineas[i]))->setText(CargarTexto(kPrimeraLinea + i));
+    // As high as its lines wrap at its width: the window's layout would
+    // measure them at its own, wider, width and give the legend too little.
+    auto* leyenda = findChild<QWidget*>(QStringLiteral("picLeyenda"));
+    leyenda->setMinimumHeight(leyenda->heightForWidth(kAnchoLeyenda));
 }
 
 void frmQVCensoIncidencia::RellenarCenso() {

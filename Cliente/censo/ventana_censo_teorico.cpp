@@ -158,10 +158,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
 VentanaCensoTeorico::~VentanaCensoTeorico() { delete cabecera_; }
 
 void VentanaCensoTeorico::MostrarCentrada() {
-    // What its layout asks for, the legend's wrapped lines measured at their
-    // width: adjustSize would leave them too little room.
-    const QSize medida = sizeHint();
-    resize(medida.width(), std::max(medida.height(), heightForWidth(medida.width())));
+    adjustSize();
     GeneralQV::CentrarSobre(this, parentWidget());
     show();
     raise();

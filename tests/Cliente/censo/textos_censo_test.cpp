@@ -38,6 +38,9 @@ TEST_P(TextosCenso, NingunTextoQuedaCortado) {
     QWidget* incidencias = Dialogo("frmQVCensoIncidencia");
     ASSERT_NE(incidencias, nullptr);
     EXPECT_EQ(TextosCortados(*incidencias), QStringList());
+    // The list ends above the legend.
+    EXPECT_LT(incidencias->findChild<QWidget*>(QStringLiteral("lsvCenso"))->parentWidget()->geometry().bottom(),
+              incidencias->findChild<QWidget*>(QStringLiteral("picLeyenda"))->y());
     // The quarter of each incidence shows whole in its column.
     auto* lineas = incidencias->findChild<QTreeWidget*>(QStringLiteral("lsvCenso"));
     ASSERT_GT(lineas->topLevelItemCount(), 0);
