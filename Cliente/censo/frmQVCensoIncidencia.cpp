@@ -21,8 +21,12 @@ constexpr int kAnchoLeyenda = 540;
 }  // namespace
 
 frmQVCensoIncidencia::frmQVCensoIncidencia() : VentanaCensoTeorico("frmQVCensoIncidencia", "frmQVCensoIncidencia") {
-    for (const char* nombre : {"lblPermiso", "lblNivel", "lblEjercicio", "lblPeriodo", "lblIncidencia"})
-        GeneralQV::CrearEtiqueta(lsvCenso_->parentWidget(), nombre);
+    DefinirColumnas({{"lblPermiso", 223, 900},
+                     {"lblNivel", 221, 1255},
+                     {"lblEjercicio", 37, 910},
+                     {"lblPeriodo", 38, 1265, true},
+                     {"lblIncidencia", 222, 770}},
+                    kConBarra);
     auto* leyenda = GeneralQV::CrearControl<QGroupBox>(this, "picLeyenda");
     leyenda->setFixedWidth(kAnchoLeyenda);
     auto* lineas = new QVBoxLayout(leyenda);
@@ -57,6 +61,10 @@ void frmQVCensoIncidencia::AnadirCaptions() {
                                                   {"lblLeyenda", kTituloLeyenda}};
     for (const auto& [nombre, texto] : textos) findChild<QLabel*>(QLatin1String(nombre))->setText(CargarTexto(texto));
     for (int i = 0; i < 5; ++i) findChild<QLabel*>(QLatin1String(kLineas[i]))->setText(CargarTexto(kPrimeraLinea + i));
+    // As high as its lines wrap at its width: the window's layout would
+    // measure them at its own, wider, width and give the legend too little.
+    auto* leyenda = findChild<QWidget*>(QStringLiteral("picLeyenda"));
+    leyenda->setMinimumHeight(leyenda->heightForWidth(kAnchoLeyenda));
 }
 
 void frmQVCensoIncidencia::RellenarCenso() {
@@ -64,12 +72,7 @@ void frmQVCensoIncidencia::RellenarCenso() {
         lsvCenso_->clear();
         const Comun::Variant& buffer = gCenso().BufferIncidencias;
         if (buffer.EsNull()) return;
-        InicializarLista({{"lblPermiso", 223, 900},
-                          {"lblNivel", 221, 1255},
-                          {"lblEjercicio", 37, 910},
-                          {"lblPeriodo", 38, 1265},
-                          {"lblIncidencia", 222, 770}},
-                         kConBarra, buffer.UBound(2) - buffer.LBound(2) + 1);
+        InicializarLista(buffer.UBound(2) - buffer.LBound(2) + 1);
         auto texto = [&](int columna, int fila) { return QString::fromStdString(buffer(columna, fila).CStr()); };
         for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i)
             lsvCenso_->addTopLevelItem(new QTreeWidgetItem(QStringList{

@@ -21,8 +21,7 @@ constexpr int kConBarra = 1450;
 
 frmQVCensoTeorico::frmQVCensoTeorico() : VentanaCensoTeorico("frmQVCensoTeorico", "frmQVCensoTeórico") {
     setWindowTitle(QStringLiteral("Censo teórico"));
-    for (const char* nombre : {"lblEjercicio", "lblPeriodo", "lblPermiso"})
-        GeneralQV::CrearEtiqueta(lsvCenso_->parentWidget(), nombre);
+    DefinirColumnas({{"lblEjercicio", 37, 1700}, {"lblPeriodo", 38, 1700, true}, {"lblPermiso", 158, 1700}}, kConBarra);
     cmdIncidencias_ = GeneralQV::CrearBoton(filaBotones_, "cmdIncidencias", QString());
     auto* fila = static_cast<QHBoxLayout*>(filaBotones_->layout());
     fila->insertWidget(0, GeneralQV::CrearBotonImagen(filaBotones_, "picEditarIncidencias",
@@ -64,8 +63,7 @@ void frmQVCensoTeorico::RellenarCenso() {
         const Comun::Variant& buffer = censo.BufferCensoTeorico;
         if (buffer.EsNull()) return;
         const int filas = buffer.UBound(2) - buffer.LBound(2) + 1;
-        InicializarLista({{"lblEjercicio", 37, 1700}, {"lblPeriodo", 38, 1700}, {"lblPermiso", 158, 1700}},
-                         kConBarra, filas);
+        InicializarLista(filas);
         // Rows made apart and added at once.
         QList<QTreeWidgetItem*> visibles;
         for (int i = buffer.LBound(2); i <= buffer.UBound(2); ++i) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -52,6 +54,16 @@ constexpr int kAltoLista = 260;
 constexpr int kAnchoEtiqueta = 80;
 // Room for the declarant block and the widest list with its scroll bar.
 constexpr int kAnchoSuperior = 560;
+
+// The twips a column needs to show the name of every quarter whole in the
+// current language: the Basque names are wider than some designed columns.
+int AnchoTrimestres(const QTreeWidget& lista) {
+    int ancho = 0;
+    for (std::int16_t periodo = 1; periodo <= 4; ++periodo)
+        ancho = std::max(ancho, lista.fontMetrics().horizontalAdvance(GeneralQV::DameStringPeriodo(periodo)));
+    const int margen = 2 * (lista.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1);
+    return (ancho + margen + 2) * 15;
+}
 
 }  // namespace
 
@@ -112,6 +124,8 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     lsvCenso_->header()->setStretchLastSection(false);
     lsvCenso_->setAllColumnsShowFocus(true);
     lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns fill the list: it never scrolls sideways.
+    lsvCenso_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, kAltoLista);
 
     // Over everything else while it is open.
@@ -170,20 +184,27 @@ void VentanaCensoTeorico::PresentaBotones() {
     cmdBuscar_->setEnabled(!txtEjercicio_->text().isEmpty() && !txtPeriodo_->text().isEmpty());
 }
 
-void VentanaCensoTeorico::InicializarLista(std::initializer_list<Columna> columnas, int anchoUltimaConBarra,
-                                           int filas) {
+void VentanaCensoTeorico::DefinirColumnas(std::initializer_list<Columna> columnas, int anchoUltimaConBarra) {
+    columnas_.assign(columnas);
+    anchoUltimaConBarra_ = anchoUltimaConBarra;
+    for (const Columna& c : columnas_) GeneralQV::CrearEtiqueta(lsvCenso_->parentWidget(), c.etiqueta);
+    InicializarLista(0);
+}
+
+void VentanaCensoTeorico::InicializarLista(int filas) {
     Etiquetado("InicializarLista", [&] {
         const bool barra = filas >= kFilasConBarra;
         lsvCenso_->clear();
-        lsvCenso_->setColumnCount(static_cast<int>(columnas.size()) + 1);
+        lsvCenso_->setColumnCount(static_cast<int>(columnas_.size()) + 1);
         QStringList titulos{QString()};
         lsvCenso_->setColumnWidth(0, 0);
         int columna = 1;
         int izquierda = 10;
         int total = 0;
-        for (const Columna& c : columnas) {
-            const bool ultima = columna == static_cast<int>(columnas.size());
-            const int ancho = ultima && barra ? anchoUltimaConBarra : c.ancho;
+        for (const Columna& c : columnas_) {
+            const bool ultima = columna == static_cast<int>(columnas_.size());
+            int ancho = ultima && barra ? anchoUltimaConBarra_ : c.ancho;
+            if (c.trimestres) ancho = std::max(ancho, AnchoTrimestres(*lsvCenso_));
             titulos << GeneralQV::CargarTexto(c.titulo);
             lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
             auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));
@@ -227,18 +248,7 @@ void VentanaCensoTeorico::txtEjercicio_Change() {
     censo.Ejercicio = 0;
 }
 
-void VentanaCensoTeorico::AbrirListaPeriodos() {
-    GeneralQV::CargaPeriodos(this);
-    lsvPeriodos_->setVisible(true);
-    lsvPeriodos_->raise();
-    QTreeWidgetItem* elegido = lsvPeriodos_->topLevelItem(0);
-    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
-        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = lsvPeriodos_->topLevelItem(i);
-    lsvPeriodos_->setCurrentItem(elegido);
-    elegido->setSelected(true);
-    lsvPeriodos_->scrollToItem(elegido);
-    lsvPeriodos_->setFocus();
-}
+void VentanaCensoTeorico::AbrirListaPeriodos() { GeneralQV::DesplegarPeriodos(this, lsvPeriodos_, txtPeriodo_); }
 
 void VentanaCensoTeorico::ElegirPeriodo() {
     QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();

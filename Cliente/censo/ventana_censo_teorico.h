@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "Cliente/shell/mensajes/errores.h"
 #include "Comun/error_ejecucion.h"
@@ -37,6 +38,8 @@ protected:
         const char* etiqueta;
         int titulo;
         int ancho;
+        // It shows quarter names: never narrower than the widest of them.
+        bool trimestres = false;
     };
 
     VentanaCensoTeorico(const char* nombre, const char* nombreMostrado);
@@ -46,8 +49,11 @@ protected:
     // Opening steps common to both: the drop-down's picture and the boxes.
     void InicializarDatos();
     void AnadirCaptions();
+    // The list's columns, each under a heading label of its own, laid out
+    // at once: an empty list shows them too.
+    void DefinirColumnas(std::initializer_list<Columna> columnas, int anchoUltimaConBarra);
     // Clears the list and sets up its columns for a buffer of `filas` rows.
-    void InicializarLista(std::initializer_list<Columna> columnas, int anchoUltimaConBarra, int filas);
+    void InicializarLista(int filas);
     // Runs `trabajo`, raising its error with the window's qualified name.
     template <typename Trabajo>
     void Etiquetado(const char* procedimiento, Trabajo&& trabajo);
@@ -88,6 +94,8 @@ private:
     QToolButton* picPeriodo_;
     QTreeWidget* lsvPeriodos_;
     QWidget* shpColumn_;
+    std::vector<Columna> columnas_;
+    int anchoUltimaConBarra_ = 0;
     QPoint origenArrastre_;
 };
 

@@ -223,11 +223,7 @@ void frmQVDeclaraciones::MostrarDatos() {
     cnuPuestos_->setProperty("Alineacion", 0);
     cnuPuestos_->setProperty("Valor", QString::number(d.PUESTOS));
     cnuPuestos_->setProperty("ValorGuardado", QString::number(d.PUESTOS));
-    txtTAnual_->setText(GeneralQV::TextoImporteOBlanco(d.Tanual));
-    txtCuota_->setText(GeneralQV::TextoImporteOBlanco(d.Cuota));
-    txtRAnual_->setText(GeneralQV::TextoImporteOBlanco(d.Ranual));
-    txtRecargo_->setText(GeneralQV::TextoImporteOBlanco(d.Recargo));
-    txtTotalIng_->setText(GeneralQV::TextoImporteOBlanco(d.TotalIng));
+    MostrarImportes();
     texto("txtFecPer", gFecha().LongToString(d.FECPER));
     texto("txtINIF", d.INIF);
     texto("txtINombre", d.INOMBRE);
@@ -237,6 +233,17 @@ void frmQVDeclaraciones::MostrarDatos() {
     texto("txtINomLoc", d.INOMLOC);
     texto("txtINumLoc", GeneralQV::TextoNumeroOBlanco(d.INUMLOC));
     texto("txtICodPos", GeneralQV::TextoNumeroOBlanco(d.ICODPOS));
+}
+
+// Every amount as an amount, a zero too: the same declaration shows its
+// amounts the same way however it came to them.
+void frmQVDeclaraciones::MostrarImportes() {
+    const cQVDeclaraciones& d = gDeclaraciones();
+    txtTAnual_->setText(GeneralQV::TextoImporte(d.Tanual));
+    txtCuota_->setText(GeneralQV::TextoImporte(d.Cuota));
+    txtRAnual_->setText(GeneralQV::TextoImporte(d.Ranual));
+    txtRecargo_->setText(GeneralQV::TextoImporte(d.Recargo));
+    txtTotalIng_->setText(GeneralQV::TextoImporte(d.TotalIng));
 }
 
 void frmQVDeclaraciones::cnuPuestos_GotFocus() {
@@ -256,14 +263,10 @@ void frmQVDeclaraciones::ComprobarPuestos() {
                 const auto numero = static_cast<std::int16_t>(puestos);
                 d.AplicarPuestos(numero);
                 d.PUESTOS = numero;
-                txtCuota_->setText(GeneralQV::TextoImporte(d.Cuota));
-                txtRecargo_->setText(GeneralQV::TextoImporte(d.Recargo));
             } else {
                 d.AplicarPuestos(1);
-                txtCuota_->setText(GeneralQV::TextoImporteOBlanco(d.Cuota));
-                txtRecargo_->setText(GeneralQV::TextoImporteOBlanco(d.Recargo));
             }
-            txtTotalIng_->setText(GeneralQV::TextoImporteOBlanco(d.TotalIng));
+            MostrarImportes();
         }
         if (puestos == 0) {
             cnuPuestos_->PonerTexto(QStringLiteral("1"));

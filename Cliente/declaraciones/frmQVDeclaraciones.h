@@ -29,6 +29,7 @@ private:
     void Form_Load();
     void AnadirCaptions();
     void MostrarDatos();
+    void MostrarImportes();
     void cnuPuestos_GotFocus();
     void ComprobarPuestos();
     void cmdAceptar_Click();

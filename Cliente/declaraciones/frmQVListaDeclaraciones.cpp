@@ -29,6 +29,7 @@
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -133,6 +134,15 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
     principal->addLayout(botones, 1, 1);
 
     CrearPanel();
+    // The window keeps the panel's room, and the room of each of its
+    // controls, while they are hidden: opened, the panel covers nothing.
+    QList<QWidget*> panel = shpNueva1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    panel << shpNueva1_;
+    for (QWidget* control : panel) {
+        QSizePolicy sitio = control->sizePolicy();
+        sitio.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(sitio);
+    }
     principal->addWidget(shpNueva1_, 2, 0);
     principal->setRowStretch(3, 1);
     principal->setColumnStretch(2, 1);
@@ -215,7 +225,7 @@ void frmQVListaDeclaraciones::CrearPanel() {
     lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvPeriodos");
     lsvPeriodos_->setRootIsDecorated(false);
     lsvPeriodos_->setHeaderHidden(true);
-    lsvPeriodos_->setFixedSize(150, 84);
+    lsvPeriodos_->setFixedWidth(150);
     lsvPeriodos_->setVisible(false);
     lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
@@ -293,8 +303,10 @@ void frmQVListaDeclaraciones::RellenarListaDeclaraciones() {
 void frmQVListaDeclaraciones::InicializarColumnas(int filas) {
     try {
         declaraciones_->Mostrar(nullptr);
+        // The last heading also spans the bar's room: narrowed, its column is
+        // narrower than its Basque caption.
         columnas_.ColocarColumnas(kAnchos, kAnchoTotalConBarra, filas > GeneralQV::ListaConCabeceras::kFilasSinBarra, 2,
-                                  false);
+                                  true);
         // The amounts' headings are right-aligned over their figures.
         for (int i = 0; i < 6; ++i)
             columnas_.cabeceras[i]->setAlignment(i >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
@@ -531,19 +543,7 @@ void frmQVListaDeclaraciones::txtEjercicio_Change() {
 
 void frmQVListaDeclaraciones::txtNumPer_Change() { gNuevaDec().Permiso = gDeclarante().TipEmp + txtNumPer_->text(); }
 
-void frmQVListaDeclaraciones::AbrirPeriodos() {
-    GeneralQV::CargaPeriodos(this);
-    lsvPeriodos_->move(txtPeriodo_->mapTo(this, QPoint(0, txtPeriodo_->height())));
-    lsvPeriodos_->setVisible(true);
-    lsvPeriodos_->raise();
-    QTreeWidgetItem* elegido = lsvPeriodos_->topLevelItem(0);
-    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
-        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = lsvPeriodos_->topLevelItem(i);
-    lsvPeriodos_->setCurrentItem(elegido);
-    elegido->setSelected(true);
-    lsvPeriodos_->scrollToItem(elegido);
-    lsvPeriodos_->setFocus();
-}
+void frmQVListaDeclaraciones::AbrirPeriodos() { GeneralQV::DesplegarPeriodos(this, lsvPeriodos_, txtPeriodo_); }
 
 void frmQVListaDeclaraciones::ElegirPeriodo() {
     const QTreeWidgetItem* elegido = lsvPeriodos_->currentItem();

@@ -21,6 +21,7 @@
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -124,7 +125,7 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvPeriodos");
     lsvPeriodos_->setRootIsDecorated(false);
     lsvPeriodos_->setHeaderHidden(true);
-    lsvPeriodos_->setFixedSize(150, 84);
+    lsvPeriodos_->setFixedWidth(150);
     lsvPeriodos_->setVisible(false);
     lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
@@ -323,16 +324,7 @@ void frmQVListaDeclaraciones_73K::txtEjercicio_Change() {
 
 void frmQVListaDeclaraciones_73K::AbrirPeriodos() {
     if (!picPeriodo_->isEnabled()) return;
-    GeneralQV::CargaPeriodos(this);
-    const QPoint debajo = txtPeriodo_->mapTo(this, QPoint(0, txtPeriodo_->height()));
-    lsvPeriodos_->move(debajo);
-    lsvPeriodos_->raise();
-    lsvPeriodos_->setVisible(true);
-    int elegido = 1;
-    for (int i = 0; i < lsvPeriodos_->topLevelItemCount(); ++i)
-        if (lsvPeriodos_->topLevelItem(i)->text(0) == txtPeriodo_->text()) elegido = i + 1;
-    GeneralQV::SeleccionarElemento(lsvPeriodos_, elegido);
-    lsvPeriodos_->setFocus();
+    GeneralQV::DesplegarPeriodos(this, lsvPeriodos_, txtPeriodo_);
 }
 
 void frmQVListaDeclaraciones_73K::ElegirPeriodo() {

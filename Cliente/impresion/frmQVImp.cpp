@@ -64,7 +64,8 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
     ColocarTwips(cmdOpcImp_, 1950, 2175, 2610, 330);
     cmdCancelar_ = GeneralQV::CrearBoton(this, "cmdCancelar", {});
-    ColocarTwips(cmdCancelar_, 4530, 2175, 1755, 330);
+    // Beside the printer button, not over its edge.
+    ColocarTwips(cmdCancelar_, 4575, 2175, 1755, 330);
     picAceptar_ = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     // The icons do not act themselves: a click on one reaches the button under it.
     for (QLabel* icono :

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 
@@ -16,6 +18,23 @@
 namespace GeneralQV {
 
 namespace {
+
+// The main window's own place and size before task windows made it grow,
+// and the size they gave it: while it keeps that size, the user has not
+// resized it since.
+struct Crecimiento {
+    QPointer<QMainWindow> principal;
+    QPoint posicion;
+    QSize tamano;
+    QSize dado;
+};
+
+Crecimiento& UltimoCrecimiento() {
+    static Crecimiento crecimiento;
+    return crecimiento;
+}
+
+QMdiArea* AreaDeTrabajo(const QMainWindow* principal) { return qobject_cast<QMdiArea*>(principal->centralWidget()); }
 
 // The main window grows by what its work area lacks for `hija`, as far as
 // its screen's available area allows, and stays inside that area.
@@ -31,9 +50,13 @@ void Agrandar(QMainWindow* principal, QSize hija) {
     QRect destino(principal->frameGeometry().topLeft(), tamano + bordes);
     destino.moveLeft(std::max(disponible.left(), std::min(destino.left(), disponible.right() + 1 - destino.width())));
     destino.moveTop(std::max(disponible.top(), std::min(destino.top(), disponible.bottom() + 1 - destino.height())));
+    Crecimiento& crecimiento = UltimoCrecimiento();
+    if (crecimiento.principal != principal || principal->size() != crecimiento.dado)
+        crecimiento = {principal, principal->pos(), principal->size(), {}};
     principal->resize(tamano);
     principal->move(destino.topLeft());
     if (principal->layout()) principal->layout()->activate();
+    crecimiento.dado = principal->size();
 }
 
 }  // namespace
@@ -58,6 +81,21 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
+}
+
+void DevolverTamanoPrincipal(const QWidget* saliente) {
+    Crecimiento& crecimiento = UltimoCrecimiento();
+    QMainWindow* principal = crecimiento.principal;
+    if (!principal) return;
+    if (const QMdiArea* area = AreaDeTrabajo(principal))
+        for (const QMdiSubWindow* hija : area->subWindowList())
+            if (hija->isVisible() && hija->widget() != saliente) return;
+    if (principal->size() == crecimiento.dado && !principal->isMaximized() && !principal->isFullScreen()) {
+        principal->resize(crecimiento.tamano);
+        principal->move(crecimiento.posicion);
+        if (principal->layout()) principal->layout()->activate();
+    }
+    crecimiento = {};
 }
 
 void DarSitioAlTitulo(QWidget* dialogo) {

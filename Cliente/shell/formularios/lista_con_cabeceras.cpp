@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 
@@ -17,7 +20,6 @@ ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista
                                          int altoBanda, int reserva) {
     ListaConCabeceras l;
     l.bloque = CrearControl<QWidget>(padre, "bloqueLista");
-    l.bloque->setFixedSize(ancho + reserva, altoBanda + alto);
     l.banda = CrearControl<QFrame>(l.bloque, "shpColumn");
     l.banda->setFrameShape(QFrame::Panel);
     l.banda->setFrameShadow(QFrame::Raised);
@@ -26,7 +28,10 @@ ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista
     l.lista = CrearVistaLista(l.bloque, nombreLista, modelo);
     l.lista->header()->setStretchLastSection(false);
     l.lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // However high it was drawn, the rows promised before the bar fit.
+    alto = std::max(alto, AltoParaFilas(l.lista, ListaConCabeceras::kFilasSinBarra));
     l.lista->setGeometry(0, altoBanda, ancho, alto);
+    l.bloque->setFixedSize(ancho + reserva, altoBanda + alto);
     return l;
 }
 

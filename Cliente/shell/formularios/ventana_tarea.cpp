@@ -79,7 +79,9 @@ void VentanaTarea::closeEvent(QCloseEvent* evento) {
     const QByteArray nombre = objectName().toUtf8();
     EjecutarProtegido(nombre.constData(), (nombre + ".Form_Unload").constData(), [this] {
         AlDescargar();
-        if (MDIQV::Instancia() && !OtraTareaAbierta(this)) Habilitar_menu();
+        if (!MDIQV::Instancia()) return;
+        DevolverTamanoPrincipal(this);
+        if (!OtraTareaAbierta(this)) Habilitar_menu();
     });
     Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
 }

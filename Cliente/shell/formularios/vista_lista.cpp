@@ -7,6 +7,8 @@
 
 #include "Comun/error_ejecucion.h"
 #include "controles.h"
+#include "filas_legibles.h"
+#include "lista_desplegable.h"
 #include "twips.h"
 
 namespace GeneralQV {
@@ -14,6 +16,8 @@ namespace GeneralQV {
 namespace {
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kIndiceFueraDeLimites = 35600;
+// The rows a pick list shows: as many as its height held when it first opened.
+constexpr const char* kFilasDesplegadas = "filasDesplegadas";
 
 int Filas(const QAbstractItemView* lista) { return lista->model() ? lista->model()->rowCount() : 0; }
 
@@ -48,8 +52,13 @@ QString Clave(const QTreeWidgetItem* elemento) { return elemento->data(0, kRolCl
 
 void ActivarLista(QTreeWidget* lista, std::int32_t izquierda, std::int32_t arriba) {
     try {
-        lista->move(TwipsAPixeles(izquierda), TwipsAPixeles(arriba));
-        lista->setVisible(true);
+        if (!lista->property(kFilasDesplegadas).isValid()) {
+            int filas = 1;
+            while (AltoParaFilas(lista, filas + 1) <= lista->height()) ++filas;
+            lista->setProperty(kFilasDesplegadas, filas);
+        }
+        DesplegarLista(lista, QRect(TwipsAPixeles(izquierda), TwipsAPixeles(arriba), 0, 0),
+                       lista->property(kFilasDesplegadas).toInt());
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.ActivarLista\n");
     }

@@ -27,7 +27,9 @@ QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemMode
 QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto);
 QString Clave(const QTreeWidgetItem* elemento);
 
-// Makes the list visible at the given place (twips).
+// Makes the list visible at the given place (twips), over the window's other
+// controls, whole rows high and moved as far as it needs to show whole
+// inside its window.
 void ActivarLista(QTreeWidget* lista, std::int32_t izquierda, std::int32_t arriba);
 // The text of the item with that key, or the empty text.
 QString ExisteValorLista(QTreeWidget* lista, const QString& clave);

@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/idioma.h"
@@ -52,7 +54,9 @@ frmQVAbout::frmQVAbout(QWidget* padre) : QDialog(padre) {
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addLayout(arriba);
     disposicion->addLayout(botones);
+    // The height its wrapped description asks for at that width, and no other.
     setFixedWidth(420);
+    setFixedHeight(std::max(sizeHint().height(), heightForWidth(420)));
 }
 
 void frmQVAbout::Mostrar(QWidget* padre) {

@@ -10,6 +10,7 @@
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/version/cActOnline.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/principal/menu_principal.h"
@@ -41,6 +42,7 @@ frmQVIdioma::frmQVIdioma(QWidget* padre) : QDialog(padre) {
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addLayout(arriba);
     disposicion->addWidget(chkActOnline_);
+    GeneralQV::DarSitioAlTitulo(this);
 
     for (QWidget* control : {static_cast<QWidget*>(cmdCastellano_), static_cast<QWidget*>(cmdEuskera_),
                              static_cast<QWidget*>(chkActOnline_)})

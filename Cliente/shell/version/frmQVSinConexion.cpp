@@ -48,6 +48,7 @@ frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog |
     // A window no wider than it (the splash, the preferences) it hides whole,
     // so that no line of that window shows cut at its edges.
     if (padre && padre->width() <= ancho) resize(ancho, std::max(height(), padre->height()));
+    setFixedHeight(height());
     GeneralQV::CentrarSobre(this, padre);
 
     // Ticking the box here stores the 0 that was already there, as a click would.

@@ -88,7 +88,7 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     columna->addWidget(GeneralQV::CrearEtiqueta(this, "LblInfo", QStringLiteral("Argibideak / Información")));
     columna->addWidget(TxtInfo);
     columna->addLayout(botones);
-    resize(GeneralQV::TwipsAPixeles(6600), GeneralQV::TwipsAPixeles(5400));
+    setFixedSize(QSize(GeneralQV::TwipsAPixeles(6600), GeneralQV::TwipsAPixeles(5400)).expandedTo(sizeHint()));
 
     MostrarDatos();
 }

@@ -96,12 +96,13 @@ TEST_F(EditorDeclaracion, DejarLosPuestosSinCambiarNoRecalcula) {
     QWidget* v = Abrir(clave);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(Texto(v, "cnuPuestos"), "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
+    // A zero surcharge shows as an amount, as opened and after every change of places.
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "0,00", "210,45"}));
     Puestos(v, "3");
-    EXPECT_EQ(Importes(v), (QStringList{"210,45", "", "210,45"}));
+    EXPECT_EQ(Importes(v), (QStringList{"210,45", "0,00", "210,45"}));
     Puestos(v, "1");
-    EXPECT_EQ(Importes(v), (QStringList{"1.200,00", "", "1.200,00"}));
-    Puestos(v, "2");  // a zero surcharge shows for more than one place
+    EXPECT_EQ(Importes(v), (QStringList{"1.200,00", "0,00", "1.200,00"}));
+    Puestos(v, "2");
     EXPECT_EQ(Importes(v), (QStringList{"2.400,00", "0,00", "2.400,00"}));
 }
 

@@ -7,6 +7,7 @@
 
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -129,6 +130,29 @@ TEST_F(NuevaDeclaracion, LosLimitesSeCompruebanOtraVezAlAceptar) {
     Pulsar(v, "ImgNueva1");
     EXPECT_EQ(Mensajes().last(), "El ejercicio debe ser igual o superior al año 2010");
     EXPECT_EQ(Relaciones(), 1);
+}
+
+// The panel takes room of its own under the list, and its quarter list shows
+// its four quarters whole, in both languages.
+TEST_F(NuevaDeclaracion, ElPanelYSusTrimestresSeVenEnteros) {
+    for (int i = 0; i < 20; ++i) Declaracion(2020 + i / 4, i % 4 + 1, "BS0002");
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        gFecha().IDI(QLatin1String(idioma));
+        QWidget* v = Panel();
+        EXPECT_EQ(Pruebas::TextosCortados(*v).join(' ').toStdString(), "");
+        // Nothing of the list shows through the panel.
+        EXPECT_FALSE(Hijo<QWidget>(v, "shpNueva1")->geometry().intersects(Hijo<QWidget>(v, "bloqueLista")->geometry()));
+        Pulsar(v, "picPeriodo");
+        auto* trimestres = Hijo<QTreeWidget>(v, "lsvPeriodos");
+        ASSERT_TRUE(trimestres->isVisible());
+        EXPECT_EQ(trimestres->topLevelItemCount(), 4);
+        EXPECT_EQ(Pruebas::FilasTapadas(*trimestres).join(' ').toStdString(), "");
+        QTest::keyClick(trimestres, Qt::Key_Escape);
+        Pulsar(v, "ImgNueva0");
+        Pulsar(v, "cmdCerrarDec");
+        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
+    }
 }
 
 TEST_F(NuevaDeclaracion, SinTasaNoSeEscribeNada) {

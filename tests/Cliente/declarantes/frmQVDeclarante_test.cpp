@@ -9,6 +9,7 @@
 #include "Cliente/shell/mensajes/lista_errores.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 #include "tests/apoyo/filas_vista.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -172,6 +173,31 @@ TEST_F(EditarDeclarante, ElMunicipioSeEligeEnLaProvinciaPropiaYSeEscribeEnOtra) 
     EXPECT_EQ(nombre->text(), elegido->text(0).toUpper());
     EXPECT_EQ(codigo->text(), DosCifras(GeneralQV::Clave(elegido).mid(1).toInt()));
     EXPECT_TRUE(Caja(v, "txtTelPre")->hasFocus());
+}
+
+// Each pick list of the address opens inside the editor, whole rows high,
+// with its chosen row wholly in view, in both languages.
+TEST_F(EditarDeclarante, CadaListaDeLaDireccionSeVeEnteraConSuFilaElegida) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        gFecha().IDI(QLatin1String(idioma));
+        QWidget* v = Nuevo();
+        ASSERT_NE(v, nullptr);
+        for (const auto& [boton, nombre] :
+             {std::pair{"picSiglas", "lsvSiglas"}, std::pair{"picProvin", "lsvProvin"}, std::pair{"picMuni", "lsvMunicipios"}}) {
+            SCOPED_TRACE(nombre);
+            Pulsar(v, boton);
+            auto* lista = Hijo<QTreeWidget>(v, nombre);
+            ASSERT_TRUE(lista->isVisible());
+            EXPECT_TRUE(Pruebas::FilaEntera(*lista, lista->indexOfTopLevelItem(lista->currentItem())))
+                << lista->currentItem()->text(0).toStdString();
+            EXPECT_EQ(Pruebas::FilasPartidas(*lista).join(", ").toStdString(), "");
+            QTest::keyClick(lista, Qt::Key_Escape);
+        }
+        EXPECT_EQ(GeneralQV::Clave(Hijo<QTreeWidget>(v, "lsvProvin")->currentItem()),
+                  QStringLiteral("c%1").arg(kProvinciaPropia));
+        Pulsar(v, "cmdCancelar");
+    }
 }
 
 TEST_F(EditarDeclarante, UnCodigoQueNoExisteAbreSuListaYEscapeVuelveSinCambios) {

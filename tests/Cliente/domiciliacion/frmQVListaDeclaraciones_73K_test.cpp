@@ -7,6 +7,7 @@
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
 #include "tests/Cliente/shell/fallos_datos_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -262,6 +263,24 @@ TEST_F(ListaDeclaraciones73K, UnaListaQueNoCargaDejaLosMenusComoEstaban) {
     EXPECT_TRUE(MenuActivo("mnuUtil"));
 }
 
+// The main window grows for the wide form-73K list, keeps that size while the
+// windows after it are open, and is its own size again once they are gone.
+TEST_F(ListaDeclaraciones73K, LaPrincipalVuelveASuTamanoAlIrseLasVentanasAnchas) {
+    Declaracion(2014, 1, "A", "21000418450200051332");
+    principal->resize(600, 450);
+    const QRect propia = principal->geometry();
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_GT(principal->width(), propia.width());
+    Pulsar(lista, "cmdCerrarDec");
+    QWidget* elegidor = Tarea("frmQVListaDeclarantes");
+    ASSERT_NE(elegidor, nullptr);
+    EXPECT_TRUE(principal->centralWidget()->rect().contains(elegidor->parentWidget()->geometry()));
+    Pulsar(elegidor, "cmdCancelar");
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_EQ(principal->geometry(), propia);
+}
+
 TEST_F(ListaDeclaraciones73K, ElTrimestreSeEligeConElTecladoYEscLoCierra) {
     QWidget* lista = Abrir();
     ASSERT_NE(lista, nullptr);
@@ -269,6 +288,7 @@ TEST_F(ListaDeclaraciones73K, ElTrimestreSeEligeConElTecladoYEscLoCierra) {
     Pulsar(lista, "picPeriodo");
     ASSERT_TRUE(periodos->isVisible());
     EXPECT_EQ(periodos->currentItem()->text(0), "1º Trimestre");
+    EXPECT_EQ(Pruebas::FilasTapadas(*periodos).join(' ').toStdString(), "");
     QTest::keyClick(periodos, Qt::Key_Down);
     QTest::keyClick(periodos, Qt::Key_Return);
     EXPECT_FALSE(periodos->isVisible());

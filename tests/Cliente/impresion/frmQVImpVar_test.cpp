@@ -123,6 +123,14 @@ TEST_F(SeleccionImpresion, LosTextosCabenEnAmbosIdiomas) {
         QWidget* ventana = Abrir();
         ASSERT_NE(ventana, nullptr);
         EXPECT_EQ(Pruebas::TextosCortados(*ventana), QStringList()) << idioma;
+        // Each pick list opens with every year and quarter whole.
+        for (const char* caja : {"cboEjerDec", "cboPerDec"}) {
+            auto* lista = De<QComboBox>(caja);
+            lista->showPopup();
+            EXPECT_TRUE(lista->view()->isVisible()) << caja;
+            EXPECT_EQ(Pruebas::FilasTapadas(*lista->view()).join(' ').toStdString(), "") << caja;
+            lista->hidePopup();
+        }
         Pulsar("cmdCancelar");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

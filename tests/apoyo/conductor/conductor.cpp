@@ -5,10 +5,12 @@
 // the main message loop, leaves the program the way named: "mnuSalir" (the
 // menu entry), "Salir" (the toolbar button) or "marco" (the frame's close
 // button, as the window system asks for it). A platform message box is
-// written to the program's messages ("aviso: " and its text) and accepted.
+// written to the program's messages ("aviso: " and its text) and accepted;
+// the icon the language dialog shows is written there too.
 #include <QAction>
 #include <QApplication>
 #include <QGenericPlugin>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -34,6 +36,14 @@ public:
         }
         if (!ventana || objeto->objectName() != QLatin1String("frmQVIdioma")) return false;
         QPointer<QWidget> dialogo = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::Show) {
+            const QIcon icono = dialogo->windowIcon();
+            qInfo().noquote() << QStringLiteral("icono del diálogo:")
+                              << (icono.isNull() ? QStringLiteral("ninguno")
+                                  : icono.cacheKey() == QApplication::windowIcon().cacheKey()
+                                      ? QStringLiteral("el del programa")
+                                      : QStringLiteral("otro"));
+        }
         if (evento->type() == QEvent::Show)
             QMetaObject::invokeMethod(
                 this,

@@ -12,14 +12,19 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/colocacion.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Comun/error_ejecucion.h"
 #include "Datos/provincia_propia.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/apoyo/bases_prueba.h"
 
 using Comun::Variant;
@@ -176,6 +181,119 @@ TEST(PosicionaFormulario, UnaHijaMayorAgrandaLaPrincipalYNuncaQuedaFueraPorArrib
     EXPECT_GE(marco->x(), 0);
     EXPECT_EQ(marco->y(), 0);
 }
+
+struct CasoDesplegable {
+    const char* nombre;
+    // The box's top in a window 300 pixels high, the rows asked and held.
+    int arribaCaja;
+    int filasPedidas;
+    int filas;
+    // Whether the list lies under the box, and shows all the rows asked (or
+    // else as many as fit on that side).
+    bool debajo;
+    bool todas;
+};
+void PrintTo(const CasoDesplegable& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ListaDesplegable : public ::testing::TestWithParam<CasoDesplegable> {};
+
+// A pick list opens under its box, or over it where the window ends first,
+// whole rows high and inside the window; with room for neither, it takes
+// the side with more room and the whole rows that fit there.
+TEST_P(ListaDesplegable, SeAbreEnteraDentroDeSuVentana) {
+    const CasoDesplegable caso = GetParam();
+    QWidget ventana;
+    ventana.resize(400, 300);
+    auto* caja = new QLineEdit(&ventana);
+    caja->setGeometry(350, caso.arribaCaja, 100, 22);  // its right part beyond the window
+    auto* lista = new QTreeWidget(&ventana);
+    lista->setHeaderHidden(true);
+    lista->resize(150, 40);
+    lista->setVisible(false);
+    for (int i = 0; i < caso.filas; ++i) new QTreeWidgetItem(lista, QStringList{QStringLiteral("Fila %1").arg(i)});
+    ventana.show();
+
+    DesplegarLista(lista, caja->geometry(), caso.filasPedidas);
+    EXPECT_TRUE(lista->isVisible());
+    int mostradas = std::min(caso.filasPedidas, caso.filas);
+    if (!caso.todas) {
+        const int sitio = caso.debajo ? ventana.rect().bottom() - caja->geometry().bottom() : caja->y();
+        while (AltoParaFilas(lista, mostradas) > sitio) --mostradas;
+    }
+    EXPECT_EQ(lista->height(), AltoParaFilas(lista, mostradas));
+    EXPECT_EQ(lista->width(), 150);
+    EXPECT_TRUE(ventana.rect().contains(lista->geometry())) << lista->geometry().y();
+    EXPECT_EQ(lista->geometry().right(), ventana.rect().right());
+    if (caso.debajo)
+        EXPECT_EQ(lista->y(), caja->geometry().bottom() + 1);
+    else
+        EXPECT_EQ(lista->geometry().bottom(), caja->y() - 1);
+    EXPECT_EQ(Pruebas::FilasPartidas(*lista), QStringList());
+    if (mostradas == caso.filas) EXPECT_EQ(Pruebas::FilasTapadas(*lista), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ListaDesplegable,
+    ::testing::Values(CasoDesplegable{"arriba", 10, 4, 4, true, true}, CasoDesplegable{"abajo", 250, 4, 4, false, true},
+                      CasoDesplegable{"menos_filas_que_las_pedidas", 10, 8, 3, true, true},
+                      CasoDesplegable{"mas_sitio_debajo", 100, 20, 30, true, false},
+                      CasoDesplegable{"mas_sitio_encima", 200, 20, 30, false, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoPrincipal {
+    const char* nombre;
+    // Another task window is open beside the wide one, and goes after it.
+    bool otra;
+    // The user resizes the main window while the wide one is open.
+    bool usuarioCambia;
+};
+void PrintTo(const CasoPrincipal& caso, std::ostream* os) { *os << caso.nombre; }
+
+class TamanoPrincipal : public ::testing::TestWithParam<CasoPrincipal> {};
+
+// The main window grows for a wide task window and, once the last task window
+// has gone, takes back its size and place; never when the user has resized it
+// meanwhile.
+TEST_P(TamanoPrincipal, VuelveASuTamanoAlIrseLaUltimaVentana) {
+    const CasoPrincipal caso = GetParam();
+    QMainWindow principal;
+    principal.setObjectName("MDIQV");
+    auto* area = new QMdiArea;
+    principal.setCentralWidget(area);
+    principal.resize(500, 400);
+    principal.move(30, 20);
+    principal.show();
+    const QRect antes = principal.geometry();
+
+    auto* otra = new QWidget;
+    QMdiSubWindow* marcoOtra = area->addSubWindow(otra);
+    if (caso.otra) {
+        marcoOtra->show();
+        PosicionaFormulario(otra, 300 * 15, 3000);
+    }
+    auto* ancha = new QWidget;
+    QMdiSubWindow* marco = area->addSubWindow(ancha);
+    marco->show();
+    PosicionaFormulario(ancha, 700 * 15, 3000);
+    ASSERT_GE(area->width(), 700);
+    if (caso.usuarioCambia) principal.resize(750, 500);
+    const QRect crecida = principal.geometry();
+
+    DevolverTamanoPrincipal(ancha);
+    delete marco;
+    if (caso.otra) {
+        // Between task windows it keeps its size.
+        EXPECT_EQ(principal.geometry(), crecida);
+        DevolverTamanoPrincipal(otra);
+    }
+    delete marcoOtra;
+    EXPECT_EQ(principal.geometry(), caso.usuarioCambia ? crecida : antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TamanoPrincipal,
+                         ::testing::Values(CasoPrincipal{"sola", false, false}, CasoPrincipal{"con_otra", true, false},
+                                           CasoPrincipal{"el_usuario_la_cambio", false, true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DarSitioAlTitulo, ElDialogoEsTanAnchoComoSuTituloPide) {
     QDialog dialogo;

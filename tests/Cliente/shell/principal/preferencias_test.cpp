@@ -214,9 +214,11 @@ TEST_F(DialogoIdioma, ConEuskeraElFocoVaAEuskaraYIntroAvanza) {
     gFecha().IDI("E");
     QString enfocado;
     QString trasIntro;
+    QStringList cortados;
     QTimer::singleShot(0, [&] {
         auto* dialogo = qobject_cast<frmQVIdioma*>(QApplication::activeModalWidget());
         ASSERT_NE(dialogo, nullptr);
+        cortados = Pruebas::TextosCortados(*dialogo);
         enfocado = dialogo->focusWidget() ? dialogo->focusWidget()->objectName() : QString();
         // Menus are off while the dialog is up.
         EXPECT_FALSE(MenuActivo("mnuDeclarante"));
@@ -225,6 +227,7 @@ TEST_F(DialogoIdioma, ConEuskeraElFocoVaAEuskaraYIntroAvanza) {
         QTest::mouseClick(De<QPushButton>(dialogo, "cmdCastellano"), Qt::LeftButton);
     });
     frmQVIdioma::Mostrar(principal);
+    EXPECT_EQ(cortados.join(' ').toStdString(), "");
     EXPECT_EQ(enfocado, "cmdEuskera");
     EXPECT_EQ(trasIntro, "chkActOnline");
     EXPECT_EQ(Ajuste("T00_Idioma"), "C");

@@ -44,6 +44,8 @@ TEST_P(SalidaPrograma, TerminaConCeroYSinErrorFatal) {
     EXPECT_EQ(salida.estado, QProcess::NormalExit) << errores;
     EXPECT_EQ(salida.codigo, 0) << errores;
     EXPECT_FALSE(salida.errores.contains(QLatin1String("fatal: "))) << errores;
+    // The program's own icon, set on the application, is its windows' icon.
+    EXPECT_TRUE(salida.errores.contains(QStringLiteral("icono del diálogo: el del programa"))) << errores;
     // The first start's language dialog was answered: the run went the user's way.
     EXPECT_EQ(Pruebas::BasesPrueba::Consultar((programa / "Tablas" / "RIZIVIRI.mdb").string(),
                                               "SELECT T00_ActOnline FROM T00_GENERAL")

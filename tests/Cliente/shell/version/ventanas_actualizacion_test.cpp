@@ -15,6 +15,7 @@
 #include "Cliente/shell/version/frmQVSinConexion.h"
 #include "Cliente/shell/version/frmQVVersionCheck.h"
 #include "tests/Cliente/shell/entorno_actualizacion.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
 
@@ -190,6 +191,10 @@ TEST_F(VentanaVersion, MuestraLosDatosDeLaComprobacion) {
         EXPECT_TRUE(ventana.findChild<QLineEdit*>(campo)->isReadOnly()) << campo;
     EXPECT_TRUE(ventana.findChild<QPlainTextEdit*>("TxtInfo")->isReadOnly());
     EXPECT_TRUE(ventana.findChild<QPushButton*>("CmdActualizar")->isEnabled());
+    // Shown as the check shows it, modal, every text whole.
+    ventana.setWindowModality(Qt::ApplicationModal);
+    ventana.show();
+    EXPECT_EQ(Pruebas::TextosCortados(ventana).join(' ').toStdString(), "");
 }
 
 TEST_F(VentanaVersion, ConVersionesIgualesNoOfreceDescargar) {

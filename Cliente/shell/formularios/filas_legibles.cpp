@@ -1,0 +1,57 @@
+#include "filas_legibles.h"
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace GeneralQV {
+
+namespace {
+
+// The tallest capitals and the deepest descenders of the program's texts.
+const QString kMuestra = QStringLiteral("ÑÁÉÍÓÚÜgjpqy");
+
+class EstiloFilasLegibles : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& contenido,
+                           const QWidget* control) const override {
+        QSize medida = QProxyStyle::sizeFromContents(tipo, opcion, contenido, control);
+        if (const auto* fila = qstyleoption_cast<const QStyleOptionViewItem*>(opcion);
+            fila && tipo == CT_ItemViewItem)
+            medida.setHeight(std::max(medida.height(), AltoFilaLegible(QFontMetrics(fila->font))));
+        return medida;
+    }
+};
+
+}  // namespace
+
+int AltoFilaLegible(const QFontMetrics& metricas) {
+    // The line is centred in the row: what the ink passes beyond the line on
+    // either side needs as much room on both.
+    const QRect tinta = metricas.tightBoundingRect(kMuestra);
+    const int arriba = -tinta.top() - metricas.ascent();
+    const int abajo = tinta.bottom() + 1 - metricas.descent();
+    return metricas.height() + 2 * std::max({0, arriba, abajo});
+}
+
+int AltoParaFilas(const QAbstractItemView* lista, int filas) {
+    QStyleOptionViewItem fila;
+    fila.initFrom(lista);
+    fila.font = lista->font();
+    fila.features = QStyleOptionViewItem::HasDisplay;
+    fila.text = kMuestra;
+    const int altoFila = lista->style()->sizeFromContents(QStyle::CT_ItemViewItem, &fila, QSize(), lista).height();
+    int alto = filas * altoFila + 2 * lista->frameWidth();
+    if (const auto* arbol = qobject_cast<const QTreeView*>(lista); arbol && !arbol->isHeaderHidden())
+        alto += arbol->header()->sizeHint().height();
+    return alto;
+}
+
+QStyle* CrearEstiloFilasLegibles() { return new EstiloFilasLegibles; }
+
+}  // namespace GeneralQV

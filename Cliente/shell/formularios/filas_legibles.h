@@ -1,0 +1,22 @@
+#pragma once
+
+class QAbstractItemView;
+class QFontMetrics;
+class QStyle;
+
+namespace GeneralQV {
+
+// The height a list row needs for its text to show whole as the lists draw
+// it, centred on the font's line: capitals with accents ("ÑÁÉÍÓÚÜ") rise
+// above the font's ascent in the fonts in use, descenders reach its descent.
+int AltoFilaLegible(const QFontMetrics& metricas);
+
+// The height of `lista` that shows `filas` whole rows of text: the rows, its
+// frame and its header when it shows one.
+int AltoParaFilas(const QAbstractItemView* lista, int filas);
+
+// The program's style: the platform's own, with every list row as high as
+// its text needs. For QApplication::setStyle, which takes it.
+QStyle* CrearEstiloFilasLegibles();
+
+}  // namespace GeneralQV

@@ -1,0 +1,101 @@
+#include "preparar_dialogo_fichero.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QListView>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace GeneralQV {
+
+namespace {
+
+// The columns of Qt's file list after the name.
+constexpr int kTamano = 1;
+constexpr int kTipo = 2;
+constexpr int kFecha = 3;
+// What a file dialog leaves to its list of names.
+constexpr int kAnchoNombres = 260;
+
+class FicherosEnIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& indice, int rol) const override {
+        const auto* ficheros = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (ficheros && rol == Qt::DisplayRole && indice.isValid()) {
+            const QModelIndex origen = mapToSource(indice);
+            if (indice.column() == kFecha) return QLocale().toString(ficheros->lastModified(origen), QLocale::ShortFormat);
+            if (indice.column() == kTamano && !ficheros->isDir(origen))
+                return QLocale().formattedDataSize(ficheros->size(origen));
+        }
+        return QIdentityProxyModel::data(indice, rol);
+    }
+};
+
+// The dialog `mas` pixels wider, as far as its screen's available area allows,
+// and kept inside that area.
+void EnsancharDialogo(QWidget* dialogo, int mas) {
+    const QScreen* pantalla = dialogo->screen();
+    if (!pantalla) return;
+    const QRect disponible = pantalla->availableGeometry();
+    const int marco = dialogo->frameGeometry().width() - dialogo->width();
+    const int ancho = std::min(dialogo->width() + mas, disponible.width() - marco);
+    const int izquierda = std::max(disponible.left(), std::min(dialogo->x() - (ancho - dialogo->width()) / 2,
+                                                               disponible.right() + 1 - ancho - marco));
+    dialogo->setGeometry(izquierda + (dialogo->geometry().x() - dialogo->x()), dialogo->geometry().y(), ancho,
+                         dialogo->height());
+}
+
+// A column as wide as its heading and as `muestra`, the widest text it shows
+// before the folder is read.
+void Ensanchar(QTreeView* lista, int columna, const QString& muestra) {
+    const int margen = 2 * lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 8;
+    lista->header()->resizeSection(columna, std::max(lista->header()->sectionSizeHint(columna),
+                                                     lista->fontMetrics().horizontalAdvance(muestra) + margen));
+}
+
+}  // namespace
+
+void PrepararDialogoFichero(QFileDialog* dialogo) {
+    auto* lateral = dialogo->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* divisor = dialogo->findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* ficheros = dialogo->findChild<QFileSystemModel*>();
+    if (!lateral || !lista || !divisor || !ficheros) return;  // the desktop's own dialog
+    dialogo->setProxyModel(new FicherosEnIdioma(dialogo));
+
+    const QLocale idioma;
+    Ensanchar(lista, kTamano, idioma.formattedDataSize(999'999'999));
+    Ensanchar(lista, kTipo, QString());
+    Ensanchar(lista, kFecha, idioma.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat));
+    // Once a folder is read, its names, sizes, kinds and dates take what they
+    // need, and the dialog grows as far as its screen lets it to show them.
+    QObject::connect(ficheros, &QFileSystemModel::directoryLoaded, lista, [dialogo, lista] {
+        for (int columna : {0, kTamano, kTipo, kFecha}) lista->resizeColumnToContents(columna);
+        const int falta = lista->header()->length() - lista->viewport()->width();
+        if (falta > 0) EnsancharDialogo(dialogo, falta);
+    });
+
+    const int anchoLateral = lateral->sizeHintForColumn(0) + 2 * lateral->frameWidth() +
+                             lateral->verticalScrollBar()->sizeHint().width();
+    int anchoLista = kAnchoNombres + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width();
+    for (int columna : {kTamano, kTipo, kFecha}) anchoLista += lista->header()->sectionSize(columna);
+    divisor->setSizes({anchoLateral, anchoLista});
+    int ancho = dialogo->sizeHint().width() - divisor->sizeHint().width() + anchoLateral + divisor->handleWidth() +
+                anchoLista;
+    QSize medida(std::max(ancho, dialogo->width()), dialogo->height());
+    if (const QScreen* pantalla = (dialogo->parentWidget() ? dialogo->parentWidget() : dialogo)->screen())
+        medida = medida.boundedTo(pantalla->availableGeometry().size());
+    dialogo->resize(medida);
+}
+
+}  // namespace GeneralQV

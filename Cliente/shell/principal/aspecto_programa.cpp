@@ -1,0 +1,74 @@
+#include "aspecto_programa.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QIcon>
+#include <QPointer>
+
+#include "Cliente/shell/formularios/filas_legibles.h"
+#include "Cliente/shell/mensajes/preparar_dialogo_fichero.h"
+
+// The pictures live in a static library: their resource has to be
+// registered by hand, from the global namespace.
+static void RegistrarIconos() { Q_INIT_RESOURCE(imagenes); }
+
+namespace GeneralQV {
+
+namespace {
+
+constexpr const char* kPreparado = "preparadoPorElPrograma";
+
+class VigilanteVentanas : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::WindowStateChange) {
+            auto* dialogo = qobject_cast<QDialog*>(objeto);
+            if (dialogo && dialogo->isModal() && dialogo->isMinimized()) Restaurar(dialogo);
+        } else if (evento->type() == QEvent::Show) {
+            auto* dialogo = qobject_cast<QFileDialog*>(objeto);
+            if (dialogo && !dialogo->property(kPreparado).toBool()) {
+                dialogo->setProperty(kPreparado, true);
+                PrepararDialogoFichero(dialogo);
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    // Once the window manager is done minimising it.
+    static void Restaurar(QDialog* dialogo) {
+        QMetaObject::invokeMethod(
+            dialogo,
+            [vivo = QPointer<QDialog>(dialogo)] {
+                if (!vivo || !vivo->isMinimized()) return;
+                vivo->setWindowState(vivo->windowState() & ~Qt::WindowMinimized);
+                vivo->raise();
+                vivo->activateWindow();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+}  // namespace
+
+QIcon IconoPrograma() {
+    RegistrarIconos();
+    QIcon icono;
+    for (int lado : {16, 32, 64}) icono.addFile(QStringLiteral(":/imagenes/icono%1.png").arg(lado), QSize(lado, lado));
+    return icono;
+}
+
+void AplicarAspectoPrograma() {
+    static QPointer<VigilanteVentanas> vigilante;
+    if (vigilante) return;
+    vigilante = new VigilanteVentanas(qApp);
+    qApp->installEventFilter(vigilante);
+    QApplication::setWindowIcon(IconoPrograma());
+    QApplication::setStyle(CrearEstiloFilasLegibles());
+}
+
+}  // namespace GeneralQV

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+namespace GeneralQV {
+
+// The program's own icon, a drawing of the emblem's shield.
+QIcon IconoPrograma();
+
+// What every window of the program shares, its own and Qt's, set once on the
+// application before the first window: the program's icon in every title
+// bar, list rows high enough for their text, modal dialogs that never stay
+// minimised (the window manager would hide them with the program waiting on
+// them), and file dialogs prepared as the program shows them.
+void AplicarAspectoPrograma();
+
+}  // namespace GeneralQV
