@@ -2,16 +2,20 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "Comun/variant.h"
+#include "conversiones.h"
 
 class QWidget;
 
 namespace GeneralQV {
 
-// Which business object a window edits.
+// Which business object a window edits: the key of its table of field codes.
 enum TipoEntidad : std::int32_t {
     EntidadDeclarante = 0,
     EntidadDeclaracion073 = 1,
@@ -19,6 +23,33 @@ enum TipoEntidad : std::int32_t {
     EntidadDeclaracion73K = 3,
     EntidadMaquina73K = 4,
 };
+
+// What the binder needs to know of one kind of record. The folder that owns
+// the record registers it at start-up, so that a new field touches only that
+// folder.
+struct TablaCampos {
+    // Writes one field from the text of its control and returns the value it
+    // held before: a text, a number or empty.
+    std::function<Comun::Variant(const QString& codigo, const QString& valor)> asignar;
+    // Marks the record modified after a box changed it.
+    std::function<void()> marcarModificado;
+    // Whether the window refreshes its buttons once a box marked the record.
+    bool presentarBotones = true;
+    // The value that a selected option control of the code stands for, or
+    // none; no function: the record has no option controls.
+    std::function<std::optional<QString>(const QString& codigo)> valorOpcion;
+    // Marks the records modified after an option changed (the window's
+    // buttons are refreshed after it).
+    std::function<void()> marcarOpcion;
+    // When given, what a pass may change: the pass compares it once it is
+    // over instead of box by box, for records whose boxes hand over parts of
+    // the same fields.
+    std::function<QStringList()> estado;
+};
+
+// Registers (or replaces) the table of a kind of record. A kind with no
+// table stores nothing.
+void RegistrarTablaCampos(std::int32_t tipoEntidad, TablaCampos tabla);
 
 // Stores every bound control of the window (named "txt…", "cn…" or "opt…",
 // its field code in the dynamic property "Tag") into the business object of
@@ -43,5 +74,32 @@ void DeclararControlesEnlazados(QWidget* ventana, const QList<QWidget*>& control
 // Writes one field from the text of its control and returns the value it
 // held before: a text, a number or empty.
 Comun::Variant AsignarValorCampo(std::int32_t tipoEntidad, const QString& codigoCampo, const QString& valor);
+
+// Helpers for the tables: a field takes the box's text, converted before
+// anything is stored, so that a value that does not convert leaves the field
+// as it was; each returns the value the field held before.
+namespace Campos {
+
+Comun::Variant Texto(const QString& t);
+Comun::Variant CambiarTexto(QString& propiedad, const QString& valor);
+// `vacioSiCero`: a 0 held is returned as empty, as the box shows it.
+template <typename T, typename Convertir>
+Comun::Variant CambiarNumero(T& propiedad, const QString& valor, Convertir convertir, bool vacioSiCero) {
+    const T nuevo = convertir(valor);
+    Comun::Variant anterior = vacioSiCero ? CB(Comun::Variant(propiedad)) : Comun::Variant(propiedad);
+    propiedad = nuevo;
+    return anterior;
+}
+
+// Conversions of a box's text: empty is 0 (A32, A16), not so (A16SinVacio),
+// 0 is 1 (A16NoCero), a phone prefix (Prefijo), a date as yyyymmdd (Fecha).
+std::int32_t A32(const QString& t);
+std::int16_t A16(const QString& t);
+std::int16_t A16SinVacio(const QString& t);
+std::int16_t A16NoCero(const QString& t);
+std::int16_t Prefijo(const QString& t);
+std::int32_t Fecha(const QString& t);
+
+}  // namespace Campos
 
 }  // namespace GeneralQV
