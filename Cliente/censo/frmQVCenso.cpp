@@ -71,7 +71,7 @@ QLineEdit* CrearCaja(QWidget* padre, const Caja& c) {
     switch (c.filtro) {
         case Filtro::Texto: GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaCaracterAceptable()); break;
         case Filtro::Permiso: GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaPermiso(0)); break;
-        case Filtro::Digitos: GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaNaturales(-1)); break;
+        case Filtro::Digitos: GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaNaturales()); break;
     }
     return caja;
 }

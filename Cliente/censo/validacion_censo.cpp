@@ -2,6 +2,7 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/tipo_empresa.h"

@@ -89,7 +89,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     txtEjercicio_ = GeneralQV::CrearControl<QLineEdit>(superior, "txtEjercicio");
     txtEjercicio_->setMaxLength(4);
     txtEjercicio_->setGeometry(kAnchoEtiqueta, arribaCajas, 60, 24);
-    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
+    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales());
     GeneralQV::AlCambiarTexto(txtEjercicio_, [this] { Protegido("txtEjercicio_Change", [this] { txtEjercicio_Change(); }); });
 
     lblPer_ = GeneralQV::CrearEtiqueta(superior, "lblPer");

@@ -140,7 +140,7 @@ QLineEdit* frmQVDeclaraciones::CajaTexto(const char* nombre, const char* campo, 
     auto* caja = GeneralQV::CrearControl<QLineEdit>(this, nombre);
     caja->setProperty("Tag", QLatin1String(campo));
     caja->setMaxLength(longitud);
-    GeneralQV::FiltroTeclado::Instalar(caja, soloCifras ? GeneralQV::ReglaNaturales(-1)
+    GeneralQV::FiltroTeclado::Instalar(caja, soloCifras ? GeneralQV::ReglaNaturales()
                                                         : GeneralQV::ReglaCaracterAceptable());
     caja->installEventFilter(this);
     return caja;

@@ -161,7 +161,7 @@ void frmQVListaDeclaraciones::CrearPanel() {
     txtEjercicio_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtEjercicio");
     txtEjercicio_->setMaxLength(4);
     txtEjercicio_->setFixedWidth(60);
-    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales(-1));
+    GeneralQV::FiltroTeclado::Instalar(txtEjercicio_, GeneralQV::ReglaNaturales());
     GeneralQV::AlCambiarTexto(txtEjercicio_, [this] {
         Comando("txtEjercicio_Change", &frmQVListaDeclaraciones::txtEjercicio_Change);
     });
@@ -193,7 +193,8 @@ void frmQVListaDeclaraciones::CrearPanel() {
     txtNumPer_->setFixedWidth(70);
     // Upper case first: the letters S, G and H are taken in capitals only.
     GeneralQV::FiltroTeclado::Instalar(
-        txtNumPer_, [regla = GeneralQV::ReglaNaturalesSegunPosicion()](char32_t tecla, const GeneralQV::EstadoCaja& caja) {
+        txtNumPer_, [regla = GeneralQV::ReglaNaturalesSegunPosicion([] { return gDeclarante().TipEmp; })](
+                        char32_t tecla, const GeneralQV::EstadoCaja& caja) {
             return regla(QChar::toUpper(tecla), caja);
         });
     GeneralQV::AlCambiarTexto(txtNumPer_, [this] {

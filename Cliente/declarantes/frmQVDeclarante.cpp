@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/municipio_declarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
@@ -139,7 +140,7 @@ void frmQVDeclarante::CrearControles() {
     FiltroTeclado::Instalar(txtNombreMunicipio_, Limitada(ReglaCaracterAceptable(), kLongitudMunicipio));
     FiltroTeclado::Instalar(txtEmpOpe_, ReglaPermiso(-1));
     for (QLineEdit* caja : {txtNumero_, txtProvin_, txtCPost_, txtMuni_, txtTelPre_, txtTelNum_})
-        FiltroTeclado::Instalar(caja, ReglaNaturales(-1));
+        FiltroTeclado::Instalar(caja, ReglaNaturales());
 
     // Pick lists: hidden until a code box or its button opens them.
     for (auto [lista, nombre] : {std::pair{&lsvSiglas_, "lsvSiglas"}, std::pair{&lsvProvin_, "lsvProvin"},

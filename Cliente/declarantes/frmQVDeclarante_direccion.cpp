@@ -7,6 +7,7 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
+#include "Cliente/declarantes/municipio_declarante.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtros_teclado.h"
 #include "Cliente/shell/formularios/listas_referencia.h"

@@ -3,6 +3,7 @@
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
@@ -131,7 +132,7 @@ Variant cQVMaquinas_73K::ErroresValidacion() {
 
 bool cQVMaquinas_73K::ValidarDatos() {
     try {
-        return frmQVListaErrores::Comunicar(ErroresValidacion());
+        return frmQVListaErrores::Comunicar(ErroresValidacion(), true, Permiso);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.ValidarDatos\n");
     }

@@ -45,7 +45,7 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, const char* tag, int longitu
     caja->setProperty("Tag", QLatin1String(tag));
     caja->setMaxLength(longitud);
     caja->setFixedWidth(caja->fontMetrics().horizontalAdvance(QString(longitud, QLatin1Char('8'))) + 12);
-    if (soloDigitos) GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaNaturales(-1));
+    if (soloDigitos) GeneralQV::FiltroTeclado::Instalar(caja, GeneralQV::ReglaNaturales());
     return caja;
 }
 

@@ -17,16 +17,16 @@ ReglaTeclado ReglaCaracterAceptable() {
     return [](char32_t tecla, const EstadoCaja&) { return CaracterAceptable(tecla); };
 }
 
-ReglaTeclado ReglaNaturales(std::int16_t bandera) {
-    return [bandera](char32_t tecla, const EstadoCaja&) {
-        Keypress_Naturales(tecla, bandera);
+ReglaTeclado ReglaNaturales() {
+    return [](char32_t tecla, const EstadoCaja&) {
+        Keypress_Naturales(tecla, -1, QString());
         return tecla;
     };
 }
 
-ReglaTeclado ReglaNaturalesSegunPosicion() {
-    return [](char32_t tecla, const EstadoCaja& caja) {
-        Keypress_Naturales(tecla, static_cast<std::int16_t>(caja.inicioSeleccion));
+ReglaTeclado ReglaNaturalesSegunPosicion(std::function<QString()> tipoEmpresa) {
+    return [tipoEmpresa = std::move(tipoEmpresa)](char32_t tecla, const EstadoCaja& caja) {
+        Keypress_Naturales(tecla, static_cast<std::int16_t>(caja.inicioSeleccion), tipoEmpresa());
         return tecla;
     };
 }

@@ -17,10 +17,12 @@ namespace GeneralQV {
 using ReglaTeclado = std::function<char32_t(char32_t tecla, const EstadoCaja& caja)>;
 
 ReglaTeclado ReglaCaracterAceptable();
-ReglaTeclado ReglaNaturales(std::int16_t bandera);
+// Whole numbers: digits only.
+ReglaTeclado ReglaNaturales();
 // The permit box of the new-declaration panel: the flag is the caret position,
-// so that only the first position takes S, G or H.
-ReglaTeclado ReglaNaturalesSegunPosicion();
+// so that only the first position takes S, G or H, for a declarant of company
+// type B; `tipoEmpresa` gives the type at each key.
+ReglaTeclado ReglaNaturalesSegunPosicion(std::function<QString()> tipoEmpresa);
 ReglaTeclado ReglaPermiso(std::int16_t bandera);
 
 // Applies a key rule to a line edit: to each typed character, and to each

@@ -2,7 +2,6 @@
 
 #include <QChar>
 
-#include "Cliente/declarantes/cQVDeclarante.h"
 #include "Comun/error_ejecucion.h"
 
 namespace GeneralQV {
@@ -35,9 +34,9 @@ char32_t CaracterAceptable(char32_t tecla) {
     }
 }
 
-void Keypress_Naturales(char32_t& tecla, std::int16_t bandera) {
+void Keypress_Naturales(char32_t& tecla, std::int16_t bandera, const QString& tipoEmpresa) {
     try {
-        bool letraDePermisoB = gDeclarante().TipEmp == QLatin1String("B") && bandera == 0 &&
+        bool letraDePermisoB = tipoEmpresa == QLatin1String("B") && bandera == 0 &&
                                (tecla == U'S' || tecla == U'G' || tecla == U'H');
         if (letraDePermisoB || esDigito(tecla) || tecla == kRetroceso) return;
         tecla = 0;
@@ -58,7 +57,7 @@ void Keypress_Permiso(char32_t& tecla, const EstadoCaja& caja, std::int16_t band
     } else if (caja.inicioSeleccion > 0 && corto && esDigito(tecla)) {
         if (contarDigitos(caja.texto) == 5) tecla = 0;
     } else {
-        Keypress_Naturales(tecla, 1);
+        Keypress_Naturales(tecla, 1, QString());
     }
 }
 

@@ -20,9 +20,10 @@ struct EstadoCaja {
 // The upper-case character when it is one the boxes accept, 8 for backspace, 0 otherwise.
 char32_t CaracterAceptable(char32_t tecla);
 
-// Whole numbers: digits and backspace; with `bandera` 0 and a type-B current
-// declarant also the capital letters S, G and H. Sets `tecla` to 0 to reject it.
-void Keypress_Naturales(char32_t& tecla, std::int16_t bandera);
+// Whole numbers: digits and backspace; with `bandera` 0 and company type B
+// (`tipoEmpresa`, of the declarant the number belongs to) also the capital
+// letters S, G and H. Sets `tecla` to 0 to reject it.
+void Keypress_Naturales(char32_t& tecla, std::int16_t bandera, const QString& tipoEmpresa);
 
 // Operator-company numbers (`bandera` -1: one type letter, then digits) and
 // permit numbers (other values: a type letter, for type B a second letter,

@@ -7,7 +7,6 @@
 #include "Comun/variant.h"
 
 class QTreeWidget;
-class QWidget;
 
 // Pick lists and names of the reference data, read from the data server.
 namespace GeneralQV {
@@ -23,9 +22,5 @@ QString NombreProvincia(std::int16_t codigo);
 QString NombreMunicipio(std::int16_t codigo);
 QString NombreCalle(const QString& codigo);
 Comun::Variant ObtenerBancos();
-
-// Switches the declarant editor's municipality between a code from the list
-// (home province) and a name typed by hand (any other province).
-void HabilitarMunicipio(QWidget* editor);
 
 }  // namespace GeneralQV

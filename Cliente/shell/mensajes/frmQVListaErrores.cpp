@@ -61,20 +61,24 @@ void frmQVListaErrores::AnadirCaptions() { cmdAceptar_->setText(GeneralQV::Carga
 
 void frmQVListaErrores::RellenarListaDeErrores() {
     lstListaErrores_->clear();
-    for (const QString& fila : GeneralQV::FilasListaErrores(vBufferErrores, GeneralQV::TextoError))
-        new QTreeWidgetItem(lstListaErrores_, QStringList{fila});
+    for (const QString& fila : filas()) new QTreeWidgetItem(lstListaErrores_, QStringList{fila});
 }
 
-bool frmQVListaErrores::Comunicar(const Comun::Variant& faltas, bool mostrar) {
+QStringList frmQVListaErrores::filas() {
+    return GeneralQV::FilasListaErrores(
+        vBufferErrores, [](std::int16_t codigo) { return GeneralQV::TextoErrorSobre(codigo, vSujetoErrores); });
+}
+
+bool frmQVListaErrores::Comunicar(const Comun::Variant& faltas, bool mostrar, const QString& sujeto) {
     if (faltas(0, 0).EsEmpty()) return true;
     vBufferErrores = faltas;
+    vSujetoErrores = sujeto;
     if (mostrar) Mostrar();
     return false;
 }
 
 void frmQVListaErrores::Mostrar() {
-    const QStringList filas = GeneralQV::FilasListaErrores(vBufferErrores, GeneralQV::TextoError);
-    if (GeneralQV::PuntosModales::Responder(QStringLiteral("frmQVListaErrores"), filas)) return;
+    if (GeneralQV::PuntosModales::Responder(QStringLiteral("frmQVListaErrores"), filas())) return;
     frmQVListaErrores lista;
     lista.exec();
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 
@@ -54,12 +53,14 @@ QStringList FilasListaErrores(const Comun::Variant& buffer, const std::function<
     return filas;
 }
 
-QString TextoError(std::int16_t codigo) {
+QString TextoErrorSobre(std::int16_t codigo, const QString& sujeto) {
     if (codigo < 0 || codigo >= static_cast<std::int16_t>(kTextoDeCodigo.size())) return {};
     QString texto = CargarTexto(kTextoDeCodigo[static_cast<std::size_t>(codigo)]);
-    if (codigo == kCodigoPermisoRepetido) texto += QLatin1Char(' ') + gMaquinas_73K().Permiso;
+    if (codigo == kCodigoPermisoRepetido) texto += QLatin1Char(' ') + sujeto;
     if (codigo == kCodigoEjercicioNoAdmitido) texto = texto.arg(EjercicioMinimo).arg(EjercicioMaximo);
     return texto;
 }
+
+QString TextoError(std::int16_t codigo) { return TextoErrorSobre(codigo, QString()); }
 
 }  // namespace GeneralQV

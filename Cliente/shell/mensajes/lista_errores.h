@@ -15,7 +15,10 @@ namespace GeneralQV {
 QStringList FilasListaErrores(const Comun::Variant& buffer, const std::function<QString(std::int16_t)>& textoError);
 
 // The message of a data-entry error code in the current language; empty for
-// an unknown code.
+// an unknown code. `sujeto` completes the messages that name what the fault
+// is about (the permit already in the declaration).
+QString TextoErrorSobre(std::int16_t codigo, const QString& sujeto);
+// The message with no subject named.
 QString TextoError(std::int16_t codigo);
 
 }  // namespace GeneralQV

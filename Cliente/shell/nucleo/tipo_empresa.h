@@ -8,7 +8,4 @@ namespace GeneralQV {
 // leading "O") or of a permit number is B or C, in either case.
 bool TipoEmpresaCorrecto(const QString& texto);
 
-// True when the permit's first letter is the current declarant's company type.
-bool TipoPermisoDeclarante(const QString& permiso);
-
 }  // namespace GeneralQV

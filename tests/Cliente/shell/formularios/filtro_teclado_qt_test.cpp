@@ -13,8 +13,6 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "Cliente/declarantes/cQVDeclarante.h"
-
 namespace {
 
 void teclear(QLineEdit& caja, const QString& caracter) {
@@ -57,7 +55,7 @@ TEST_F(FiltroTeclado, LoPegadoConElTecladoSigueLaMismaRegla) {
 }
 
 TEST_F(FiltroTeclado, LoPegadoDesdeElMenuSigueLaMismaRegla) {
-    GeneralQV::FiltroTeclado::Instalar(&caja, GeneralQV::ReglaNaturales(-1));
+    GeneralQV::FiltroTeclado::Instalar(&caja, GeneralQV::ReglaNaturales());
     QApplication::clipboard()->setText("1a2-3");
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), caja.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&caja, &menu);
@@ -98,8 +96,7 @@ TEST_F(FiltroTeclado, ElPermisoPegadoSeFiltraCaracterACaracter) {
 }
 
 TEST_F(FiltroTeclado, LasLetrasDelPermisoBSoloEnLaPrimeraPosicion) {
-    gDeclarante().TipEmp = "B";
-    GeneralQV::FiltroTeclado::Instalar(&caja, GeneralQV::ReglaNaturalesSegunPosicion());
+    GeneralQV::FiltroTeclado::Instalar(&caja, GeneralQV::ReglaNaturalesSegunPosicion([] { return QStringLiteral("B"); }));
     QTest::keyClicks(&caja, "S1G2");
     EXPECT_EQ(caja.text(), "S12");
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Cliente/declarantes/cQVDeclarante.h"
-
 namespace {
 
 using GeneralQV::EstadoCaja;
@@ -48,9 +46,8 @@ void PrintTo(const CasoNaturales& c, std::ostream* os) {
 class KeypressNaturales : public ::testing::TestWithParam<CasoNaturales> {};
 
 TEST_P(KeypressNaturales, AdmiteCifrasYLasLetrasDelPermisoB) {
-    gDeclarante().TipEmp = GetParam().tipEmp;
     char32_t tecla = GetParam().tecla;
-    GeneralQV::Keypress_Naturales(tecla, GetParam().bandera);
+    GeneralQV::Keypress_Naturales(tecla, GetParam().bandera, QString::fromLatin1(GetParam().tipEmp));
     EXPECT_EQ(tecla, GetParam().aceptada ? GetParam().tecla : 0);
 }
 

@@ -9,12 +9,10 @@
 #include <QVBoxLayout>
 #include <QToolBar>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTreeWidget>
 
 #include <algorithm>
 
-#include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/lista_desplegable.h"
@@ -115,35 +113,6 @@ TEST(VistaLista, SeleccionYOrden) {
     MostrarOrdenColumna(lista, 0, &ventana, marcador);
     EXPECT_FALSE(marcador->isVisible());
     EXPECT_FALSE(lista->isSortingEnabled());
-}
-
-TEST(HabilitarMunicipio, CodigoDeListaSoloParaLaProvinciaPropia) {
-    QWidget editor;
-    auto caja = [&](const char* nombre, const QString& texto) {
-        auto* c = new QLineEdit(texto, &editor);
-        c->setObjectName(nombre);
-        return c;
-    };
-    auto* provincia = caja("txtProvin", "45");
-    auto* codigo = caja("txtMuni", "12");
-    auto* nombre = caja("txtNombreMunicipio", "TOLEDO");
-    auto* boton = new QPushButton(&editor);
-    boton->setObjectName("picMuni");
-    gDeclarante().CMuni = 12;
-
-    HabilitarMunicipio(&editor);
-    EXPECT_TRUE(nombre->isEnabled());
-    EXPECT_FALSE(codigo->isEnabled());
-    EXPECT_FALSE(boton->isEnabled());
-    EXPECT_EQ(codigo->text(), "");
-    EXPECT_EQ(gDeclarante().CMuni, 0);
-
-    provincia->setText(QString::number(kProvinciaPropia));
-    HabilitarMunicipio(&editor);
-    EXPECT_FALSE(nombre->isEnabled());
-    EXPECT_TRUE(codigo->isEnabled());
-    EXPECT_TRUE(boton->isEnabled());
-    EXPECT_EQ(nombre->text(), "");  // no code chosen: no name either
 }
 
 TEST(PosicionaFormulario, CentraEnLaVentanaPrincipalBajoLaBarra) {

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 
@@ -56,8 +55,7 @@ TEST(ListaErrores, CortesEnElPrimerBlancoDesdeLosCaracteres50Y100) {
 }
 
 TEST(ListaErrores, TextosDelCatalogo) {
-    gMaquinas_73K().Permiso = "BS12345";
-    EXPECT_EQ(GeneralQV::TextoError(29),
+    EXPECT_EQ(GeneralQV::TextoErrorSobre(29, "BS12345"),
               "Ya existe un registro con el mismo permiso de maquina para esta declaración BS12345");
     EXPECT_EQ(GeneralQV::TextoError(23), GeneralQV::TextoError(24));
     // The exercise out of range names the accepted years.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/nucleo/directorio.h"
 
 namespace {
@@ -10,14 +9,6 @@ namespace {
 TEST(TipoEmpresaCorrecto, MiraLaLetraTrasLaOSiLaHay) {
     for (const char* bueno : {"OB12345", "B12345", " c123", "ob12345", "C"}) EXPECT_TRUE(GeneralQV::TipoEmpresaCorrecto(bueno)) << bueno;
     for (const char* malo : {"O12345", "X12345", "", "O", "A1"}) EXPECT_FALSE(GeneralQV::TipoEmpresaCorrecto(malo)) << malo;
-}
-
-TEST(TipoPermisoDeclarante, ComparaLaPrimeraLetraConElTipoDelDeclarante) {
-    gDeclarante().TipEmp = "b";
-    EXPECT_TRUE(GeneralQV::TipoPermisoDeclarante(" BS1234"));
-    EXPECT_TRUE(GeneralQV::TipoPermisoDeclarante("bs1234"));
-    EXPECT_FALSE(GeneralQV::TipoPermisoDeclarante("C12345"));
-    EXPECT_FALSE(GeneralQV::TipoPermisoDeclarante(""));
 }
 
 TEST(Directorio, DaLaCarpetaConSuSeparador) {
