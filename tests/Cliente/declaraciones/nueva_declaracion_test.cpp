@@ -62,6 +62,17 @@ TEST_F(NuevaDeclaracion, ProponeElTrimestreSiguienteYAbreElEditorConUnPuesto) {
     EXPECT_TRUE(Errores().isEmpty());
 }
 
+// The permit box asks the open declarant's company type at each key.
+TEST_F(NuevaDeclaracion, LasLetrasDelPermisoSoloParaUnDeclaranteDeTipoB) {
+    gDeclarante().CSDE = Declarante(NifConLetra(2), "OPERADORA DOS", "OC12345");
+    gDeclarante().CargarDeclarante(gDeclarante().CSDE);
+    Declaracion(2024, 2, "C00002");
+    QWidget* v = Panel();
+    EXPECT_EQ(Texto(v, "txtTipoPer"), "C");
+    Escribir(v, "txtNumPer", "s1234");
+    EXPECT_EQ(Texto(v, "txtNumPer"), "1234");
+}
+
 TEST_F(NuevaDeclaracion, CancelarVuelveALaListaYLimpiaLaCabecera) {
     Declaracion(2024, 2, "BS0002");
     QWidget* v = Panel();
