@@ -11,6 +11,7 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
+#include "Cliente/censo/campos_censo.h"
 #include "Cliente/censo/frmQVListaCenso.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/cajas_texto.h"

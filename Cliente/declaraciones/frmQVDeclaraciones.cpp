@@ -12,6 +12,7 @@
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declaraciones/campos_declaracion.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/cajas_texto.h"

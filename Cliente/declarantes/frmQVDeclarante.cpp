@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/campos_declarante.h"
 #include "Cliente/declarantes/municipio_declarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"

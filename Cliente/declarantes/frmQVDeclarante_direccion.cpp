@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/campos_declarante.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/municipio_declarante.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"

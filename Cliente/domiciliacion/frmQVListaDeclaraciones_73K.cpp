@@ -20,6 +20,7 @@
 #include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/campos_73k.h"
 #include "Cliente/domiciliacion/frmQVListaMaquinas_73K.h"
 #include "Cliente/domiciliacion/salidas_73k.h"
 #include "Cliente/impresion/ImprimirQV.h"

@@ -15,6 +15,7 @@
 #include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/campos_73k.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"

@@ -22,6 +22,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/campos_73k.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"

@@ -15,18 +15,10 @@ class QWidget;
 
 namespace GeneralQV {
 
-// Which business object a window edits: the key of its table of field codes.
-enum TipoEntidad : std::int32_t {
-    EntidadDeclarante = 0,
-    EntidadDeclaracion073 = 1,
-    EntidadCenso = 2,
-    EntidadDeclaracion73K = 3,
-    EntidadMaquina73K = 4,
-};
-
-// What the binder needs to know of one kind of record. The folder that owns
-// the record registers it at start-up, so that a new field touches only that
-// folder.
+// What the binder needs to know of one kind of record (`tipoEntidad`, the
+// business object a window edits). The folder that owns the record numbers
+// its kind and registers its table at start-up, so that a new field touches
+// only that folder.
 struct TablaCampos {
     // Writes one field from the text of its control and returns the value it
     // held before: a text, a number or empty.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Cliente/censo/cQVCenso.h"
+#include "Cliente/censo/campos_censo.h"
+#include "Cliente/declaraciones/campos_declaracion.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "tests/Cliente/shell/formularios/ventana_enlazada.h"
 
