@@ -31,7 +31,7 @@ struct TablaCampos {
     // none; no function: the record has no option controls.
     std::function<std::optional<QString>(const QString& codigo)> valorOpcion;
     // Marks the records modified after an option changed (the window's
-    // buttons are refreshed after it).
+    // buttons are refreshed after it); given with `valorOpcion`.
     std::function<void()> marcarOpcion;
     // When given, what a pass may change: the pass compares it once it is
     // over instead of box by box, for records whose boxes hand over parts of
@@ -72,6 +72,7 @@ Comun::Variant AsignarValorCampo(std::int32_t tipoEntidad, const QString& codigo
 // as it was; each returns the value the field held before.
 namespace Campos {
 
+// The box's text as a field's value.
 Comun::Variant Texto(const QString& t);
 Comun::Variant CambiarTexto(QString& propiedad, const QString& valor);
 // `vacioSiCero`: a 0 held is returned as empty, as the box shows it.
