@@ -34,6 +34,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
@@ -227,6 +228,7 @@ void Caso(int declarantes) {
     char nombre[] = "bench_listas";
     char* argv[] = {nombre, nullptr};
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     GeneralQV::RutaMdbLec = QStringLiteral(TABLAS_ENTREGADAS "/VUDUDODU.mdb");
     const bool listas = declarantes == 0;
     const Bench::BaseGenerada calentar(kDeclarantesCalentar, listas ? kDeclaracionesLargas : 0);

@@ -2,6 +2,7 @@
 // window closes.
 #include <QApplication>
 
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/arranque.h"
 #include "Cliente/shell/principal/aspecto_programa.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     GeneralQV::TraducirQt();
     // After the application, so that it ends first, whichever way main is left.
     const GeneralQV::GanchosServidor ganchos;
+    Programa::Cablear();
     GeneralQV::Main();
     if (!MDIQV::Instancia()) return 1;
     return QApplication::exec();
