@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/impresion/ImprimirQV.h"

@@ -26,9 +26,9 @@
 #include <vector>
 
 #include "Cliente/censo/cQVCenso.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"

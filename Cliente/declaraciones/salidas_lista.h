@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <functional>
-
-#include "Comun/variant.h"
 
 class QWidget;
 
@@ -19,8 +19,9 @@ inline std::function<bool()> MostrarDeclarante;
 inline std::function<bool()> MostrarListaCenso;
 // The generation options, modal; true when a generation window took over.
 inline std::function<bool(QWidget* lista)> OpcionesGeneracion;
-// The print options for the print selection (key, permit) of one quarter.
-inline std::function<void(std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant& seleccion)> Imprimir;
+// The print options for one declaration (key, permit) of one quarter.
+inline std::function<void(std::int16_t ejercicio, std::int16_t periodo, const QString& clave, const QString& permiso)>
+    Imprimir;
 // The batch print window, which ends at the form choice.
 inline std::function<bool()> MostrarImpresionVarias;
 // The declarant chooser, where the list's close leads.

@@ -3,6 +3,7 @@
 namespace Programa {
 
 void Cablear() {
+    InstalarAvisos();
     InstalarComandosTareas();
     InstalarDestinos();
     InstalarSalidasLista();

@@ -9,6 +9,7 @@ namespace Programa {
 void Cablear();
 
 // Its parts, each in the file of its name.
+void InstalarAvisos();
 void InstalarComandosTareas();
 void InstalarDestinos();
 void InstalarSalidasLista();

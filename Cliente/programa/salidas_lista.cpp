@@ -1,9 +1,9 @@
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/comandos_censo.h"
-#include "Cliente/declaraciones/comandos_generacion.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/salidas_lista.h"
 #include "Cliente/declarantes/ventanas_destino.h"
+#include "Cliente/generacion/comandos_generacion.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/impresion/frmQVImpVar.h"
@@ -27,10 +27,11 @@ void InstalarSalidasLista() {
     SalidasLista::OpcionesGeneracion = [](QWidget* lista) {
         return ComandosGeneracion::OpcionesGeneracion(lista, [] { frmQVListaDeclaraciones::Mostrar(); });
     };
-    SalidasLista::Imprimir = [](std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant& seleccion) {
+    SalidasLista::Imprimir = [](std::int16_t ejercicio, std::int16_t periodo, const QString& clave,
+                                const QString& permiso) {
         gImprimir().Ejercicio = ejercicio;
         gImprimir().Periodo = periodo;
-        gImprimir().vBufferImprimir = seleccion;
+        gImprimir().vBufferImprimir = SeleccionDeUna(clave, permiso);
         frmQVImp::Mostrar(&MDIQV::Principal());
     };
     // The batch print ends at the form choice.
