@@ -6,8 +6,7 @@ void Cablear() {
     InstalarAvisos();
     InstalarComandosTareas();
     InstalarDestinos();
-    InstalarSalidasLista();
-    InstalarSalidas73K();
+    InstalarSalidas();
 }
 
 }  // namespace Programa

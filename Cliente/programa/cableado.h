@@ -1,9 +1,9 @@
 #pragma once
 
 // The program's wiring: the one place that knows every subsystem. It installs
-// the main window's commands, the navigation between task windows and who
-// hears that the current declarant changed. Done once, before the main window
-// opens.
+// the main window's commands, the navigation between task windows, and what
+// hears that the current declarant or its list of declarations changed. Done
+// once, before the main window opens.
 namespace Programa {
 
 void Cablear();
@@ -12,7 +12,7 @@ void Cablear();
 void InstalarAvisos();
 void InstalarComandosTareas();
 void InstalarDestinos();
-void InstalarSalidasLista();
-void InstalarSalidas73K();
+// The exits of the form-073 and form-73K lists.
+void InstalarSalidas();
 
 }  // namespace Programa

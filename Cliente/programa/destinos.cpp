@@ -18,7 +18,7 @@ void InstalarDestinos() {
         frmQVListaDeclaraciones::Mostrar();
         return true;
     };
-    Destinos::MostrarListaDeclaraciones_73K = [] { return Domiciliacion::MostrarListaDeclaraciones_73K(); };
+    Destinos::MostrarListaDeclaraciones_73K = Domiciliacion::MostrarListaDeclaraciones_73K;
     // From the declarant editor, after accept or cancel alike, the census list
     // selects its last row.
     Destinos::MostrarListaCenso = [] {
