@@ -14,6 +14,7 @@
 #include "Cliente/censo/comandos_censo.h"
 #include "Cliente/censo/ventana_censo_teorico.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     Bench::FijarMemoria();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     const Bench::BaseGenerada base;
     GeneralQV::RutaMdbMod = QString::fromStdString(base.Ruta());
     gDeclarante().CSDE = base.DeclaranteGrande();

@@ -17,12 +17,13 @@
 
 #include <unistd.h>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
-#include "Cliente/declaraciones/comandos_generacion.h"
 #include "Cliente/declaraciones/regla_puestos.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
+#include "Cliente/generacion/comandos_generacion.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
@@ -144,6 +145,7 @@ void GuardadoDirecto(benchmark::State& estado) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     benchmark::Initialize(&argc, argv);
     BaseGeneracion generada;
     base = &generada;

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/impresion/ImprimirQV.h"
@@ -33,6 +33,7 @@
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/impresion/dibujo.h"
 #include "Cliente/impresion/pagina_grabada.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/nucleo/rutas.h"
 
 namespace {
@@ -185,6 +186,7 @@ void Informar(const char* que, const std::vector<Tiempo>& tiempos, int paginas) 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QTemporaryDir carpeta;
     PrepararBases(carpeta);

@@ -35,6 +35,7 @@
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
 #include "Cliente/shell/nucleo/rutas.h"
@@ -245,6 +246,7 @@ int MedirMemoria(int argc, char** argv) {
     gGenerada = argv[2];
     gCarpeta = QString::fromLocal8Bit(argv[3]);
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     GeneralQV::PonerCarpetaPrograma(gCarpeta);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
@@ -438,6 +440,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::string_view(argv[1]).starts_with(kArgumentoMemoria)) return MedirMemoria(argc, argv);
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir carpeta;
     gCarpeta = carpeta.path();

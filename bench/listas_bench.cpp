@@ -26,14 +26,15 @@
 #include <vector>
 
 #include "Cliente/censo/cQVCenso.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
@@ -227,6 +228,7 @@ void Caso(int declarantes) {
     char nombre[] = "bench_listas";
     char* argv[] = {nombre, nullptr};
     QApplication aplicacion(argc, argv);
+    Programa::Cablear();
     GeneralQV::RutaMdbLec = QStringLiteral(TABLAS_ENTREGADAS "/VUDUDODU.mdb");
     const bool listas = declarantes == 0;
     const Bench::BaseGenerada calentar(kDeclarantesCalentar, listas ? kDeclaracionesLargas : 0);

@@ -1,7 +1,7 @@
 // The checks of a census record before the editor saves it.
 
 #include "Cliente/censo/cQVCenso.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"

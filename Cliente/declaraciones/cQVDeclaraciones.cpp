@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/regla_puestos.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"

@@ -11,10 +11,10 @@
 #include <QVBoxLayout>
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declaraciones/campos_declaracion.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"

@@ -18,12 +18,11 @@
 #include <vector>
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
 #include "Cliente/declaraciones/salidas_lista.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
@@ -464,7 +463,7 @@ void frmQVListaDeclaraciones::cmdImpOfi_Click() {
     if (!FilaElegida()) return;
     SalidasLista::Imprimir(static_cast<std::int16_t>(TextoFila(1).toInt()),
                            static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(TextoFila(2)).toInt()),
-                           SeleccionDeUna(TextoFila(0), TextoFila(3)));
+                           TextoFila(0), TextoFila(3));
     lsvDeclaraciones_->setFocus();
 }
 

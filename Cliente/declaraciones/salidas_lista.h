@@ -1,29 +1,32 @@
 #pragma once
 
-#include <cstdint>
+#include <QString>
 
-#include "Comun/variant.h"
+#include <cstdint>
+#include <functional>
 
 class QWidget;
 
 // Where the commands of the form-073 declaration list lead outside the
 // declarations themselves. Each `Mostrar…` answers true once its window has
 // taken over, and the list then goes; false leaves the user in the list.
+// The program's wiring installs them at start.
 namespace SalidasLista {
 
 // The declarant editor, which comes back to the list (return code 3).
-bool MostrarDeclarante();
+inline std::function<bool()> MostrarDeclarante;
 // The census list, which comes back to the list.
-bool MostrarListaCenso();
+inline std::function<bool()> MostrarListaCenso;
 // The generation options, modal; true when a generation window took over.
-bool OpcionesGeneracion(QWidget* lista);
-// The print options for the print selection (key, permit) of one quarter.
-void Imprimir(std::int16_t ejercicio, std::int16_t periodo, const Comun::Variant& seleccion);
+inline std::function<bool(QWidget* lista)> OpcionesGeneracion;
+// The print options for one declaration (key, permit) of one quarter.
+inline std::function<void(std::int16_t ejercicio, std::int16_t periodo, const QString& clave, const QString& permiso)>
+    Imprimir;
 // The batch print window, which ends at the form choice.
-bool MostrarImpresionVarias();
+inline std::function<bool()> MostrarImpresionVarias;
 // The declarant chooser, where the list's close leads.
-void MostrarSelectorDeclarantes();
+inline std::function<void()> MostrarSelectorDeclarantes;
 // The current declarant's number of census records.
-std::int32_t RegistrosCenso();
+inline std::function<std::int32_t()> RegistrosCenso;
 
 }  // namespace SalidasLista

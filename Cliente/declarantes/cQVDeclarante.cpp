@@ -1,6 +1,5 @@
 #include "cQVDeclarante.h"
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/nif.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
@@ -31,7 +30,7 @@ void cQVDeclarante::InicializaDatos() {
         Modificado = false;
         if (Modo == 0) {
             CargarDeclarante(CSDE);
-            gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+            AlCambiarDeclarante(true);
         } else if (Modo == 2) {
             CSDE = 0;
             EmpOpe.clear();
@@ -52,7 +51,7 @@ void cQVDeclarante::InicializaDatos() {
             Munici.clear();
             Telepre = 0;
             TelNum = 0;
-            gListaDeclaraciones().BufferDeclaraciones = Variant::Null();
+            AlCambiarDeclarante(false);
         }
     } catch (...) {
         Comun::RelanzarConEtiqueta("cDeclarante.InicializaDatos\n");

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "Comun/variant.h"
 
@@ -68,3 +69,8 @@ private:
 
 // The program's one current declarant, created at first use.
 cQVDeclarante& gDeclarante();
+
+// Those that keep something of the current declarant hear here that
+// InicializaDatos changed it: `cargado` true once it read the declarant, false
+// when it cleared it for a new one. The program's wiring installs it at start.
+inline std::function<void(bool cargado)> AlCambiarDeclarante;

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/frmQVOptDecl.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -28,7 +28,6 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
@@ -274,7 +273,7 @@ void frmQVListaDeclarantes::Aceptar() {
             gDeclarante().InicializaDatos();
             gListaDeclaraciones().SelCSCI = 0;
             // The chooser goes once the form's list has taken over.
-            frmQVOptDecl::Mostrar(&MDIQV::Principal());
+            Destinos::MostrarEleccionFormulario();
         } else {
             const QString texto = GeneralQV::CargarTexto(57) + declarantes_->Texto(fila, 1) + GeneralQV::CargarTexto(58);
             if (GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(7), false) == 1)

@@ -1,8 +1,8 @@
 #include "cQVMaquinas_73K.h"
 
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/shell/mensajes/faltas.h"

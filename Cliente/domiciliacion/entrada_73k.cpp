@@ -1,6 +1,6 @@
 #include "entrada_73k.h"
 
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
 #include "Cliente/shell/mensajes/errores.h"
 

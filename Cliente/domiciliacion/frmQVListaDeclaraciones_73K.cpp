@@ -17,14 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/campos_73k.h"
 #include "Cliente/domiciliacion/frmQVListaMaquinas_73K.h"
 #include "Cliente/domiciliacion/salidas_73k.h"
-#include "Cliente/impresion/ImprimirQV.h"
-#include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/iconos.h"
@@ -140,7 +138,7 @@ void frmQVListaDeclaraciones_73K::Comando(const char* evento, void (frmQVListaDe
 
 void frmQVListaDeclaraciones_73K::Mostrar() {
     // Printing checks the declaration this list shows before it draws it.
-    ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
+    Salidas73K::PonerComprobacionImpresion([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
     // Loaded under a modal window (the theoretical census) that returns to
     // it: it keeps its panel and refreshes its buttons.
     if (auto* cargada = Reanudar<frmQVListaDeclaraciones_73K>()) {
@@ -351,8 +349,7 @@ void frmQVListaDeclaraciones_73K::cmdeli_Click() {
 
 void frmQVListaDeclaraciones_73K::cmdImpOfi_Click() {
     if (Fila() < 0) return;
-    OrdenesImpresion::ImprimirDeclaracion73K(lsvDeclaraciones_, TextoFila(0), static_cast<std::int16_t>(TextoFila(1).toInt()),
-                                             TextoFila(2));
+    Salidas73K::Imprimir(lsvDeclaraciones_, TextoFila(0), static_cast<std::int16_t>(TextoFila(1).toInt()), TextoFila(2));
 }
 
 void frmQVListaDeclaraciones_73K::cmdDte_Click() {

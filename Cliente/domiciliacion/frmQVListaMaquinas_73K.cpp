@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/campos_73k.h"

@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/destino_impresion.h"

@@ -11,7 +11,7 @@
 #include <QPrinter>
 #include <QStyle>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/destino_impresion.h"

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/formularios/caja_eleccion.h"

@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "Cliente/censo/comandos_censo.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
 

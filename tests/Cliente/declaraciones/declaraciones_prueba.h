@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 

@@ -50,6 +50,20 @@ TEST_F(DeclaranteActual, ModoNuevoPoneLosValoresInicialesYGuardarDaLaClaveNueva)
     EXPECT_EQ(Filas("T01_DECLARANTES"), 2);
 }
 
+// The list of the declarant's declarations hears that the declarant changed.
+TEST_F(DeclaranteActual, AbrirloTraeSusDeclaracionesYUnoNuevoNinguna) {
+    const std::int32_t clave = Declarante(NifConLetra(1), "UNO");
+    Declaracion073(clave, 2024, 1, "B00001");
+    gDeclarante().CSDE = clave;
+    gDeclarante().InicializaDatos();
+    EXPECT_EQ(gListaDeclaraciones().NumDecla, 1);
+    EXPECT_EQ(gListaDeclaraciones().BufferDeclaraciones.UBound(2), 1);
+
+    gDeclarante().Modo = 2;
+    gDeclarante().InicializaDatos();
+    EXPECT_TRUE(gListaDeclaraciones().BufferDeclaraciones.EsNull());
+}
+
 TEST_F(DeclaranteActual, SinDeclaranteAbiertoTodoQuedaVacio) {
     gDeclarante().InicializaDatos();
     EXPECT_TRUE(gDeclarante().NIF.isEmpty());

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Datos/provincia_propia.h"

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"

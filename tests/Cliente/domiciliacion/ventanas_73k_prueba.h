@@ -19,14 +19,14 @@
 #include <cstdio>
 #include <string>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/impresion/ImprimirQV.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"

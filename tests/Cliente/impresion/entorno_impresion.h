@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/impresion/ImprimirQV.h"

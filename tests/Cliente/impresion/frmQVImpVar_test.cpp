@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/cQVImprimir.h"
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "Cliente/censo/cQVCenso.h"
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"

@@ -1,7 +1,7 @@
 #include "comandos_generacion.h"
 
-#include "Cliente/declaraciones/frmQVGenDec.h"
-#include "Cliente/declaraciones/frmQVOptGen.h"
+#include "Cliente/generacion/frmQVGenDec.h"
+#include "Cliente/generacion/frmQVOptGen.h"
 
 namespace ComandosGeneracion {
 

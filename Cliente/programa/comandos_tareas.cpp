@@ -1,18 +1,19 @@
-#include "Cliente/shell/principal/comandos_tareas.h"
-
 #include <QCoreApplication>
 
-#include "Cliente/declaraciones/frmQVOptDecl.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/intercambio/frmQVExpDeclarantes.h"
 #include "Cliente/intercambio/frmQVImpDeclarantes.h"
-#include "Cliente/shell/principal/MDIQV.h"
+#include "Cliente/programa/cableado.h"
+#include "Cliente/shell/principal/comandos_tareas.h"
 #include "Comun/ganchos.h"
 
-namespace ComandosTareas {
+namespace Programa {
+
+namespace {
 
 void NuevoDeclarante() {
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -46,7 +47,7 @@ void AbrirDeclaranteReciente(const QString& clave) {
     gDeclarante().CSDE = clave.toInt();
     gDeclarante().Modo = 0;
     gDeclarante().InicializaDatos();
-    frmQVOptDecl::Mostrar(&MDIQV::Principal());
+    Destinos::MostrarEleccionFormulario();
 }
 
 void ExportarDeclarantes() { frmQVExpDeclarantes::Mostrar(); }
@@ -56,4 +57,15 @@ void ImportarDeclarantes() {
     frmQVImpDeclarantes::Mostrar();
 }
 
-}  // namespace ComandosTareas
+}  // namespace
+
+void InstalarComandosTareas() {
+    ComandosTareas::NuevoDeclarante = NuevoDeclarante;
+    ComandosTareas::AbrirDeclarante = AbrirDeclarante;
+    ComandosTareas::BorrarDeclarante = BorrarDeclarante;
+    ComandosTareas::AbrirDeclaranteReciente = AbrirDeclaranteReciente;
+    ComandosTareas::ExportarDeclarantes = ExportarDeclarantes;
+    ComandosTareas::ImportarDeclarantes = ImportarDeclarantes;
+}
+
+}  // namespace Programa

@@ -1,4 +1,4 @@
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 

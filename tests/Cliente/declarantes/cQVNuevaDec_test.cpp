@@ -1,4 +1,4 @@
-#include "Cliente/declaraciones/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"

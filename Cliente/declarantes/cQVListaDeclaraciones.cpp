@@ -1,8 +1,6 @@
 #include "cQVListaDeclaraciones.h"
 
-#include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
@@ -27,7 +25,7 @@ void cQVListaDeclaraciones::RellenarDeclaraciones(std::int32_t ejercicio, std::i
             return;
         }
         BufferDeclaraciones = Lista073()->ObtenerRelDeclaraciones(gDeclarante().CSDE);
-        LiberarDeclaraciones();
+        AvisosListaDeclaraciones::Rellenada073();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cListaDeclaraciones.RellenarDeclaraciones\n");
     }
@@ -43,7 +41,7 @@ void cQVListaDeclaraciones::RellenarDeclaraciones_73K(std::int32_t, std::int16_t
 
 void cQVListaDeclaraciones::EliminarDeclaracion(std::int32_t clave) {
     try {
-        gDeclaraciones().CSCI = clave;
+        AvisosListaDeclaraciones::Eliminando073(clave);
         Lista073()->EliminarRelDeclaracion(clave);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cListaDeclaraciones.EliminarDeclaracion\n");
@@ -52,7 +50,7 @@ void cQVListaDeclaraciones::EliminarDeclaracion(std::int32_t clave) {
 
 void cQVListaDeclaraciones::EliminarDeclaracion_73K(std::int32_t clave) {
     try {
-        gDeclaraciones_73K().CSCD = clave;
+        AvisosListaDeclaraciones::Eliminando73K(clave);
         Lista73K()->EliminarDeclaraciones_73K(clave);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cListaDeclaraciones.EliminarDeclaracion_73K\n");
@@ -73,4 +71,11 @@ void cQVListaDeclaraciones::NumeroDeDeclaraciones_73K(std::int32_t ejercicio, st
     } catch (...) {
         Comun::RelanzarConEtiqueta("cListaDeclaraciones.NumeroDeDeclaraciones_73K\n");
     }
+}
+
+void cQVListaDeclaraciones::DeclaranteCambiado(bool cargado) {
+    if (cargado)
+        RellenarDeclaraciones(0, 0);
+    else
+        BufferDeclaraciones = Comun::Variant::Null();
 }

@@ -1,9 +1,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-#include "Cliente/declaraciones/frmQVOptGen.h"
-#include "Cliente/declaraciones/generacion.h"
-#include "tests/Cliente/declaraciones/generacion_prueba.h"
+#include "Cliente/generacion/frmQVOptGen.h"
+#include "Cliente/generacion/generacion.h"
+#include "tests/Cliente/generacion/generacion_prueba.h"
 #include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 

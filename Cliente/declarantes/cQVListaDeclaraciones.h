@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "Comun/variant.h"
 
@@ -31,7 +32,19 @@ public:
     void EliminarDeclaracion_73K(std::int32_t clave);
     void NumeroDeDeclaraciones(std::int32_t ejercicio, std::int16_t periodo);
     void NumeroDeDeclaraciones_73K(std::int32_t ejercicio, std::int16_t periodo);
+    // The current declarant changed: a loaded one brings its form-073
+    // declarations, a new one has none.
+    void DeclaranteCambiado(bool cargado);
 };
+
+// What the open declaration of each form hears of this list: that it deletes
+// one of the form's declarations (before the delete), and that it has
+// refilled the form-073 list. The program's wiring installs them at start.
+namespace AvisosListaDeclaraciones {
+inline std::function<void(std::int32_t clave)> Eliminando073;
+inline std::function<void(std::int32_t clave)> Eliminando73K;
+inline std::function<void()> Rellenada073;
+}  // namespace AvisosListaDeclaraciones
 
 // The program's one list of the current declarant's declarations.
 cQVListaDeclaraciones& gListaDeclaraciones();

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
-#include "Cliente/declaraciones/comandos_generacion.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
+#include "Cliente/generacion/comandos_generacion.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/datos_generales.h"

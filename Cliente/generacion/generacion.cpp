@@ -4,9 +4,9 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Comun/error_ejecucion.h"

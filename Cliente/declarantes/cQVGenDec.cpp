@@ -1,4 +1,4 @@
-#include "Cliente/declaraciones/cQVGenDec.h"
+#include "Cliente/declarantes/cQVGenDec.h"
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"

@@ -1,4 +1,4 @@
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 

@@ -14,10 +14,10 @@
 #include <utility>
 
 #include "Cliente/censo/cQVCenso.h"
-#include "Cliente/declaraciones/cQVGenDec.h"
-#include "Cliente/declaraciones/cQVListaDeclaraciones.h"
-#include "Cliente/declaraciones/cQVNuevaDec.h"
-#include "Cliente/declaraciones/generacion.h"
+#include "Cliente/declarantes/cQVGenDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/cQVNuevaDec.h"
+#include "Cliente/generacion/generacion.h"
 #include "Cliente/shell/formularios/caja_eleccion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"

@@ -2,10 +2,7 @@
 // window closes.
 #include <QApplication>
 
-#include "Cliente/censo/campos_censo.h"
-#include "Cliente/declaraciones/campos_declaracion.h"
-#include "Cliente/declarantes/campos_declarante.h"
-#include "Cliente/domiciliacion/campos_73k.h"
+#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/arranque.h"
 #include "Cliente/shell/principal/aspecto_programa.h"
@@ -19,15 +16,11 @@ int main(int argc, char** argv) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     GeneralQV::AplicarAspectoPrograma();
-    // Each form's fields, for the binder of the windows that edit them.
-    GeneralQV::RegistrarCamposDeclarante();
-    GeneralQV::RegistrarCamposCenso();
-    GeneralQV::RegistrarCamposDeclaracion();
-    GeneralQV::RegistrarCampos73K();
     // Spanish, as the program's own texts, until the stored language is read.
     GeneralQV::TraducirQt();
     // After the application, so that it ends first, whichever way main is left.
     const GeneralQV::GanchosServidor ganchos;
+    Programa::Cablear();
     GeneralQV::Main();
     if (!MDIQV::Instancia()) return 1;
     return QApplication::exec();
