@@ -25,7 +25,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 #include "Externos/digibox/digibox.h"
 
@@ -154,29 +153,22 @@ QLineEdit* frmQVDeclaraciones::CajaImporte(const char* nombre) {
     return caja;
 }
 
-void frmQVDeclaraciones::Mostrar() {
-    if (Reanudar<frmQVDeclaraciones>()) return;
-    auto* ventana = new frmQVDeclaraciones;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVDeclaraciones.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    ventana->findChild<QLineEdit*>(QStringLiteral("txtNumReg"))->setFocus();
-}
+void frmQVDeclaraciones::Mostrar() { VentanaTarea::Mostrar<frmQVDeclaraciones>(); }
 
 void frmQVDeclaraciones::Form_Load() {
-    AnadirCaptions();
-    MostrarDatos();
-    // Only a change of places recomputes: the stored amounts are what was
-    // saved and printed, whatever the rates say today.
-    dblValorIni_ = gDeclaraciones().PUESTOS;
-    ComprobarPuestos();
+    try {
+        AnadirCaptions();
+        MostrarDatos();
+        // Only a change of places recomputes: the stored amounts are what was
+        // saved and printed, whatever the rates say today.
+        dblValorIni_ = gDeclaraciones().PUESTOS;
+        ComprobarPuestos();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVDeclaraciones.Form_Load\n");
+    }
 }
+
+void frmQVDeclaraciones::Form_Activate() { findChild<QLineEdit*>(QStringLiteral("txtNumReg"))->setFocus(); }
 
 void frmQVDeclaraciones::AnadirCaptions() {
     const cQVDeclaraciones& d = gDeclaraciones();

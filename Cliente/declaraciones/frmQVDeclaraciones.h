@@ -22,11 +22,13 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVDeclaraciones();
 
     QLineEdit* CajaTexto(const char* nombre, const char* campo, int longitud, bool soloCifras);
     QLineEdit* CajaImporte(const char* nombre);
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void MostrarDatos();
     void MostrarImportes();

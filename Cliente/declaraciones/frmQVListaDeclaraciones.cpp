@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -40,8 +38,6 @@
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -90,7 +86,7 @@ std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclaraciones073() {
 
 }  // namespace
 
-frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
+frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana, Activacion::AlVolver) {
     auto* principal = new QGridLayout(this);
 
     // The declarant.
@@ -233,38 +229,20 @@ void frmQVListaDeclaraciones::CrearPanel() {
     });
 }
 
-void frmQVListaDeclaraciones::Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)()) {
-    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
-    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
-}
-
 void frmQVListaDeclaraciones::Mostrar() {
-    if (auto* cargada = Reanudar<frmQVListaDeclaraciones>()) {
-        cargada->Form_Activate();
-        return;
-    }
-    auto* ventana = new frmQVListaDeclaraciones;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-        if (marco && marco->widget() == ventana) ventana->Form_Activate();
-    });
-    ventana->Form_Activate();
+    VentanaTarea::Mostrar<frmQVListaDeclaraciones>();
 }
 
 void frmQVListaDeclaraciones::Form_Load() {
-    OcultarNuevaDeclaracion();
-    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
-    RellenarListaDeclaraciones();
-    AnadirCaptions();
-    DejarPasarMensajes();
+    try {
+        OcultarNuevaDeclaracion();
+        gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+        RellenarListaDeclaraciones();
+        AnadirCaptions();
+        DejarPasarMensajes();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.Form_Load\n");
+    }
 }
 
 void frmQVListaDeclaraciones::Form_Activate() {

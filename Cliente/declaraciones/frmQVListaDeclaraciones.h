@@ -38,11 +38,12 @@ protected:
     void AlDescargar() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVListaDeclaraciones();
 
     void CrearPanel();
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarColumnas(int filas);
     void AnadirCaptions();
     bool FilaElegida() const;
@@ -52,7 +53,6 @@ private:
     QString TextoFila(int columna) const;
 
     // The commands, each reporting its own errors.
-    void Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)());
     void AbrirDeclaracion();
     void cmdDte_Click();
     void cmdeli_Click();

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,8 +35,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -88,7 +85,7 @@ cQVMaquinas_73K& Maquinas() { return gMaquinas_73K(); }
 
 }  // namespace
 
-frmQVListaMaquinas_73K::frmQVListaMaquinas_73K() : VentanaTarea(kVentana) {
+frmQVListaMaquinas_73K::frmQVListaMaquinas_73K() : VentanaTarea(kVentana, Activacion::AlVolver) {
     auto* principal = new QGridLayout(this);
     CrearCabecera(principal);
     CrearLista(principal);
@@ -220,40 +217,22 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
     GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadMaquina73K, this);
 }
 
-void frmQVListaMaquinas_73K::Comando(const char* evento, void (frmQVListaMaquinas_73K::*accion)()) {
-    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
-    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
-}
-
 void frmQVListaMaquinas_73K::Mostrar() {
-    if (auto* cargada = Reanudar<frmQVListaMaquinas_73K>()) {
-        cargada->Form_Activate();
-        return;
-    }
-    auto* ventana = new frmQVListaMaquinas_73K;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-        if (marco && marco->widget() == ventana) ventana->Form_Activate();
-    });
-    ventana->Form_Activate();
+    VentanaTarea::Mostrar<frmQVListaMaquinas_73K>();
 }
 
 void frmQVListaMaquinas_73K::Form_Load() {
-    bActivo_ = false;
-    Maquinas().RellenarMaquinas_73K();
-    Maquinas().selCSMA = 0;
-    RellenarListaDeclaraciones();
-    AnadirCaptions();
-    DejarPasarMensajes();
-    bActivo_ = true;
+    try {
+        bActivo_ = false;
+        Maquinas().RellenarMaquinas_73K();
+        Maquinas().selCSMA = 0;
+        RellenarListaDeclaraciones();
+        AnadirCaptions();
+        DejarPasarMensajes();
+        bActivo_ = true;
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
+    }
 }
 
 void frmQVListaMaquinas_73K::Form_Activate() {

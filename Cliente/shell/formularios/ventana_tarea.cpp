@@ -23,7 +23,9 @@ bool OtraTareaAbierta(const QWidget* ventana) {
 
 }  // namespace
 
-VentanaTarea::VentanaTarea(const char* nombre) { setObjectName(QLatin1String(nombre)); }
+VentanaTarea::VentanaTarea(const char* nombre, Activacion activacion) : activacion_(activacion) {
+    setObjectName(QLatin1String(nombre));
+}
 
 VentanaTarea* VentanaTarea::Cargada(const QString& nombre) {
     if (!MDIQV::Instancia()) return nullptr;
@@ -41,6 +43,33 @@ VentanaTarea* VentanaTarea::Reanudar(const QString& nombre) {
     marco->raise();
     MDIQV::Principal().Marco()->setActiveSubWindow(marco);
     return cargada;
+}
+
+void VentanaTarea::Presentar(std::unique_ptr<VentanaTarea> nueva) {
+    nueva->Form_Load();
+    // Only once loaded: a window that cannot load leaves the menus as they were.
+    Deshabilitar_menu();
+    const QSize contenido = nueva->Contenido();
+    VentanaTarea* ventana = nueva.release();
+    ventana->MostrarEnPrincipal(contenido.width() * 15 + kMarcoTwips,
+                                contenido.height() * 15 + kMarcoTwips + kTituloTwips);
+    if (ventana->activacion_ == Activacion::AlVolver)
+        connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
+            if (marco && marco->widget() == ventana) ventana->Form_Activate();
+        });
+    ventana->Form_Activate();
+}
+
+void VentanaTarea::Volver() {
+    AlReanudar();
+    if (activacion_ == Activacion::AlVolver) Form_Activate();
+}
+
+QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
+
+void VentanaTarea::Comando(const char* evento, const std::function<void()>& accion) {
+    const QByteArray ventana = objectName().toUtf8();
+    EjecutarProtegido(ventana.constData(), (ventana + '.' + evento).constData(), accion);
 }
 
 void VentanaTarea::MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
 
 class QCloseEvent;
 class QMdiSubWindow;
@@ -18,7 +22,12 @@ namespace GeneralQV {
 class VentanaTarea : public QWidget {
     Q_OBJECT
 public:
-    explicit VentanaTarea(const char* nombre);
+    // Whether Form_Activate runs only once the window is on screen, or also
+    // each time it comes back: found loaded by Mostrar, or made the active
+    // window of the main window.
+    enum class Activacion { AlMostrarse, AlVolver };
+
+    explicit VentanaTarea(const char* nombre, Activacion activacion = Activacion::AlMostrarse);
 
     // The loaded task window of that name inside the main window, or none.
     static VentanaTarea* Cargada(const QString& nombre);
@@ -29,11 +38,41 @@ public:
     static Ventana* Reanudar() {
         return qobject_cast<Ventana*>(Reanudar(QLatin1String(Ventana::staticMetaObject.className())));
     }
+    // Shows the task window of class `Ventana` (which befriends this class):
+    // the loaded one comes back; otherwise a new one, made from `argumentos`,
+    // loads, the menus go off and it goes on screen at its own measure. A load
+    // that fails is raised, leaving no window and the menus as they were.
+    template <typename Ventana, typename... Argumentos>
+    static void Mostrar(Argumentos&&... argumentos) {
+        if (VentanaTarea* cargada = Reanudar<Ventana>()) {
+            cargada->Volver();
+            return;
+        }
+        Presentar(std::unique_ptr<VentanaTarea>(new Ventana(std::forward<Argumentos>(argumentos)...)));
+    }
 
 protected:
     // What the MDI frame's borders and title bar add to a window's contents, in twips.
     static constexpr std::int32_t kMarcoTwips = 180;
     static constexpr std::int32_t kTituloTwips = 450;
+
+    // What each window does at the steps of Mostrar: its load, before it is
+    // on screen; its activation, once on screen (see Activacion); and what
+    // it does when Mostrar finds it loaded, before that activation.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void AlReanudar() {}
+    // The size of its contents in pixels: by default what its layout asks
+    // for, or the minimum size of a window placed by hand.
+    virtual QSize Contenido();
+
+    // Runs one of the window's commands, showing any error it raises under
+    // the window's name and the event's.
+    template <typename Ventana>
+    void Comando(const char* evento, void (Ventana::*accion)()) {
+        Comando(evento, [this, accion] { (static_cast<Ventana*>(this)->*accion)(); });
+    }
+    void Comando(const char* evento, const std::function<void()>& accion);
 
     // Puts the window in the main window's MDI area with its size in twips,
     // centred, and shows it.
@@ -50,7 +89,10 @@ protected:
 
 private:
     static VentanaTarea* Reanudar(const QString& nombre);
+    static void Presentar(std::unique_ptr<VentanaTarea> nueva);
+    void Volver();
     QMdiSubWindow* Marco() const;
+    const Activacion activacion_;
     bool descargando_ = false;
 };
 
