@@ -23,7 +23,6 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/importes.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 #include "Externos/digibox/digibox.h"
 
@@ -155,20 +154,23 @@ frmQVCenso::~frmQVCenso() { delete cabecera_; }
 
 void frmQVCenso::Mostrar() {
     try {
-        if (Reanudar<frmQVCenso>()) return;
-        std::unique_ptr<frmQVCenso> ventana(new frmQVCenso);
-        ventana->AnadirCaptions();
-        ventana->MostrarRegistro();
-        GeneralQV::Deshabilitar_menu();
-        frmQVCenso* mostrada = ventana.release();
-        mostrada->adjustSize();
-        mostrada->MostrarEnPrincipal(mostrada->width() * 15 + kMarcoTwips,
-                                     mostrada->height() * 15 + kMarcoTwips + kTituloTwips);
-        mostrada->findChild<QLineEdit*>(QStringLiteral("txtNumPer"))->setFocus();
+        VentanaTarea::Mostrar<frmQVCenso>();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVCenso.Mostrar\n");
     }
 }
+
+void frmQVCenso::Form_Load() {
+    AnadirCaptions();
+    MostrarRegistro();
+}
+
+QSize frmQVCenso::Contenido() {
+    adjustSize();
+    return size();
+}
+
+void frmQVCenso::Form_Activate() { findChild<QLineEdit*>(QStringLiteral("txtNumPer"))->setFocus(); }
 
 void frmQVCenso::AnadirCaptions() {
     using GeneralQV::CargarTexto;

@@ -23,8 +23,13 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVCenso();
 
+    void Form_Load() override;
+    // Its measure is what its contents take once laid out.
+    QSize Contenido() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void MostrarRegistro();
     void cnuPuestos_LostFocus();

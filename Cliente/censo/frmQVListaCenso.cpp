@@ -20,7 +20,6 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -124,22 +123,22 @@ frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
 void frmQVListaCenso::Mostrar() {
     try {
-        if (auto* cargada = Reanudar<frmQVListaCenso>()) {
-            cargada->RellenarCenso();
-            cargada->PresentaBotones();
-            return;
-        }
-        std::unique_ptr<frmQVListaCenso> ventana(new frmQVListaCenso);
-        ventana->RellenarCenso();
-        ventana->AnadirCaptions();
-        GeneralQV::Deshabilitar_menu();
-        frmQVListaCenso* mostrada = ventana.release();
-        mostrada->MostrarEnPrincipal(mostrada->minimumWidth() * 15 + kMarcoTwips,
-                                     mostrada->minimumHeight() * 15 + kMarcoTwips + kTituloTwips);
-        mostrada->PresentaBotones();
+        VentanaTarea::Mostrar<frmQVListaCenso>();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaCenso.Mostrar\n");
     }
+}
+
+void frmQVListaCenso::Form_Load() {
+    RellenarCenso();
+    AnadirCaptions();
+}
+
+void frmQVListaCenso::Form_Activate() { PresentaBotones(); }
+
+void frmQVListaCenso::AlReanudar() {
+    RellenarCenso();
+    PresentaBotones();
 }
 
 void frmQVListaCenso::AnadirCaptions() {

@@ -27,8 +27,12 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVListaCenso();
 
+    void Form_Load() override;
+    void Form_Activate() override;
+    void AlReanudar() override;
     void AnadirCaptions();
     void InicializarLista(int filas);
     QString PermisoElegido() const;

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <memory>
 #include <utility>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -30,8 +29,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
@@ -181,23 +178,15 @@ bool frmQVGenDec::Abrir(std::function<void()> volver) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
         // A loaded one keeps the way back it was given.
-        if (Reanudar<frmQVGenDec>()) {
-            abierta = true;
-            return;
-        }
-        Comun::Ganchos::PunteroOcupado ocupado;
-        auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
-        ventana->Form_Load();
-        GeneralQV::Deshabilitar_menu();
-        frmQVGenDec* cargada = ventana.release();
-        cargada->MostrarEnPrincipal(kAncho + kMarcoTwips, kAlto + kMarcoTwips + kTituloTwips);
-        cargada->lsvDeclaraciones_->setFocus();
+        VentanaTarea::Mostrar<frmQVGenDec>(std::move(volver));
         abierta = true;
     });
     return abierta;
 }
 
 void frmQVGenDec::Form_Load() {
+    // Reading what the source offers takes a while: the busy pointer meanwhile.
+    Comun::Ganchos::PunteroOcupado ocupado;
     AnadirCaptions();
     cQVGenDec& contexto = gGenDec();
     cQVListaDeclaraciones& lista = gListaDeclaraciones();
@@ -213,6 +202,8 @@ void frmQVGenDec::Form_Load() {
     SeleccionInicial();
     listas_.PresentaBotones();
 }
+
+void frmQVGenDec::Form_Activate() { lsvDeclaraciones_->setFocus(); }
 
 void frmQVGenDec::AnadirCaptions() {
     using GeneralQV::CargarTexto;

@@ -32,9 +32,11 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     explicit frmQVGenDec(std::function<void()> volver);
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarLista(int filasFuente);
     void RellenarLista(QTreeWidget* lista);

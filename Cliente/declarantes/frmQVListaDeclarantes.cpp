@@ -136,23 +136,20 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(derecha + kMargen, arribaBotones + 28 + kMargen);
 }
 
-void frmQVListaDeclarantes::Mostrar() {
-    if (Reanudar<frmQVListaDeclarantes>()) return;
-    auto* ventana = new frmQVListaDeclarantes;
-    GeneralQV::Deshabilitar_menu();
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(ventana->minimumWidth() * 15 + kMarcoTwips,
-                                ventana->minimumHeight() * 15 + kMarcoTwips + kTituloTwips);
-    ventana->lsvDeclarantes_->setFocus();
-}
+void frmQVListaDeclarantes::Mostrar() { VentanaTarea::Mostrar<frmQVListaDeclarantes>(); }
 
 void frmQVListaDeclarantes::Form_Load() {
+    // The menus are off before the list is read: a failure to read it is
+    // shown over a main window that is already given to the chooser.
+    GeneralQV::Deshabilitar_menu();
     GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.Form_Load", [this] {
         InicializarDatos();
         AnadirCaptions();
         PresentaBotones();
     });
 }
+
+void frmQVListaDeclarantes::Form_Activate() { lsvDeclarantes_->setFocus(); }
 
 void frmQVListaDeclarantes::InicializarDatos() {
     try {

@@ -26,9 +26,11 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVListaDeclarantes();
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarDatos();
     void InicializarLista();
     void RellenarLista();

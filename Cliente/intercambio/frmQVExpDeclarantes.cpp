@@ -135,13 +135,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVExpDeclarantes::Mostrar() {
-    if (Reanudar<frmQVExpDeclarantes>()) return;
-    auto* ventana = new frmQVExpDeclarantes;
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
-    ventana->Form_Activate();
-}
+void frmQVExpDeclarantes::Mostrar() { VentanaTarea::Mostrar<frmQVExpDeclarantes>(); }
 
 void frmQVExpDeclarantes::Form_Load() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Load", [this] {

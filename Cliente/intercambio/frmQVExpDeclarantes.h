@@ -25,10 +25,11 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVExpDeclarantes();
 
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarLista();
     // Every declarant in `lista`, none in the other.

@@ -19,9 +19,11 @@ protected:
     void AlDescargar() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVFicheroAExportar();
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarDatos();
 

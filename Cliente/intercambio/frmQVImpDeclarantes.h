@@ -19,9 +19,12 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
+    friend class GeneralQV::VentanaTarea;
     frmQVImpDeclarantes();
 
-    void Form_Load();
+    void Form_Load() override;
+    QSize Contenido() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarDatos();
     void MostrarOpciones();
