@@ -152,13 +152,7 @@ frmQVCenso::frmQVCenso() : VentanaTarea(kVentana) {
 
 frmQVCenso::~frmQVCenso() { delete cabecera_; }
 
-void frmQVCenso::Mostrar() {
-    try {
-        VentanaTarea::Mostrar<frmQVCenso>();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVCenso.Mostrar\n");
-    }
-}
+void frmQVCenso::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVCenso; }, "frmQVCenso.Mostrar\n"); }
 
 void frmQVCenso::Form_Load() {
     AnadirCaptions();

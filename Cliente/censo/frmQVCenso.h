@@ -23,7 +23,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVCenso();
 
     void Form_Load() override;

@@ -121,13 +121,7 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
 
 frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
-void frmQVListaCenso::Mostrar() {
-    try {
-        VentanaTarea::Mostrar<frmQVListaCenso>();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVListaCenso.Mostrar\n");
-    }
-}
+void frmQVListaCenso::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVListaCenso; }, "frmQVListaCenso.Mostrar\n"); }
 
 void frmQVListaCenso::Form_Load() {
     RellenarCenso();

@@ -27,7 +27,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVListaCenso();
 
     void Form_Load() override;

@@ -153,7 +153,7 @@ QLineEdit* frmQVDeclaraciones::CajaImporte(const char* nombre) {
     return caja;
 }
 
-void frmQVDeclaraciones::Mostrar() { VentanaTarea::Mostrar<frmQVDeclaraciones>(); }
+void frmQVDeclaraciones::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVDeclaraciones; }); }
 
 void frmQVDeclaraciones::Form_Load() {
     try {

@@ -22,7 +22,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVDeclaraciones();
 
     QLineEdit* CajaTexto(const char* nombre, const char* campo, int longitud, bool soloCifras);

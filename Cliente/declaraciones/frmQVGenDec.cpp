@@ -178,7 +178,7 @@ bool frmQVGenDec::Abrir(std::function<void()> volver) {
     bool abierta = false;
     GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
         // A loaded one keeps the way back it was given.
-        VentanaTarea::Mostrar<frmQVGenDec>(std::move(volver));
+        VentanaTarea::Mostrar([&] { return new frmQVGenDec(std::move(volver)); });
         abierta = true;
     });
     return abierta;

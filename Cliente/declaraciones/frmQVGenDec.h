@@ -32,7 +32,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     explicit frmQVGenDec(std::function<void()> volver);
 
     void Form_Load() override;

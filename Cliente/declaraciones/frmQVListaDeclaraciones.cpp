@@ -230,7 +230,7 @@ void frmQVListaDeclaraciones::CrearPanel() {
 }
 
 void frmQVListaDeclaraciones::Mostrar() {
-    VentanaTarea::Mostrar<frmQVListaDeclaraciones>();
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones; });
 }
 
 void frmQVListaDeclaraciones::Form_Load() {

@@ -38,7 +38,6 @@ protected:
     void AlDescargar() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVListaDeclaraciones();
 
     void CrearPanel();

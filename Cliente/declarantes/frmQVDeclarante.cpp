@@ -181,7 +181,7 @@ void frmQVDeclarante::CrearControles() {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVDeclarante::Mostrar() { VentanaTarea::Mostrar<frmQVDeclarante>(); }
+void frmQVDeclarante::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVDeclarante; }); }
 
 void frmQVDeclarante::Form_Activate() { txtNIF_->setFocus(); }
 

@@ -27,7 +27,6 @@ protected:
     void AlDescargar() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVDeclarante();
 
     QLineEdit* Caja(const char* nombre, const char* tag, int longitud, int x, int y, int ancho);

@@ -136,7 +136,7 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(derecha + kMargen, arribaBotones + 28 + kMargen);
 }
 
-void frmQVListaDeclarantes::Mostrar() { VentanaTarea::Mostrar<frmQVListaDeclarantes>(); }
+void frmQVListaDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVListaDeclarantes; }); }
 
 void frmQVListaDeclarantes::Form_Load() {
     // The menus are off before the list is read: a failure to read it is

@@ -26,7 +26,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVListaDeclarantes();
 
     void Form_Load() override;

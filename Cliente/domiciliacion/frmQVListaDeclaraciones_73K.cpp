@@ -134,7 +134,7 @@ void frmQVListaDeclaraciones_73K::Mostrar() {
     ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
     // Loaded under a modal window (the theoretical census) that returns to
     // it: it keeps its panel and refreshes its buttons.
-    VentanaTarea::Mostrar<frmQVListaDeclaraciones_73K>();
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones_73K; });
 }
 
 void frmQVListaDeclaraciones_73K::Form_Load() {

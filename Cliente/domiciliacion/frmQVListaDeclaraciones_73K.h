@@ -39,7 +39,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVListaDeclaraciones_73K();
 
     void CrearCabecera(QGridLayout* principal);

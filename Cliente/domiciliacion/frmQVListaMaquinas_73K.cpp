@@ -218,7 +218,7 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
 }
 
 void frmQVListaMaquinas_73K::Mostrar() {
-    VentanaTarea::Mostrar<frmQVListaMaquinas_73K>();
+    VentanaTarea::Mostrar([] { return new frmQVListaMaquinas_73K; });
 }
 
 void frmQVListaMaquinas_73K::Form_Load() {

@@ -35,7 +35,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVListaMaquinas_73K();
 
     void CrearCabecera(QGridLayout* principal);

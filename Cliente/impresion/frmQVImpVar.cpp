@@ -24,7 +24,6 @@
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/periodos.h"
 #include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
@@ -105,7 +104,21 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
     }
+}
 
+bool frmQVImpVar::Abrir(std::function<void()> despues) {
+    bool abierta = false;
+    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
+        // A loaded one keeps the step it was given.
+        VentanaTarea::Mostrar([&] { return new frmQVImpVar(std::move(despues)); });
+        abierta = true;
+    });
+    return abierta;
+}
+
+void frmQVImpVar::Form_Load() {
+    // Reading the declarations takes a while: the busy pointer meanwhile.
+    Comun::Ganchos::PunteroOcupado ocupado;
     AnadirCaptions();
     gGenDec().InicializarDatos();
     InicializarLista();
@@ -114,29 +127,17 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     listas_.PresentaBotones();
 }
 
-bool frmQVImpVar::Abrir(std::function<void()> despues) {
-    bool abierta = false;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
-        // A loaded one keeps the step it was given.
-        if (Reanudar<frmQVImpVar>()) {
-            abierta = true;
-            return;
-        }
-        Comun::Ganchos::PunteroOcupado ocupado;
-        auto* ventana = new frmQVImpVar(std::move(despues));
-        QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(ventana, Qt::SubWindow | Qt::WindowTitleHint |
-                                                                                     Qt::WindowSystemMenuHint |
-                                                                                     Qt::WindowCloseButtonHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->setObjectName(QStringLiteral("mdiImpVar"));
-        GeneralQV::Deshabilitar_menu();
-        marco->show();
-        marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
-        ventana->lsvDeclaraciones_->setFocus();
-        abierta = true;
-    });
-    return abierta;
+void frmQVImpVar::Enmarcar() {
+    // A frame of its own: at its fixed size, centred, with no minimise or maximise.
+    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(
+        this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setObjectName(QStringLiteral("mdiImpVar"));
+    marco->show();
+    marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
 }
+
+void frmQVImpVar::Form_Activate() { lsvDeclaraciones_->setFocus(); }
 
 void frmQVImpVar::AnadirCaptions() {
     using GeneralQV::CargarTexto;

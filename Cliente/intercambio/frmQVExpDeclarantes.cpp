@@ -135,7 +135,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVExpDeclarantes::Mostrar() { VentanaTarea::Mostrar<frmQVExpDeclarantes>(); }
+void frmQVExpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVExpDeclarantes; }); }
 
 void frmQVExpDeclarantes::Form_Load() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Load", [this] {

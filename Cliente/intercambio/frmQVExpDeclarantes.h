@@ -25,7 +25,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVExpDeclarantes();
 
     void Form_Load() override;

@@ -68,7 +68,7 @@ frmQVFicheroAExportar::frmQVFicheroAExportar() : VentanaTarea(kVentana) {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVFicheroAExportar::Mostrar() { VentanaTarea::Mostrar<frmQVFicheroAExportar>(); }
+void frmQVFicheroAExportar::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVFicheroAExportar; }); }
 
 void frmQVFicheroAExportar::Form_Load() {
     // The menus are off before the load: its errors show over a main window

@@ -19,7 +19,6 @@ protected:
     void AlDescargar() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVFicheroAExportar();
 
     void Form_Load() override;

@@ -112,7 +112,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005));
 }
 
-void frmQVImpDeclarantes::Mostrar() { VentanaTarea::Mostrar<frmQVImpDeclarantes>(); }
+void frmQVImpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVImpDeclarantes; }); }
 
 QSize frmQVImpDeclarantes::Contenido() {
     // The frame keeps the window's measure in twips, a little under its contents.

@@ -19,7 +19,6 @@ protected:
     bool CerrarDesdeFuera() override;
 
 private:
-    friend class GeneralQV::VentanaTarea;
     frmQVImpDeclarantes();
 
     void Form_Load() override;

@@ -4,10 +4,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <memory>
+
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
 namespace GeneralQV {
@@ -45,27 +48,37 @@ VentanaTarea* VentanaTarea::Reanudar(const QString& nombre) {
     return cargada;
 }
 
-void VentanaTarea::Presentar(std::unique_ptr<VentanaTarea> nueva) {
-    nueva->Form_Load();
-    // Only once loaded: a window that cannot load leaves the menus as they were.
-    Deshabilitar_menu();
-    const QSize contenido = nueva->Contenido();
-    VentanaTarea* ventana = nueva.release();
-    ventana->MostrarEnPrincipal(contenido.width() * 15 + kMarcoTwips,
-                                contenido.height() * 15 + kMarcoTwips + kTituloTwips);
-    if (ventana->activacion_ == Activacion::AlVolver)
-        connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-            if (marco && marco->widget() == ventana) ventana->Form_Activate();
-        });
-    ventana->Form_Activate();
-}
-
-void VentanaTarea::Volver() {
-    AlReanudar();
-    if (activacion_ == Activacion::AlVolver) Form_Activate();
+void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta) {
+    try {
+        if (VentanaTarea* cargada = Reanudar(clase)) {
+            cargada->AlReanudar();
+            if (cargada->activacion_ == Activacion::AlVolver) cargada->Form_Activate();
+            return;
+        }
+        std::unique_ptr<VentanaTarea> nueva(crear());
+        nueva->Form_Load();
+        // Only once loaded: a window that cannot load leaves the menus as they were.
+        Deshabilitar_menu();
+        VentanaTarea* ventana = nueva.release();
+        ventana->Enmarcar();
+        if (ventana->activacion_ == Activacion::AlVolver)
+            connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana,
+                    [ventana](QMdiSubWindow* marco) {
+                        if (marco && marco->widget() == ventana) ventana->Form_Activate();
+                    });
+        ventana->Form_Activate();
+    } catch (...) {
+        if (!etiqueta) throw;
+        Comun::RelanzarConEtiqueta(etiqueta);
+    }
 }
 
 QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
+
+void VentanaTarea::Enmarcar() {
+    const QSize contenido = Contenido();
+    MostrarEnPrincipal(contenido.width() * 15 + kMarcoTwips, contenido.height() * 15 + kMarcoTwips + kTituloTwips);
+}
 
 void VentanaTarea::Comando(const char* evento, const std::function<void()>& accion) {
     const QByteArray ventana = objectName().toUtf8();

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <utility>
+#include <type_traits>
 
 class QCloseEvent;
 class QMdiSubWindow;
@@ -31,24 +30,17 @@ public:
 
     // The loaded task window of that name inside the main window, or none.
     static VentanaTarea* Cargada(const QString& nombre);
-    // The loaded window of class `Ventana`, made the active task window, or
-    // none. A task window is loaded once: showing it again while it is
-    // loaded comes back to that one instead of loading another.
-    template <typename Ventana>
-    static Ventana* Reanudar() {
-        return qobject_cast<Ventana*>(Reanudar(QLatin1String(Ventana::staticMetaObject.className())));
-    }
-    // Shows the task window of class `Ventana` (which befriends this class):
-    // the loaded one comes back; otherwise a new one, made from `argumentos`,
-    // loads, the menus go off and it goes on screen at its own measure. A load
-    // that fails is raised, leaving no window and the menus as they were.
-    template <typename Ventana, typename... Argumentos>
-    static void Mostrar(Argumentos&&... argumentos) {
-        if (VentanaTarea* cargada = Reanudar<Ventana>()) {
-            cargada->Volver();
-            return;
-        }
-        Presentar(std::unique_ptr<VentanaTarea>(new Ventana(std::forward<Argumentos>(argumentos)...)));
+    // Shows the task window that `crear` makes (`[] { return new frmQVX; }`).
+    // A task window is loaded once: while one of that class is loaded, that
+    // one is made the active window again. Otherwise a new one loads, the
+    // menus go off and it goes on screen at its own measure; a load that
+    // fails is raised, leaving no window and the menus as they were.
+    // `etiqueta`, when given, labels whatever fails on the way.
+    template <typename Crear>
+    static void Mostrar(Crear&& crear, const char* etiqueta = nullptr) {
+        using Ventana = std::remove_pointer_t<std::invoke_result_t<Crear&>>;
+        Mostrar(QLatin1String(Ventana::staticMetaObject.className()), [&crear]() -> VentanaTarea* { return crear(); },
+                etiqueta);
     }
 
 protected:
@@ -65,6 +57,9 @@ protected:
     // The size of its contents in pixels: by default what its layout asks
     // for, or the minimum size of a window placed by hand.
     virtual QSize Contenido();
+    // Puts it in the main window's MDI area and shows it: by default in the
+    // standard frame at the measure of its contents, centred.
+    virtual void Enmarcar();
 
     // Runs one of the window's commands, showing any error it raises under
     // the window's name and the event's.
@@ -89,8 +84,7 @@ protected:
 
 private:
     static VentanaTarea* Reanudar(const QString& nombre);
-    static void Presentar(std::unique_ptr<VentanaTarea> nueva);
-    void Volver();
+    static void Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta);
     QMdiSubWindow* Marco() const;
     const Activacion activacion_;
     bool descargando_ = false;
