@@ -110,10 +110,9 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
         imagenBoton->setGeometry(izquierda, arribaBotones + 3, kAnchoImagen - 2, 22);
         b.boton->setGeometry(izquierda + kAnchoImagen, arribaBotones, kAnchoBoton, 28);
         izquierda += kAnchoImagen + kAnchoBoton + 8;
-        const QByteArray evento = QByteArray("frmQVListaCenso.") + b.nombre + "_Click";
-        connect(b.boton, &QPushButton::clicked, this, [this, evento, accion = b.accion] {
-            GeneralQV::EjecutarProtegido(kVentana, evento.constData(), [&] { (this->*accion)(); });
-        });
+        const QByteArray evento = QByteArray(b.nombre) + "_Click";
+        connect(b.boton, &QPushButton::clicked, this,
+                [this, evento, accion = b.accion] { Comando(evento.constData(), accion); });
     }
     setMinimumSize(std::max(izquierda, kMargen + anchoLista + GeneralQV::TwipsAPixeles(kBarra)) + kMargen,
                    arribaBotones + 28 + kMargen);

@@ -83,23 +83,20 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
     setFixedSize(TwipsAPixeles(10200), TwipsAPixeles(5500));
 
-    auto protegido = [this](const char* evento, void (frmQVImpVar::*manejador)()) {
-        return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
-    };
     // The wheel passing over a box would reload the left list and empty the right one.
     for (QComboBox* combo : {cboEjerDec_, cboPerDec_}) GeneralQV::CajaDeEleccion(combo, true);
-    connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
-    connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
-    connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
-    connect(cmdTodosF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosF_Click", &frmQVImpVar::cmdTodosF_Click));
-    connect(cmdUnoB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoB_Click", &frmQVImpVar::cmdUnoB_Click));
-    connect(cmdTodosB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosB_Click", &frmQVImpVar::cmdTodosB_Click));
+    connect(cboEjerDec_, &QComboBox::activated, this, Orden("cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
+    connect(cboPerDec_, &QComboBox::activated, this, Orden("cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
+    connect(cmdUnoF_, &QPushButton::clicked, this, Orden("cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
+    connect(cmdTodosF_, &QPushButton::clicked, this, Orden("cmdTodosF_Click", &frmQVImpVar::cmdTodosF_Click));
+    connect(cmdUnoB_, &QPushButton::clicked, this, Orden("cmdUnoB_Click", &frmQVImpVar::cmdUnoB_Click));
+    connect(cmdTodosB_, &QPushButton::clicked, this, Orden("cmdTodosB_Click", &frmQVImpVar::cmdTodosB_Click));
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpVar::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVImpVar::cmdCancelar_Click);
     connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVImpVar.lsvDeclaraciones_DblClick", &frmQVImpVar::cmdUnoF_Click));
+            Orden("lsvDeclaraciones_DblClick", &frmQVImpVar::cmdUnoF_Click));
     connect(lsvDeclaracionesACrear_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVImpVar.lsvDeclaracionesACrear_DblClick", &frmQVImpVar::cmdUnoB_Click));
+            Orden("lsvDeclaracionesACrear_DblClick", &frmQVImpVar::cmdUnoB_Click));
     for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);

@@ -68,6 +68,11 @@ protected:
         Comando(evento, [this, accion] { (static_cast<Ventana*>(this)->*accion)(); });
     }
     void Comando(const char* evento, const std::function<void()>& accion);
+    // The slot that runs that command through Comando.
+    template <typename Ventana>
+    auto Orden(const char* evento, void (Ventana::*accion)()) {
+        return [this, evento, accion] { Comando(evento, accion); };
+    }
 
     // Puts the window in the main window's MDI area with its size in twips,
     // centred, and shows it.
