@@ -137,15 +137,9 @@ frmQVCenso::frmQVCenso() : VentanaTarea(kVentana) {
     botones->addWidget(cmdCancelar_);
     columna->addLayout(botones);
 
-    connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cmdAceptar_Click", [this] { cmdAceptar_Click(); });
-    });
-    connect(cmdCancelar_, &QPushButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cmdCancelar_Click", [this] { cmdCancelar_Click(); });
-    });
-    connect(cnuPuestos_, &Digibox::PierdeFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cnuPuestos_LostFocus", [this] { cnuPuestos_LostFocus(); });
-    });
+    connect(cmdAceptar_, &QPushButton::clicked, this, Orden("cmdAceptar_Click", &frmQVCenso::cmdAceptar_Click));
+    connect(cmdCancelar_, &QPushButton::clicked, this, Orden("cmdCancelar_Click", &frmQVCenso::cmdCancelar_Click));
+    connect(cnuPuestos_, &Digibox::PierdeFoco, this, Orden("cnuPuestos_LostFocus", &frmQVCenso::cnuPuestos_LostFocus));
     for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
     GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadCenso, this);
 }

@@ -77,13 +77,11 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
     ide->addWidget(txtFecPer_, 2, 2);
     ide->addWidget(CrearEtiqueta(fraMaqIde, "lblFecha"), 2, 3);
     principal->addWidget(fraMaqIde);
-    connect(cnuPuestos_, &Digibox::ObtieneFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.cnuPuestos_GotFocus", [this] { cnuPuestos_GotFocus(); });
-    });
+    connect(cnuPuestos_, &Digibox::ObtieneFoco, this,
+            Orden("cnuPuestos_GotFocus", &frmQVDeclaraciones::cnuPuestos_GotFocus));
     connect(cnuPuestos_, &Digibox::Pulsado, this, [this] { GeneralQV::SeleccionarTexto(cnuPuestos_); });
-    connect(cnuPuestos_, &Digibox::PierdeFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.cnuPuestos_LostFocus", [this] { ComprobarPuestos(); });
-    });
+    connect(cnuPuestos_, &Digibox::PierdeFoco, this,
+            Orden("cnuPuestos_LostFocus", &frmQVDeclaraciones::ComprobarPuestos));
 
     // The premises.
     auto* fraMaqIns = GeneralQV::CrearControl<QGroupBox>(this, "fraMaqIns");

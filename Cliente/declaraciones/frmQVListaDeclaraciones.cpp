@@ -167,16 +167,13 @@ void frmQVListaDeclaraciones::CrearPanel() {
     txtPeriodo_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtPeriodo");
     txtPeriodo_->setReadOnly(true);
     txtPeriodo_->setMinimumWidth(120);
-    GeneralQV::HacerPulsable(txtPeriodo_, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.txtPeriodo_Click", [this] { AbrirPeriodos(); });
-    });
+    GeneralQV::HacerPulsable(txtPeriodo_, Orden("txtPeriodo_Click", &frmQVListaDeclaraciones::AbrirPeriodos));
     panel->addWidget(txtPeriodo_, 3, 1);
     picPeriodo_ = GeneralQV::CrearControl<QToolButton>(shpNueva1_, "picPeriodo");
     picPeriodo_->setArrowType(Qt::DownArrow);
     picPeriodo_->installEventFilter(this);
-    connect(picPeriodo_, &QToolButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.picPeriodo_Click", [this] { AbrirPeriodos(); });
-    });
+    connect(picPeriodo_, &QToolButton::clicked, this,
+            Orden("picPeriodo_Click", &frmQVListaDeclaraciones::AbrirPeriodos));
     panel->addWidget(picPeriodo_, 3, 2);
 
     panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblNumPer"), 2, 3, 1, 2);
@@ -224,9 +221,8 @@ void frmQVListaDeclaraciones::CrearPanel() {
     lsvPeriodos_->setFixedWidth(150);
     lsvPeriodos_->setVisible(false);
     lsvPeriodos_->installEventFilter(this);
-    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.lsvPeriodos_Click", [this] { ElegirPeriodo(); });
-    });
+    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
+            Orden("lsvPeriodos_Click", &frmQVListaDeclaraciones::ElegirPeriodo));
 }
 
 void frmQVListaDeclaraciones::Mostrar() {

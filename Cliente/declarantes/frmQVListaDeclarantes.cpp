@@ -111,9 +111,8 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarantes_->setGeometry(kMargen, kArribaBanda + kAltoBanda, AnchoLista(), kAltoLista);
     lsvDeclarantes_->installEventFilter(this);
-    connect(lsvDeclarantes_, &QTreeView::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_Click", [this] { PresentaBotones(); });
-    });
+    connect(lsvDeclarantes_, &QTreeView::clicked, this,
+            Orden("lsvDeclarantes_Click", &frmQVListaDeclarantes::PresentaBotones));
     connect(lsvDeclarantes_, &QTreeView::doubleClicked, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_DblClick", [this] {
             if (GeneralQV::FilaSeleccionada(lsvDeclarantes_)) Aceptar();
