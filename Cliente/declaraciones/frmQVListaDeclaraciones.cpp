@@ -100,9 +100,9 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana, Acti
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeView::clicked, this,
-            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones); });
+            Orden("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones));
     connect(lsvDeclaraciones_, &QTreeView::doubleClicked, this,
-            [this] { Comando("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion); });
+            Orden("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion));
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     // The commands, beside the list.

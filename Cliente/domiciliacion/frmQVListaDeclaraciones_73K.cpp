@@ -107,7 +107,7 @@ void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeView::clicked, this,
-            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
+            Orden("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada));
 
     using Accion = void (frmQVListaDeclaraciones_73K::*)();
     const std::pair<const char*, Accion> acciones[] = {{"cmdnuedecla", &frmQVListaDeclaraciones_73K::cmdnuedecla_Click},

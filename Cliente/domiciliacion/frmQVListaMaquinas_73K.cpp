@@ -148,7 +148,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
     lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
     lsvMaquinas_->installEventFilter(this);
     connect(lsvMaquinas_, &QTreeView::clicked, this,
-            [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
+            Orden("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina));
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     using Accion = void (frmQVListaMaquinas_73K::*)();
@@ -205,10 +205,9 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
     QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
     aceptar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
     cancelar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
-    connect(aceptar, &QPushButton::clicked, this,
-            [this] { Comando("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click); });
+    connect(aceptar, &QPushButton::clicked, this, Orden("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click));
     connect(cancelar, &QPushButton::clicked, this,
-            [this] { Comando("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click); });
+            Orden("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click));
     rejilla->addWidget(aceptar, 4, 0);
     rejilla->addWidget(cancelar, 4, 1);
     marco->setMinimumWidth(GeneralQV::TwipsAPixeles(3000));
