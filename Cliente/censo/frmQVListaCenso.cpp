@@ -120,7 +120,9 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
 
 frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
-void frmQVListaCenso::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVListaCenso; }, "frmQVListaCenso.Mostrar\n"); }
+void frmQVListaCenso::Mostrar() {
+    VentanaTarea::Mostrar([] { return new frmQVListaCenso; }, "frmQVListaCenso.Mostrar\n");
+}
 
 void frmQVListaCenso::Form_Load() {
     RellenarCenso();

@@ -151,19 +151,17 @@ QLineEdit* frmQVDeclaraciones::CajaImporte(const char* nombre) {
     return caja;
 }
 
-void frmQVDeclaraciones::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVDeclaraciones; }); }
+void frmQVDeclaraciones::Mostrar() {
+    VentanaTarea::Mostrar([] { return new frmQVDeclaraciones; }, "frmQVDeclaraciones.Form_Load\n");
+}
 
 void frmQVDeclaraciones::Form_Load() {
-    try {
-        AnadirCaptions();
-        MostrarDatos();
-        // Only a change of places recomputes: the stored amounts are what was
-        // saved and printed, whatever the rates say today.
-        dblValorIni_ = gDeclaraciones().PUESTOS;
-        ComprobarPuestos();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVDeclaraciones.Form_Load\n");
-    }
+    AnadirCaptions();
+    MostrarDatos();
+    // Only a change of places recomputes: the stored amounts are what was
+    // saved and printed, whatever the rates say today.
+    dblValorIni_ = gDeclaraciones().PUESTOS;
+    ComprobarPuestos();
 }
 
 void frmQVDeclaraciones::Form_Activate() { findChild<QLineEdit*>(QStringLiteral("txtNumReg"))->setFocus(); }

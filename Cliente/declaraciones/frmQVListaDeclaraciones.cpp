@@ -226,19 +226,15 @@ void frmQVListaDeclaraciones::CrearPanel() {
 }
 
 void frmQVListaDeclaraciones::Mostrar() {
-    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones; });
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones; }, "frmQVListaDeclaraciones.Form_Load\n");
 }
 
 void frmQVListaDeclaraciones::Form_Load() {
-    try {
-        OcultarNuevaDeclaracion();
-        gListaDeclaraciones().RellenarDeclaraciones(0, 0);
-        RellenarListaDeclaraciones();
-        AnadirCaptions();
-        DejarPasarMensajes();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.Form_Load\n");
-    }
+    OcultarNuevaDeclaracion();
+    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
 }
 
 void frmQVListaDeclaraciones::Form_Activate() {

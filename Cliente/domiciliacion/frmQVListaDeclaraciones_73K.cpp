@@ -134,20 +134,16 @@ void frmQVListaDeclaraciones_73K::Mostrar() {
     ImprimirQV::PonerComprobacion73K([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
     // Loaded under a modal window (the theoretical census) that returns to
     // it: it keeps its panel and refreshes its buttons.
-    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones_73K; });
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones_73K; }, "frmQVListaDeclaraciones_73K.Form_Load\n");
 }
 
 void frmQVListaDeclaraciones_73K::Form_Load() {
-    try {
-        bActivo_ = false;
-        gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
-        RellenarListaDeclaraciones();
-        AnadirCaptions();
-        DejarPasarMensajes();
-        bActivo_ = true;
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.Form_Load\n");
-    }
+    bActivo_ = false;
+    gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
+    bActivo_ = true;
 }
 
 void frmQVListaDeclaraciones_73K::Form_Activate() {

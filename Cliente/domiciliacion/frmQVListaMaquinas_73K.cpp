@@ -217,21 +217,17 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
 }
 
 void frmQVListaMaquinas_73K::Mostrar() {
-    VentanaTarea::Mostrar([] { return new frmQVListaMaquinas_73K; });
+    VentanaTarea::Mostrar([] { return new frmQVListaMaquinas_73K; }, "frmQVListaMaquinas_73K.Form_Load\n");
 }
 
 void frmQVListaMaquinas_73K::Form_Load() {
-    try {
-        bActivo_ = false;
-        Maquinas().RellenarMaquinas_73K();
-        Maquinas().selCSMA = 0;
-        RellenarListaDeclaraciones();
-        AnadirCaptions();
-        DejarPasarMensajes();
-        bActivo_ = true;
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
-    }
+    bActivo_ = false;
+    Maquinas().RellenarMaquinas_73K();
+    Maquinas().selCSMA = 0;
+    RellenarListaDeclaraciones();
+    AnadirCaptions();
+    DejarPasarMensajes();
+    bActivo_ = true;
 }
 
 void frmQVListaMaquinas_73K::Form_Activate() {
