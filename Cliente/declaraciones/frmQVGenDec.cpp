@@ -172,13 +172,8 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
 }
 
 bool frmQVGenDec::Abrir(std::function<void()> volver) {
-    bool abierta = false;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
-        // A loaded one keeps the way back it was given.
-        VentanaTarea::Mostrar([&] { return new frmQVGenDec(std::move(volver)); });
-        abierta = true;
-    });
-    return abierta;
+    // A loaded one keeps the way back it was given.
+    return VentanaTarea::Abrir([&] { return new frmQVGenDec(std::move(volver)); });
 }
 
 void frmQVGenDec::Form_Load() {

@@ -104,13 +104,8 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
 }
 
 bool frmQVImpVar::Abrir(std::function<void()> despues) {
-    bool abierta = false;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
-        // A loaded one keeps the step it was given.
-        VentanaTarea::Mostrar([&] { return new frmQVImpVar(std::move(despues)); });
-        abierta = true;
-    });
-    return abierta;
+    // A loaded one keeps the step it was given.
+    return VentanaTarea::Abrir([&] { return new frmQVImpVar(std::move(despues)); });
 }
 
 void frmQVImpVar::Form_Load() {

@@ -73,6 +73,16 @@ void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTare
     }
 }
 
+bool VentanaTarea::Abrir(const char* clase, const std::function<VentanaTarea*()>& crear) {
+    bool abierta = false;
+    const QByteArray evento = QByteArray(clase) + ".Form_Load";
+    EjecutarProtegido(clase, evento.constData(), [&] {
+        Mostrar(QLatin1String(clase), crear, nullptr);
+        abierta = true;
+    });
+    return abierta;
+}
+
 QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
 
 void VentanaTarea::Enmarcar() {

@@ -42,6 +42,13 @@ public:
         Mostrar(QLatin1String(Ventana::staticMetaObject.className()), [&crear]() -> VentanaTarea* { return crear(); },
                 etiqueta);
     }
+    // Shows it as Mostrar does, but a failure is reported to the user as the
+    // window's Form_Load error instead of raised; false when it did not open.
+    template <typename Crear>
+    static bool Abrir(Crear&& crear) {
+        using Ventana = std::remove_pointer_t<std::invoke_result_t<Crear&>>;
+        return Abrir(Ventana::staticMetaObject.className(), [&crear]() -> VentanaTarea* { return crear(); });
+    }
 
 protected:
     // What the MDI frame's borders and title bar add to a window's contents, in twips.
@@ -90,6 +97,7 @@ protected:
 private:
     static VentanaTarea* Reanudar(const QString& nombre);
     static void Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta);
+    static bool Abrir(const char* clase, const std::function<VentanaTarea*()>& crear);
     QMdiSubWindow* Marco() const;
     const Activacion activacion_;
     bool descargando_ = false;
