@@ -87,7 +87,14 @@ QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
 
 void VentanaTarea::Enmarcar() {
     const QSize contenido = Contenido();
-    MostrarEnPrincipal(contenido.width() * 15 + kMarcoTwips, contenido.height() * 15 + kMarcoTwips + kTituloTwips);
+    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setWindowTitle(windowTitle());
+    PosicionaFormulario(this, contenido.width() * 15 + kMarcoTwips,
+                        contenido.height() * 15 + kMarcoTwips + kTituloTwips);
+    marco->show();
+    marco->raise();
+    MDIQV::Principal().Marco()->setActiveSubWindow(marco);
 }
 
 void VentanaTarea::Comando(const char* evento, const std::function<void()>& accion) {
@@ -95,15 +102,6 @@ void VentanaTarea::Comando(const char* evento, const std::function<void()>& acci
     EjecutarProtegido(ventana.constData(), (ventana + '.' + evento).constData(), accion);
 }
 
-void VentanaTarea::MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto) {
-    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
-    marco->setAttribute(Qt::WA_DeleteOnClose);
-    marco->setWindowTitle(windowTitle());
-    PosicionaFormulario(this, ancho, alto);
-    marco->show();
-    marco->raise();
-    MDIQV::Principal().Marco()->setActiveSubWindow(marco);
-}
 
 QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 

@@ -81,9 +81,6 @@ protected:
         return [this, evento, accion] { Comando(evento, accion); };
     }
 
-    // Puts the window in the main window's MDI area with its size in twips,
-    // centred, and shows it.
-    void MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto);
     // The last step of the window's own commands.
     void Descargar();
     // What a close from outside the window's commands runs: its cancel or
