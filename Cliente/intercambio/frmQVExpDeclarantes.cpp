@@ -23,7 +23,6 @@
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -149,7 +148,6 @@ void frmQVExpDeclarantes::Form_Load() {
 void frmQVExpDeclarantes::Form_Activate() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Activate", [this] {
         GeneralQV::SeleccionarPrimerElemento(lsvDeclarantes_);
-        GeneralQV::Deshabilitar_menu();
         lsvDeclarantes_->setFocus();
         Lista_Click(lsvDeclarantes_);
     });
