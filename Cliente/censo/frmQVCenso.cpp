@@ -24,7 +24,6 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/importes.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 #include "Externos/digibox/digibox.h"
 
@@ -139,37 +138,28 @@ frmQVCenso::frmQVCenso() : VentanaTarea(kVentana) {
     botones->addWidget(cmdCancelar_);
     columna->addLayout(botones);
 
-    connect(cmdAceptar_, &QPushButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cmdAceptar_Click", [this] { cmdAceptar_Click(); });
-    });
-    connect(cmdCancelar_, &QPushButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cmdCancelar_Click", [this] { cmdCancelar_Click(); });
-    });
-    connect(cnuPuestos_, &Digibox::PierdeFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVCenso.cnuPuestos_LostFocus", [this] { cnuPuestos_LostFocus(); });
-    });
+    connect(cmdAceptar_, &QPushButton::clicked, this, Orden("cmdAceptar_Click", &frmQVCenso::cmdAceptar_Click));
+    connect(cmdCancelar_, &QPushButton::clicked, this, Orden("cmdCancelar_Click", &frmQVCenso::cmdCancelar_Click));
+    connect(cnuPuestos_, &Digibox::PierdeFoco, this, Orden("cnuPuestos_LostFocus", &frmQVCenso::cnuPuestos_LostFocus));
     for (QLineEdit* caja : findChildren<QLineEdit*>()) caja->installEventFilter(this);
     GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadCenso, this);
 }
 
 frmQVCenso::~frmQVCenso() { delete cabecera_; }
 
-void frmQVCenso::Mostrar() {
-    try {
-        if (Reanudar<frmQVCenso>()) return;
-        std::unique_ptr<frmQVCenso> ventana(new frmQVCenso);
-        ventana->AnadirCaptions();
-        ventana->MostrarRegistro();
-        GeneralQV::Deshabilitar_menu();
-        frmQVCenso* mostrada = ventana.release();
-        mostrada->adjustSize();
-        mostrada->MostrarEnPrincipal(mostrada->width() * 15 + kMarcoTwips,
-                                     mostrada->height() * 15 + kMarcoTwips + kTituloTwips);
-        mostrada->findChild<QLineEdit*>(QStringLiteral("txtNumPer"))->setFocus();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVCenso.Mostrar\n");
-    }
+void frmQVCenso::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVCenso; }, "frmQVCenso.Mostrar\n"); }
+
+void frmQVCenso::Form_Load() {
+    AnadirCaptions();
+    MostrarRegistro();
 }
+
+QSize frmQVCenso::Contenido() {
+    adjustSize();
+    return size();
+}
+
+void frmQVCenso::Form_Activate() { findChild<QLineEdit*>(QStringLiteral("txtNumPer"))->setFocus(); }
 
 void frmQVCenso::AnadirCaptions() {
     using GeneralQV::CargarTexto;

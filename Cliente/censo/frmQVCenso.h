@@ -25,6 +25,10 @@ protected:
 private:
     frmQVCenso();
 
+    void Form_Load() override;
+    // Its measure is what its contents take once laid out.
+    QSize Contenido() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void MostrarRegistro();
     void cnuPuestos_LostFocus();

@@ -20,7 +20,6 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -111,10 +110,9 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
         imagenBoton->setGeometry(izquierda, arribaBotones + 3, kAnchoImagen - 2, 22);
         b.boton->setGeometry(izquierda + kAnchoImagen, arribaBotones, kAnchoBoton, 28);
         izquierda += kAnchoImagen + kAnchoBoton + 8;
-        const QByteArray evento = QByteArray("frmQVListaCenso.") + b.nombre + "_Click";
-        connect(b.boton, &QPushButton::clicked, this, [this, evento, accion = b.accion] {
-            GeneralQV::EjecutarProtegido(kVentana, evento.constData(), [&] { (this->*accion)(); });
-        });
+        const QByteArray evento = QByteArray(b.nombre) + "_Click";
+        connect(b.boton, &QPushButton::clicked, this,
+                [this, evento, accion = b.accion] { Comando(evento.constData(), accion); });
     }
     setMinimumSize(std::max(izquierda, kMargen + anchoLista + GeneralQV::TwipsAPixeles(kBarra)) + kMargen,
                    arribaBotones + 28 + kMargen);
@@ -123,23 +121,19 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
 frmQVListaCenso::~frmQVListaCenso() { delete cabecera_; }
 
 void frmQVListaCenso::Mostrar() {
-    try {
-        if (auto* cargada = Reanudar<frmQVListaCenso>()) {
-            cargada->RellenarCenso();
-            cargada->PresentaBotones();
-            return;
-        }
-        std::unique_ptr<frmQVListaCenso> ventana(new frmQVListaCenso);
-        ventana->RellenarCenso();
-        ventana->AnadirCaptions();
-        GeneralQV::Deshabilitar_menu();
-        frmQVListaCenso* mostrada = ventana.release();
-        mostrada->MostrarEnPrincipal(mostrada->minimumWidth() * 15 + kMarcoTwips,
-                                     mostrada->minimumHeight() * 15 + kMarcoTwips + kTituloTwips);
-        mostrada->PresentaBotones();
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("frmQVListaCenso.Mostrar\n");
-    }
+    VentanaTarea::Mostrar([] { return new frmQVListaCenso; }, "frmQVListaCenso.Mostrar\n");
+}
+
+void frmQVListaCenso::Form_Load() {
+    RellenarCenso();
+    AnadirCaptions();
+}
+
+void frmQVListaCenso::Form_Activate() { PresentaBotones(); }
+
+void frmQVListaCenso::AlReanudar() {
+    RellenarCenso();
+    PresentaBotones();
 }
 
 void frmQVListaCenso::AnadirCaptions() {

@@ -29,6 +29,9 @@ protected:
 private:
     frmQVListaCenso();
 
+    void Form_Load() override;
+    void Form_Activate() override;
+    void AlReanudar() override;
     void AnadirCaptions();
     void InicializarLista(int filas);
     QString PermisoElegido() const;

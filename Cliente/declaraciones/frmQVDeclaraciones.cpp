@@ -26,7 +26,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 #include "Externos/digibox/digibox.h"
 
@@ -79,13 +78,11 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
     ide->addWidget(txtFecPer_, 2, 2);
     ide->addWidget(CrearEtiqueta(fraMaqIde, "lblFecha"), 2, 3);
     principal->addWidget(fraMaqIde);
-    connect(cnuPuestos_, &Digibox::ObtieneFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.cnuPuestos_GotFocus", [this] { cnuPuestos_GotFocus(); });
-    });
+    connect(cnuPuestos_, &Digibox::ObtieneFoco, this,
+            Orden("cnuPuestos_GotFocus", &frmQVDeclaraciones::cnuPuestos_GotFocus));
     connect(cnuPuestos_, &Digibox::Pulsado, this, [this] { GeneralQV::SeleccionarTexto(cnuPuestos_); });
-    connect(cnuPuestos_, &Digibox::PierdeFoco, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.cnuPuestos_LostFocus", [this] { ComprobarPuestos(); });
-    });
+    connect(cnuPuestos_, &Digibox::PierdeFoco, this,
+            Orden("cnuPuestos_LostFocus", &frmQVDeclaraciones::ComprobarPuestos));
 
     // The premises.
     auto* fraMaqIns = GeneralQV::CrearControl<QGroupBox>(this, "fraMaqIns");
@@ -156,18 +153,7 @@ QLineEdit* frmQVDeclaraciones::CajaImporte(const char* nombre) {
 }
 
 void frmQVDeclaraciones::Mostrar() {
-    if (Reanudar<frmQVDeclaraciones>()) return;
-    auto* ventana = new frmQVDeclaraciones;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVDeclaraciones.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    ventana->findChild<QLineEdit*>(QStringLiteral("txtNumReg"))->setFocus();
+    VentanaTarea::Mostrar([] { return new frmQVDeclaraciones; }, "frmQVDeclaraciones.Form_Load\n");
 }
 
 void frmQVDeclaraciones::Form_Load() {
@@ -178,6 +164,8 @@ void frmQVDeclaraciones::Form_Load() {
     dblValorIni_ = gDeclaraciones().PUESTOS;
     ComprobarPuestos();
 }
+
+void frmQVDeclaraciones::Form_Activate() { findChild<QLineEdit*>(QStringLiteral("txtNumReg"))->setFocus(); }
 
 void frmQVDeclaraciones::AnadirCaptions() {
     const cQVDeclaraciones& d = gDeclaraciones();

@@ -26,7 +26,8 @@ private:
 
     QLineEdit* CajaTexto(const char* nombre, const char* campo, int longitud, bool soloCifras);
     QLineEdit* CajaImporte(const char* nombre);
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void MostrarDatos();
     void MostrarImportes();

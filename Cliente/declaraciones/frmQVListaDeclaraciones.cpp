@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -39,8 +37,6 @@
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/importes.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -89,7 +85,7 @@ std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclaraciones073() {
 
 }  // namespace
 
-frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
+frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana, Activacion::AlVolver) {
     auto* principal = new QGridLayout(this);
 
     // The declarant.
@@ -103,9 +99,9 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana) {
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeView::clicked, this,
-            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones); });
+            Orden("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones::PresentaBotones));
     connect(lsvDeclaraciones_, &QTreeView::doubleClicked, this,
-            [this] { Comando("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion); });
+            Orden("lsvDeclaraciones_DblClick", &frmQVListaDeclaraciones::AbrirDeclaracion));
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     // The commands, beside the list.
@@ -170,16 +166,13 @@ void frmQVListaDeclaraciones::CrearPanel() {
     txtPeriodo_ = GeneralQV::CrearControl<QLineEdit>(shpNueva1_, "txtPeriodo");
     txtPeriodo_->setReadOnly(true);
     txtPeriodo_->setMinimumWidth(120);
-    GeneralQV::HacerPulsable(txtPeriodo_, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.txtPeriodo_Click", [this] { AbrirPeriodos(); });
-    });
+    GeneralQV::HacerPulsable(txtPeriodo_, Orden("txtPeriodo_Click", &frmQVListaDeclaraciones::AbrirPeriodos));
     panel->addWidget(txtPeriodo_, 3, 1);
     picPeriodo_ = GeneralQV::CrearControl<QToolButton>(shpNueva1_, "picPeriodo");
     picPeriodo_->setArrowType(Qt::DownArrow);
     picPeriodo_->installEventFilter(this);
-    connect(picPeriodo_, &QToolButton::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.picPeriodo_Click", [this] { AbrirPeriodos(); });
-    });
+    connect(picPeriodo_, &QToolButton::clicked, this,
+            Orden("picPeriodo_Click", &frmQVListaDeclaraciones::AbrirPeriodos));
     panel->addWidget(picPeriodo_, 3, 2);
 
     panel->addWidget(GeneralQV::CrearEtiqueta(shpNueva1_, "lblNumPer"), 2, 3, 1, 2);
@@ -228,35 +221,12 @@ void frmQVListaDeclaraciones::CrearPanel() {
     lsvPeriodos_->setFixedWidth(150);
     lsvPeriodos_->setVisible(false);
     lsvPeriodos_->installEventFilter(this);
-    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclaraciones.lsvPeriodos_Click", [this] { ElegirPeriodo(); });
-    });
-}
-
-void frmQVListaDeclaraciones::Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)()) {
-    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
-    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
+    connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
+            Orden("lsvPeriodos_Click", &frmQVListaDeclaraciones::ElegirPeriodo));
 }
 
 void frmQVListaDeclaraciones::Mostrar() {
-    if (auto* cargada = Reanudar<frmQVListaDeclaraciones>()) {
-        cargada->Form_Activate();
-        return;
-    }
-    auto* ventana = new frmQVListaDeclaraciones;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-        if (marco && marco->widget() == ventana) ventana->Form_Activate();
-    });
-    ventana->Form_Activate();
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones; }, "frmQVListaDeclaraciones.Form_Load\n");
 }
 
 void frmQVListaDeclaraciones::Form_Load() {

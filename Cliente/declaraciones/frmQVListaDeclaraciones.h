@@ -41,8 +41,8 @@ private:
     frmQVListaDeclaraciones();
 
     void CrearPanel();
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarColumnas(int filas);
     void AnadirCaptions();
     bool FilaElegida() const;
@@ -52,7 +52,6 @@ private:
     QString TextoFila(int columna) const;
 
     // The commands, each reporting its own errors.
-    void Comando(const char* evento, void (frmQVListaDeclaraciones::*accion)());
     void AbrirDeclaracion();
     void cmdDte_Click();
     void cmdeli_Click();

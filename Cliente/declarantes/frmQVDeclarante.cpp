@@ -183,13 +183,9 @@ void frmQVDeclarante::CrearControles() {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVDeclarante::Mostrar() {
-    if (Reanudar<frmQVDeclarante>()) return;
-    auto* ventana = new frmQVDeclarante;
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
-    ventana->txtNIF_->setFocus();
-}
+void frmQVDeclarante::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVDeclarante; }); }
+
+void frmQVDeclarante::Form_Activate() { txtNIF_->setFocus(); }
 
 void frmQVDeclarante::Form_Load() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclarante.Form_Load", [this] {

@@ -31,7 +31,8 @@ private:
 
     QLineEdit* Caja(const char* nombre, const char* tag, int longitud, int x, int y, int ancho);
     void CrearControles();
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void MostrarDatos();
 
     void cmdAceptar_Click();

@@ -110,9 +110,8 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     lsvDeclarantes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lsvDeclarantes_->setGeometry(kMargen, kArribaBanda + kAltoBanda, AnchoLista(), kAltoLista);
     lsvDeclarantes_->installEventFilter(this);
-    connect(lsvDeclarantes_, &QTreeView::clicked, this, [this] {
-        GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_Click", [this] { PresentaBotones(); });
-    });
+    connect(lsvDeclarantes_, &QTreeView::clicked, this,
+            Orden("lsvDeclarantes_Click", &frmQVListaDeclarantes::PresentaBotones));
     connect(lsvDeclarantes_, &QTreeView::doubleClicked, this, [this] {
         GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.lsvDeclarantes_DblClick", [this] {
             if (GeneralQV::FilaSeleccionada(lsvDeclarantes_)) Aceptar();
@@ -135,23 +134,20 @@ frmQVListaDeclarantes::frmQVListaDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(derecha + kMargen, arribaBotones + 28 + kMargen);
 }
 
-void frmQVListaDeclarantes::Mostrar() {
-    if (Reanudar<frmQVListaDeclarantes>()) return;
-    auto* ventana = new frmQVListaDeclarantes;
-    GeneralQV::Deshabilitar_menu();
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(ventana->minimumWidth() * 15 + kMarcoTwips,
-                                ventana->minimumHeight() * 15 + kMarcoTwips + kTituloTwips);
-    ventana->lsvDeclarantes_->setFocus();
-}
+void frmQVListaDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVListaDeclarantes; }); }
 
 void frmQVListaDeclarantes::Form_Load() {
+    // The menus are off before the list is read: a failure to read it is
+    // shown over a main window that is already given to the chooser.
+    GeneralQV::Deshabilitar_menu();
     GeneralQV::EjecutarProtegido(kVentana, "frmQVListaDeclarantes.Form_Load", [this] {
         InicializarDatos();
         AnadirCaptions();
         PresentaBotones();
     });
 }
+
+void frmQVListaDeclarantes::Form_Activate() { lsvDeclarantes_->setFocus(); }
 
 void frmQVListaDeclarantes::InicializarDatos() {
     try {

@@ -28,7 +28,8 @@ protected:
 private:
     frmQVListaDeclarantes();
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarDatos();
     void InicializarLista();
     void RellenarLista();

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,8 +33,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -81,7 +78,7 @@ std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclaraciones73K() {
 
 }  // namespace
 
-frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVentana) {
+frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVentana, Activacion::AlVolver) {
     auto* principal = new QGridLayout(this);
     CrearCabecera(principal);
     CrearLista(principal);
@@ -109,7 +106,7 @@ void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     lsvDeclaraciones_ = columnas_.lista;
     lsvDeclaraciones_->installEventFilter(this);
     connect(lsvDeclaraciones_, &QTreeView::clicked, this,
-            [this] { Comando("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada); });
+            Orden("lsvDeclaraciones_ItemClick", &frmQVListaDeclaraciones_73K::CargarDeclaracionSeleccionada));
 
     using Accion = void (frmQVListaDeclaraciones_73K::*)();
     const std::pair<const char*, Accion> acciones[] = {{"cmdnuedecla", &frmQVListaDeclaraciones_73K::cmdnuedecla_Click},
@@ -131,35 +128,12 @@ void frmQVListaDeclaraciones_73K::CrearLista(QGridLayout* principal) {
     principal->addLayout(comandos, 2, 0);
 }
 
-void frmQVListaDeclaraciones_73K::Comando(const char* evento, void (frmQVListaDeclaraciones_73K::*accion)()) {
-    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
-    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
-}
-
 void frmQVListaDeclaraciones_73K::Mostrar() {
     // Printing checks the declaration this list shows before it draws it.
     Salidas73K::PonerComprobacionImpresion([] { return gDeclaraciones_73K().ValidarParaConsultar(); });
     // Loaded under a modal window (the theoretical census) that returns to
     // it: it keeps its panel and refreshes its buttons.
-    if (auto* cargada = Reanudar<frmQVListaDeclaraciones_73K>()) {
-        cargada->Form_Activate();
-        return;
-    }
-    auto* ventana = new frmQVListaDeclaraciones_73K;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.Form_Load\n");
-    }
-    // Only once loaded: a list that cannot load leaves the menus as they were.
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-        if (marco && marco->widget() == ventana) ventana->Form_Activate();
-    });
-    ventana->Form_Activate();
+    VentanaTarea::Mostrar([] { return new frmQVListaDeclaraciones_73K; }, "frmQVListaDeclaraciones_73K.Form_Load\n");
 }
 
 void frmQVListaDeclaraciones_73K::Form_Load() {

@@ -45,8 +45,8 @@ private:
     void CrearLista(QGridLayout* principal);
     void CrearPanel();
     void CrearCuentas();
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarLista();
     void AnadirCaptions();
     // The current row, or -1.
@@ -55,7 +55,6 @@ private:
     QString TextoFila(int columna) const;
 
     // The commands, each reporting its own errors.
-    void Comando(const char* evento, void (frmQVListaDeclaraciones_73K::*accion)());
     void cmdnuedecla_Click();
     void cmdeli_Click();
     void cmdImpOfi_Click();

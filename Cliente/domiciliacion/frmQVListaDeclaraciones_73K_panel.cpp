@@ -69,11 +69,11 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     txtPeriodo_->setReadOnly(true);
     txtPeriodo_->setFocusPolicy(Qt::ClickFocus);
     txtPeriodo_->setFixedWidth(txtPeriodo_->fontMetrics().horizontalAdvance(QStringLiteral("4. hiruhilekoa")) + 12);
-    GeneralQV::HacerPulsable(txtPeriodo_, [this] { Comando("txtPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos); });
+    GeneralQV::HacerPulsable(txtPeriodo_, Orden("txtPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos));
     picPeriodo_ = GeneralQV::CrearControl<QToolButton>(fraNueDec_, "picPeriodo");
     picPeriodo_->setArrowType(Qt::DownArrow);
     connect(picPeriodo_, &QToolButton::clicked, this,
-            [this] { Comando("picPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos); });
+            Orden("picPeriodo_Click", &frmQVListaDeclaraciones_73K::AbrirPeriodos));
     periodo->addWidget(txtPeriodo_);
     periodo->addWidget(picPeriodo_);
     periodo->addStretch();
@@ -130,7 +130,7 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     lsvPeriodos_->setVisible(false);
     lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
-            [this] { Comando("lsvPeriodos_Click", &frmQVListaDeclaraciones_73K::ElegirPeriodo); });
+            Orden("lsvPeriodos_Click", &frmQVListaDeclaraciones_73K::ElegirPeriodo));
 
     txtEjercicio_->installEventFilter(this);
     picPeriodo_->installEventFilter(this);

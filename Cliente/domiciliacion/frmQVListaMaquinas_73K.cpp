@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,8 +36,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -89,7 +86,7 @@ cQVMaquinas_73K& Maquinas() { return gMaquinas_73K(); }
 
 }  // namespace
 
-frmQVListaMaquinas_73K::frmQVListaMaquinas_73K() : VentanaTarea(kVentana) {
+frmQVListaMaquinas_73K::frmQVListaMaquinas_73K() : VentanaTarea(kVentana, Activacion::AlVolver) {
     auto* principal = new QGridLayout(this);
     CrearCabecera(principal);
     CrearLista(principal);
@@ -152,7 +149,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
     lsvMaquinas_->setFont(QFont(QStringLiteral("Verdana"), lsvMaquinas_->font().pointSize()));
     lsvMaquinas_->installEventFilter(this);
     connect(lsvMaquinas_, &QTreeView::clicked, this,
-            [this] { Comando("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina); });
+            Orden("lsvMaquinas_ItemClick", &frmQVListaMaquinas_73K::MostrarMaquina));
     principal->addWidget(columnas_.bloque, 1, 0, Qt::AlignTop);
 
     using Accion = void (frmQVListaMaquinas_73K::*)();
@@ -209,10 +206,9 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
     QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
     aceptar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
     cancelar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
-    connect(aceptar, &QPushButton::clicked, this,
-            [this] { Comando("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click); });
+    connect(aceptar, &QPushButton::clicked, this, Orden("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click));
     connect(cancelar, &QPushButton::clicked, this,
-            [this] { Comando("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click); });
+            Orden("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click));
     rejilla->addWidget(aceptar, 4, 0);
     rejilla->addWidget(cancelar, 4, 1);
     marco->setMinimumWidth(GeneralQV::TwipsAPixeles(3000));
@@ -221,30 +217,8 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
     GeneralQV::EnlazarAlCambiar(GeneralQV::EntidadMaquina73K, this);
 }
 
-void frmQVListaMaquinas_73K::Comando(const char* evento, void (frmQVListaMaquinas_73K::*accion)()) {
-    const QByteArray nombre = QByteArray(kVentana) + '.' + evento;
-    GeneralQV::EjecutarProtegido(kVentana, nombre.constData(), [this, accion] { (this->*accion)(); });
-}
-
 void frmQVListaMaquinas_73K::Mostrar() {
-    if (auto* cargada = Reanudar<frmQVListaMaquinas_73K>()) {
-        cargada->Form_Activate();
-        return;
-    }
-    auto* ventana = new frmQVListaMaquinas_73K;
-    try {
-        ventana->Form_Load();
-    } catch (...) {
-        delete ventana;
-        Comun::RelanzarConEtiqueta("frmQVListaMaquinas_73K.Form_Load\n");
-    }
-    GeneralQV::Deshabilitar_menu();
-    const QSize medida = ventana->sizeHint();
-    ventana->MostrarEnPrincipal(medida.width() * 15 + kMarcoTwips, medida.height() * 15 + kMarcoTwips + kTituloTwips);
-    connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana, [ventana](QMdiSubWindow* marco) {
-        if (marco && marco->widget() == ventana) ventana->Form_Activate();
-    });
-    ventana->Form_Activate();
+    VentanaTarea::Mostrar([] { return new frmQVListaMaquinas_73K; }, "frmQVListaMaquinas_73K.Form_Load\n");
 }
 
 void frmQVListaMaquinas_73K::Form_Load() {

@@ -40,8 +40,8 @@ private:
     void CrearCabecera(QGridLayout* principal);
     void CrearLista(QGridLayout* principal);
     void CrearMarco(QGridLayout* principal);
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void InicializarLista();
     void AnadirCaptions();
     void MostrarMaquina();
@@ -50,7 +50,6 @@ private:
     bool Modificacion() const;
 
     // The commands, each reporting its own errors.
-    void Comando(const char* evento, void (frmQVListaMaquinas_73K::*accion)());
     void Enlazar();
     void cmdnuedecla_Click();
     void cmdAceptar_Click();

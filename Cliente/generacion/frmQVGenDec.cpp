@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <memory>
 #include <utility>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -30,8 +29,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
@@ -149,25 +146,22 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
     setFixedSize(TwipsAPixeles(kAncho), TwipsAPixeles(kAlto));
 
-    auto protegido = [this](const char* evento, void (frmQVGenDec::*manejador)()) {
-        return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
-    };
-    connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVGenDec.cboEjerDec_Click", &frmQVGenDec::cboEjerDec_Click));
-    connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVGenDec.cboPerDec_Click", &frmQVGenDec::cboPerDec_Click));
+    connect(cboEjerDec_, &QComboBox::activated, this, Orden("cboEjerDec_Click", &frmQVGenDec::cboEjerDec_Click));
+    connect(cboPerDec_, &QComboBox::activated, this, Orden("cboPerDec_Click", &frmQVGenDec::cboPerDec_Click));
     connect(cboEjerDecACrear_, &QComboBox::activated, this,
-            protegido("frmQVGenDec.cboEjerDecACrear_Click", &frmQVGenDec::cboEjerDecACrear_Click));
+            Orden("cboEjerDecACrear_Click", &frmQVGenDec::cboEjerDecACrear_Click));
     connect(cboPerDecACrear_, &QComboBox::activated, this,
-            protegido("frmQVGenDec.cboPerDecACrear_Click", &frmQVGenDec::cboPerDecACrear_Click));
-    connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdUnoF_Click", &frmQVGenDec::cmdUnoF_Click));
-    connect(cmdTodosF_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdTodosF_Click", &frmQVGenDec::cmdTodosF_Click));
-    connect(cmdUnoB_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdUnoB_Click", &frmQVGenDec::cmdUnoB_Click));
-    connect(cmdTodosB_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdTodosB_Click", &frmQVGenDec::cmdTodosB_Click));
+            Orden("cboPerDecACrear_Click", &frmQVGenDec::cboPerDecACrear_Click));
+    connect(cmdUnoF_, &QPushButton::clicked, this, Orden("cmdUnoF_Click", &frmQVGenDec::cmdUnoF_Click));
+    connect(cmdTodosF_, &QPushButton::clicked, this, Orden("cmdTodosF_Click", &frmQVGenDec::cmdTodosF_Click));
+    connect(cmdUnoB_, &QPushButton::clicked, this, Orden("cmdUnoB_Click", &frmQVGenDec::cmdUnoB_Click));
+    connect(cmdTodosB_, &QPushButton::clicked, this, Orden("cmdTodosB_Click", &frmQVGenDec::cmdTodosB_Click));
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVGenDec::cmdAceptar_Click);
-    connect(cmdCancelar_, &QPushButton::clicked, this, protegido("frmQVGenDec.cmdCancelar_Click", &frmQVGenDec::cmdCancelar_Click));
+    connect(cmdCancelar_, &QPushButton::clicked, this, Orden("cmdCancelar_Click", &frmQVGenDec::cmdCancelar_Click));
     connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVGenDec.lsvDeclaraciones_DblClick", &frmQVGenDec::cmdUnoF_Click));
+            Orden("lsvDeclaraciones_DblClick", &frmQVGenDec::cmdUnoF_Click));
     connect(lsvDeclaracionesACrear_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVGenDec.lsvDeclaracionesACrear_DblClick", &frmQVGenDec::cmdUnoB_Click));
+            Orden("lsvDeclaracionesACrear_DblClick", &frmQVGenDec::cmdUnoB_Click));
     for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
@@ -178,26 +172,13 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
 }
 
 bool frmQVGenDec::Abrir(std::function<void()> volver) {
-    bool abierta = false;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVGenDec.Form_Load", [&] {
-        // A loaded one keeps the way back it was given.
-        if (Reanudar<frmQVGenDec>()) {
-            abierta = true;
-            return;
-        }
-        Comun::Ganchos::PunteroOcupado ocupado;
-        auto ventana = std::unique_ptr<frmQVGenDec>(new frmQVGenDec(std::move(volver)));
-        ventana->Form_Load();
-        GeneralQV::Deshabilitar_menu();
-        frmQVGenDec* cargada = ventana.release();
-        cargada->MostrarEnPrincipal(kAncho + kMarcoTwips, kAlto + kMarcoTwips + kTituloTwips);
-        cargada->lsvDeclaraciones_->setFocus();
-        abierta = true;
-    });
-    return abierta;
+    // A loaded one keeps the way back it was given.
+    return VentanaTarea::Abrir([&] { return new frmQVGenDec(std::move(volver)); });
 }
 
 void frmQVGenDec::Form_Load() {
+    // Reading what the source offers takes a while: the busy pointer meanwhile.
+    Comun::Ganchos::PunteroOcupado ocupado;
     AnadirCaptions();
     cQVGenDec& contexto = gGenDec();
     cQVListaDeclaraciones& lista = gListaDeclaraciones();
@@ -213,6 +194,8 @@ void frmQVGenDec::Form_Load() {
     SeleccionInicial();
     listas_.PresentaBotones();
 }
+
+void frmQVGenDec::Form_Activate() { lsvDeclaraciones_->setFocus(); }
 
 void frmQVGenDec::AnadirCaptions() {
     using GeneralQV::CargarTexto;

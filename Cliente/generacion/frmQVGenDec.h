@@ -34,7 +34,8 @@ protected:
 private:
     explicit frmQVGenDec(std::function<void()> volver);
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarLista(int filasFuente);
     void RellenarLista(QTreeWidget* lista);

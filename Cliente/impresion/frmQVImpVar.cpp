@@ -24,7 +24,6 @@
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/periodos.h"
 #include "Cliente/shell/principal/MDIQV.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
@@ -84,28 +83,34 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
     setFixedSize(TwipsAPixeles(10200), TwipsAPixeles(5500));
 
-    auto protegido = [this](const char* evento, void (frmQVImpVar::*manejador)()) {
-        return [this, evento, manejador] { GeneralQV::EjecutarProtegido(kVentana, evento, [&] { (this->*manejador)(); }); };
-    };
     // The wheel passing over a box would reload the left list and empty the right one.
     for (QComboBox* combo : {cboEjerDec_, cboPerDec_}) GeneralQV::CajaDeEleccion(combo, true);
-    connect(cboEjerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
-    connect(cboPerDec_, &QComboBox::activated, this, protegido("frmQVImpVar.cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
-    connect(cmdUnoF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
-    connect(cmdTodosF_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosF_Click", &frmQVImpVar::cmdTodosF_Click));
-    connect(cmdUnoB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdUnoB_Click", &frmQVImpVar::cmdUnoB_Click));
-    connect(cmdTodosB_, &QPushButton::clicked, this, protegido("frmQVImpVar.cmdTodosB_Click", &frmQVImpVar::cmdTodosB_Click));
+    connect(cboEjerDec_, &QComboBox::activated, this, Orden("cboEjerDec_Click", &frmQVImpVar::cboEjerDec_Click));
+    connect(cboPerDec_, &QComboBox::activated, this, Orden("cboPerDec_Click", &frmQVImpVar::cboPerDec_Click));
+    connect(cmdUnoF_, &QPushButton::clicked, this, Orden("cmdUnoF_Click", &frmQVImpVar::cmdUnoF_Click));
+    connect(cmdTodosF_, &QPushButton::clicked, this, Orden("cmdTodosF_Click", &frmQVImpVar::cmdTodosF_Click));
+    connect(cmdUnoB_, &QPushButton::clicked, this, Orden("cmdUnoB_Click", &frmQVImpVar::cmdUnoB_Click));
+    connect(cmdTodosB_, &QPushButton::clicked, this, Orden("cmdTodosB_Click", &frmQVImpVar::cmdTodosB_Click));
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpVar::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmQVImpVar::cmdCancelar_Click);
     connect(lsvDeclaraciones_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVImpVar.lsvDeclaraciones_DblClick", &frmQVImpVar::cmdUnoF_Click));
+            Orden("lsvDeclaraciones_DblClick", &frmQVImpVar::cmdUnoF_Click));
     connect(lsvDeclaracionesACrear_, &QTreeWidget::itemDoubleClicked, this,
-            protegido("frmQVImpVar.lsvDeclaracionesACrear_DblClick", &frmQVImpVar::cmdUnoB_Click));
+            Orden("lsvDeclaracionesACrear_DblClick", &frmQVImpVar::cmdUnoB_Click));
     for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) {
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
     }
+}
 
+bool frmQVImpVar::Abrir(std::function<void()> despues) {
+    // A loaded one keeps the step it was given.
+    return VentanaTarea::Abrir([&] { return new frmQVImpVar(std::move(despues)); });
+}
+
+void frmQVImpVar::Form_Load() {
+    // Reading the declarations takes a while: the busy pointer meanwhile.
+    Comun::Ganchos::PunteroOcupado ocupado;
     AnadirCaptions();
     gGenDec().InicializarDatos();
     InicializarLista();
@@ -114,29 +119,17 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     listas_.PresentaBotones();
 }
 
-bool frmQVImpVar::Abrir(std::function<void()> despues) {
-    bool abierta = false;
-    GeneralQV::EjecutarProtegido(kVentana, "frmQVImpVar.Form_Load", [&] {
-        // A loaded one keeps the step it was given.
-        if (Reanudar<frmQVImpVar>()) {
-            abierta = true;
-            return;
-        }
-        Comun::Ganchos::PunteroOcupado ocupado;
-        auto* ventana = new frmQVImpVar(std::move(despues));
-        QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(ventana, Qt::SubWindow | Qt::WindowTitleHint |
-                                                                                     Qt::WindowSystemMenuHint |
-                                                                                     Qt::WindowCloseButtonHint);
-        marco->setAttribute(Qt::WA_DeleteOnClose);
-        marco->setObjectName(QStringLiteral("mdiImpVar"));
-        GeneralQV::Deshabilitar_menu();
-        marco->show();
-        marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
-        ventana->lsvDeclaraciones_->setFocus();
-        abierta = true;
-    });
-    return abierta;
+void frmQVImpVar::Enmarcar() {
+    // A frame of its own: at its fixed size, centred, with no minimise or maximise.
+    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(
+        this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setObjectName(QStringLiteral("mdiImpVar"));
+    marco->show();
+    marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
 }
+
+void frmQVImpVar::Form_Activate() { lsvDeclaraciones_->setFocus(); }
 
 void frmQVImpVar::AnadirCaptions() {
     using GeneralQV::CargarTexto;

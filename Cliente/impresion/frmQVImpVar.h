@@ -33,6 +33,10 @@ protected:
 private:
     explicit frmQVImpVar(std::function<void()> despues);
 
+    void Form_Load() override;
+    void Enmarcar() override;
+    void Form_Activate() override;
+
     void AnadirCaptions();
     void InicializarLista();
     void RellenarLista(QTreeWidget* lista);

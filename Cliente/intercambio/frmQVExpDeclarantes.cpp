@@ -23,7 +23,6 @@
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
 
 namespace {
@@ -135,13 +134,7 @@ frmQVExpDeclarantes::frmQVExpDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVExpDeclarantes::Mostrar() {
-    if (Reanudar<frmQVExpDeclarantes>()) return;
-    auto* ventana = new frmQVExpDeclarantes;
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
-    ventana->Form_Activate();
-}
+void frmQVExpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVExpDeclarantes; }); }
 
 void frmQVExpDeclarantes::Form_Load() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Load", [this] {
@@ -155,7 +148,6 @@ void frmQVExpDeclarantes::Form_Load() {
 void frmQVExpDeclarantes::Form_Activate() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVExpDeclarantes.Form_Activate", [this] {
         GeneralQV::SeleccionarPrimerElemento(lsvDeclarantes_);
-        GeneralQV::Deshabilitar_menu();
         lsvDeclarantes_->setFocus();
         Lista_Click(lsvDeclarantes_);
     });

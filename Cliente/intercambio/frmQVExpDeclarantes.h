@@ -27,8 +27,8 @@ protected:
 private:
     frmQVExpDeclarantes();
 
-    void Form_Load();
-    void Form_Activate();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarLista();
     // Every declarant in `lista`, none in the other.

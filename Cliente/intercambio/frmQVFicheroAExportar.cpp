@@ -68,21 +68,19 @@ frmQVFicheroAExportar::frmQVFicheroAExportar() : VentanaTarea(kVentana) {
     setMinimumSize(kAncho, kAlto);
 }
 
-void frmQVFicheroAExportar::Mostrar() {
-    if (Reanudar<frmQVFicheroAExportar>()) return;
-    auto* ventana = new frmQVFicheroAExportar;
-    GeneralQV::Deshabilitar_menu();
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(kAncho * 15 + kMarcoTwips, kAlto * 15 + kMarcoTwips + kTituloTwips);
-    ventana->cmdAceptar_->setFocus();
-}
+void frmQVFicheroAExportar::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVFicheroAExportar; }); }
 
 void frmQVFicheroAExportar::Form_Load() {
+    // The menus are off before the load: its errors show over a main window
+    // that is already given to the export.
+    GeneralQV::Deshabilitar_menu();
     GeneralQV::EjecutarProtegido(kVentana, "frmQVFicheroAExportar.Form_Load", [this] {
         AnadirCaptions();
         InicializarDatos();
     });
 }
+
+void frmQVFicheroAExportar::Form_Activate() { cmdAceptar_->setFocus(); }
 
 void frmQVFicheroAExportar::AnadirCaptions() {
     try {

@@ -21,7 +21,8 @@ protected:
 private:
     frmQVFicheroAExportar();
 
-    void Form_Load();
+    void Form_Load() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarDatos();
 

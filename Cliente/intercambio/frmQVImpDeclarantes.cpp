@@ -112,13 +112,17 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005));
 }
 
-void frmQVImpDeclarantes::Mostrar() {
-    if (Reanudar<frmQVImpDeclarantes>()) return;
-    auto* ventana = new frmQVImpDeclarantes;
-    ventana->Form_Load();
-    ventana->MostrarEnPrincipal(kAnchoVentana, kAltoVentana);
-    ventana->MostrarOpciones();
-    ventana->cmdAceptar_->setFocus();
+void frmQVImpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVImpDeclarantes; }); }
+
+QSize frmQVImpDeclarantes::Contenido() {
+    // The frame keeps the window's measure in twips, a little under its contents.
+    return {GeneralQV::TwipsAPixeles(kAnchoVentana - kMarcoTwips),
+            GeneralQV::TwipsAPixeles(kAltoVentana - kMarcoTwips - kTituloTwips)};
+}
+
+void frmQVImpDeclarantes::Form_Activate() {
+    MostrarOpciones();
+    cmdAceptar_->setFocus();
 }
 
 void frmQVImpDeclarantes::Form_Load() {

@@ -21,7 +21,9 @@ protected:
 private:
     frmQVImpDeclarantes();
 
-    void Form_Load();
+    void Form_Load() override;
+    QSize Contenido() override;
+    void Form_Activate() override;
     void AnadirCaptions();
     void InicializarDatos();
     void MostrarOpciones();

@@ -4,10 +4,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <memory>
+
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/menu_principal.h"
+#include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
 namespace GeneralQV {
@@ -23,7 +26,9 @@ bool OtraTareaAbierta(const QWidget* ventana) {
 
 }  // namespace
 
-VentanaTarea::VentanaTarea(const char* nombre) { setObjectName(QLatin1String(nombre)); }
+VentanaTarea::VentanaTarea(const char* nombre, Activacion activacion) : activacion_(activacion) {
+    setObjectName(QLatin1String(nombre));
+}
 
 VentanaTarea* VentanaTarea::Cargada(const QString& nombre) {
     if (!MDIQV::Instancia()) return nullptr;
@@ -43,15 +48,60 @@ VentanaTarea* VentanaTarea::Reanudar(const QString& nombre) {
     return cargada;
 }
 
-void VentanaTarea::MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto) {
+void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta) {
+    try {
+        if (VentanaTarea* cargada = Reanudar(clase)) {
+            cargada->AlReanudar();
+            if (cargada->activacion_ == Activacion::AlVolver) cargada->Form_Activate();
+            return;
+        }
+        std::unique_ptr<VentanaTarea> nueva(crear());
+        nueva->Form_Load();
+        // Only once loaded: a window that cannot load leaves the menus as they were.
+        Deshabilitar_menu();
+        VentanaTarea* ventana = nueva.release();
+        ventana->Enmarcar();
+        if (ventana->activacion_ == Activacion::AlVolver)
+            connect(MDIQV::Principal().Marco(), &QMdiArea::subWindowActivated, ventana,
+                    [ventana](QMdiSubWindow* marco) {
+                        if (marco && marco->widget() == ventana) ventana->Form_Activate();
+                    });
+        ventana->Form_Activate();
+    } catch (...) {
+        if (!etiqueta) throw;
+        Comun::RelanzarConEtiqueta(etiqueta);
+    }
+}
+
+bool VentanaTarea::Abrir(const char* clase, const std::function<VentanaTarea*()>& crear) {
+    bool abierta = false;
+    const QByteArray evento = QByteArray(clase) + ".Form_Load";
+    EjecutarProtegido(clase, evento.constData(), [&] {
+        Mostrar(QLatin1String(clase), crear, nullptr);
+        abierta = true;
+    });
+    return abierta;
+}
+
+QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
+
+void VentanaTarea::Enmarcar() {
+    const QSize contenido = Contenido();
     QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
     marco->setAttribute(Qt::WA_DeleteOnClose);
     marco->setWindowTitle(windowTitle());
-    PosicionaFormulario(this, ancho, alto);
+    PosicionaFormulario(this, contenido.width() * 15 + kMarcoTwips,
+                        contenido.height() * 15 + kMarcoTwips + kTituloTwips);
     marco->show();
     marco->raise();
     MDIQV::Principal().Marco()->setActiveSubWindow(marco);
 }
+
+void VentanaTarea::Comando(const char* evento, const std::function<void()>& accion) {
+    const QByteArray ventana = objectName().toUtf8();
+    EjecutarProtegido(ventana.constData(), (ventana + '.' + evento).constData(), accion);
+}
+
 
 QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QSize>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 
 class QCloseEvent;
 class QMdiSubWindow;
@@ -18,16 +21,33 @@ namespace GeneralQV {
 class VentanaTarea : public QWidget {
     Q_OBJECT
 public:
-    explicit VentanaTarea(const char* nombre);
+    // Whether Form_Activate runs only once the window is on screen, or also
+    // each time it comes back: found loaded by Mostrar, or made the active
+    // window of the main window.
+    enum class Activacion { AlMostrarse, AlVolver };
+
+    explicit VentanaTarea(const char* nombre, Activacion activacion = Activacion::AlMostrarse);
 
     // The loaded task window of that name inside the main window, or none.
     static VentanaTarea* Cargada(const QString& nombre);
-    // The loaded window of class `Ventana`, made the active task window, or
-    // none. A task window is loaded once: showing it again while it is
-    // loaded comes back to that one instead of loading another.
-    template <typename Ventana>
-    static Ventana* Reanudar() {
-        return qobject_cast<Ventana*>(Reanudar(QLatin1String(Ventana::staticMetaObject.className())));
+    // Shows the task window that `crear` makes (`[] { return new frmQVX; }`).
+    // A task window is loaded once: while one of that class is loaded, that
+    // one is made the active window again. Otherwise a new one loads, the
+    // menus go off and it goes on screen at its own measure; a load that
+    // fails is raised, leaving no window and the menus as they were.
+    // `etiqueta`, when given, labels whatever fails on the way.
+    template <typename Crear>
+    static void Mostrar(Crear&& crear, const char* etiqueta = nullptr) {
+        using Ventana = std::remove_pointer_t<std::invoke_result_t<Crear&>>;
+        Mostrar(QLatin1String(Ventana::staticMetaObject.className()), [&crear]() -> VentanaTarea* { return crear(); },
+                etiqueta);
+    }
+    // Shows it as Mostrar does, but a failure is reported to the user as the
+    // window's Form_Load error instead of raised; false when it did not open.
+    template <typename Crear>
+    static bool Abrir(Crear&& crear) {
+        using Ventana = std::remove_pointer_t<std::invoke_result_t<Crear&>>;
+        return Abrir(Ventana::staticMetaObject.className(), [&crear]() -> VentanaTarea* { return crear(); });
     }
 
 protected:
@@ -35,9 +55,32 @@ protected:
     static constexpr std::int32_t kMarcoTwips = 180;
     static constexpr std::int32_t kTituloTwips = 450;
 
-    // Puts the window in the main window's MDI area with its size in twips,
-    // centred, and shows it.
-    void MostrarEnPrincipal(std::int32_t ancho, std::int32_t alto);
+    // What each window does at the steps of Mostrar: its load, before it is
+    // on screen; its activation, once on screen (see Activacion); and what
+    // it does when Mostrar finds it loaded, before that activation.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void AlReanudar() {}
+    // The size of its contents in pixels: by default what its layout asks
+    // for, or the minimum size of a window placed by hand.
+    virtual QSize Contenido();
+    // Puts it in the main window's MDI area and shows it: by default in the
+    // standard frame at the measure of its contents, centred.
+    virtual void Enmarcar();
+
+    // Runs one of the window's commands, showing any error it raises under
+    // the window's name and the event's.
+    template <typename Ventana>
+    void Comando(const char* evento, void (Ventana::*accion)()) {
+        Comando(evento, [this, accion] { (static_cast<Ventana*>(this)->*accion)(); });
+    }
+    void Comando(const char* evento, const std::function<void()>& accion);
+    // The slot that runs that command through Comando.
+    template <typename Ventana>
+    auto Orden(const char* evento, void (Ventana::*accion)()) {
+        return [this, evento, accion] { Comando(evento, accion); };
+    }
+
     // The last step of the window's own commands.
     void Descargar();
     // What a close from outside the window's commands runs: its cancel or
@@ -50,7 +93,10 @@ protected:
 
 private:
     static VentanaTarea* Reanudar(const QString& nombre);
+    static void Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta);
+    static bool Abrir(const char* clase, const std::function<VentanaTarea*()>& crear);
     QMdiSubWindow* Marco() const;
+    const Activacion activacion_;
     bool descargando_ = false;
 };
 
