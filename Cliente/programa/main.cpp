@@ -5,7 +5,7 @@
 #include "Cliente/programa/cableado.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "Cliente/shell/principal/arranque.h"
-#include "Cliente/shell/principal/aspecto_programa.h"
+#include "Cliente/shell/principal/apariencia_programa.h"
 #include "Cliente/shell/nucleo/ganchos_qt.h"
 #include "Cliente/shell/nucleo/traduccion_qt.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
-    GeneralQV::AplicarAspectoPrograma();
+    GeneralQV::AplicarAparienciaPrograma();
     // Spanish, as the program's own texts, until the stored language is read.
     GeneralQV::TraducirQt();
     // After the application, so that it ends first, whichever way main is left.

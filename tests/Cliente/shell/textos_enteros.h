@@ -17,7 +17,7 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "Cliente/shell/principal/aspecto_programa.h"
+#include "Cliente/shell/principal/apariencia_programa.h"
 
 namespace Pruebas {
 

@@ -12,6 +12,6 @@ QIcon IconoPrograma();
 // bar, list rows high enough for their text, modal dialogs that never stay
 // minimised (the window manager would hide them with the program waiting on
 // them), and file dialogs prepared as the program shows them.
-void AplicarAspectoPrograma();
+void AplicarAparienciaPrograma();
 
 }  // namespace GeneralQV

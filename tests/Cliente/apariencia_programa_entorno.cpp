@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "Cliente/programa/cableado.h"
-#include "Cliente/shell/principal/aspecto_programa.h"
+#include "Cliente/shell/principal/apariencia_programa.h"
 
 namespace {
 
-class EntornoAspectoPrograma : public ::testing::Environment {
+class EntornoAparienciaPrograma : public ::testing::Environment {
 public:
     void SetUp() override {
-        GeneralQV::AplicarAspectoPrograma();
+        GeneralQV::AplicarAparienciaPrograma();
         Programa::Cablear();
     }
 };
 
-const ::testing::Environment* const kEntornoAspectoPrograma =
-    ::testing::AddGlobalTestEnvironment(new EntornoAspectoPrograma);
+const ::testing::Environment* const kEntornoAparienciaPrograma =
+    ::testing::AddGlobalTestEnvironment(new EntornoAparienciaPrograma);
 
 }  // namespace

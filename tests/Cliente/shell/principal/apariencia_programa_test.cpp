@@ -1,7 +1,7 @@
 // What the program sets for all its windows: its icon, list rows that show
 // their text whole, modal dialogs that stay in view and file dialogs that
 // show their texts whole and in the program's language.
-#include "Cliente/shell/principal/aspecto_programa.h"
+#include "Cliente/shell/principal/apariencia_programa.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ namespace {
 using Pruebas::TextosEnteros::AltoPrimeraFila;
 using Pruebas::TextosEnteros::FilaLegible;
 
-TEST(AspectoPrograma, ElIconoDelProgramaEnCadaVentana) {
+TEST(AparienciaPrograma, ElIconoDelProgramaEnCadaVentana) {
     const QIcon programa = GeneralQV::IconoPrograma();
     ASSERT_FALSE(programa.isNull());
     for (int lado : {16, 32, 64}) {
@@ -43,7 +43,7 @@ TEST(AspectoPrograma, ElIconoDelProgramaEnCadaVentana) {
 }
 
 // The About window: modal, of one size, every text whole.
-TEST(AspectoPrograma, LaVentanaAcercaDeEsUnDialogoSobrio) {
+TEST(AparienciaPrograma, LaVentanaAcercaDeEsUnDialogoSobrio) {
     for (std::int16_t idioma : {0, 1000}) {
         SCOPED_TRACE(idioma);
         GeneralQV::IdiomaOffset = idioma;
@@ -98,7 +98,7 @@ TEST(FilasLegiblesSinElPrograma, ConLasFilasDeLaPlataformaLosAcentosSeCortan) {
 
 // Minimised by the window manager, a modal dialog comes back: the program
 // would wait for it out of sight.
-TEST(AspectoPrograma, UnDialogoModalMinimizadoVuelve) {
+TEST(AparienciaPrograma, UnDialogoModalMinimizadoVuelve) {
     QDialog dialogo;
     dialogo.setWindowModality(Qt::ApplicationModal);
     dialogo.show();

@@ -1,4 +1,4 @@
-#include "aspecto_programa.h"
+#include "apariencia_programa.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,7 +62,7 @@ QIcon IconoPrograma() {
     return icono;
 }
 
-void AplicarAspectoPrograma() {
+void AplicarAparienciaPrograma() {
     static QPointer<VigilanteVentanas> vigilante;
     if (vigilante) return;
     vigilante = new VigilanteVentanas(qApp);
