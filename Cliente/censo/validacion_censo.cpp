@@ -2,10 +2,10 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/declarantes/cQVNuevaDec.h"
+#include "Cliente/declarantes/tipo_empresa.h"
 #include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
-#include "Cliente/shell/nucleo/tipo_empresa.h"
 #include "Comun/error_ejecucion.h"
 
 using Comun::Variant;

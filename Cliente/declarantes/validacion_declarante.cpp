@@ -2,9 +2,9 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/nif.h"
+#include "Cliente/declarantes/tipo_empresa.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
-#include "Cliente/shell/nucleo/tipo_empresa.h"
 #include "Comun/error_ejecucion.h"
 
 namespace {

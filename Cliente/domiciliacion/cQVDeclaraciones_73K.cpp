@@ -3,10 +3,10 @@
 #include <array>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/domiciliacion/codigos_73k.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
-#include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "Comun/fabrica.h"

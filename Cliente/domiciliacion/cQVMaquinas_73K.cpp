@@ -3,13 +3,13 @@
 #include "Cliente/declarantes/cQVNuevaDec.h"
 
 #include "Cliente/declarantes/cQVListaDeclaraciones.h"
+#include "Cliente/declarantes/tipo_empresa.h"
 #include "Cliente/declarantes/tipo_permiso_declarante.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/codigos_73k.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
-#include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
-#include "Cliente/shell/nucleo/tipo_empresa.h"
 #include "Comun/interfaces/_cQVMaquinas_73K.h"
 
 namespace {

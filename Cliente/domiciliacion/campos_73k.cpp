@@ -2,8 +2,8 @@
 
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/codigos_73k.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
-#include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/periodos.h"
 
 namespace GeneralQV {

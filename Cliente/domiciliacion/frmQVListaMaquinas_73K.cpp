@@ -22,6 +22,7 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/campos_73k.h"
+#include "Cliente/domiciliacion/codigos_73k.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -34,7 +35,6 @@
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
-#include "Cliente/shell/nucleo/codigos_73k.h"
 #include "Cliente/shell/nucleo/periodos.h"
 #include "Comun/ganchos.h"
 

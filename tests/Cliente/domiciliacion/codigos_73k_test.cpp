@@ -1,4 +1,4 @@
-#include "Cliente/shell/nucleo/codigos_73k.h"
+#include "Cliente/domiciliacion/codigos_73k.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Cliente/shell/nucleo/tipo_empresa.h"
+#include "Cliente/declarantes/tipo_empresa.h"
 
 #include <gtest/gtest.h>
 
