@@ -129,12 +129,8 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, kAltoLista);
 
     // Over everything else while it is open.
-    lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(superior, "lsvPeriodos");
-    lsvPeriodos_->setRootIsDecorated(false);
-    lsvPeriodos_->setHeaderHidden(true);
+    lsvPeriodos_ = GeneralQV::CrearListaPeriodos(superior, this);
     lsvPeriodos_->setGeometry(txtPeriodo_->x(), arribaCajas + 24, txtPeriodo_->width() + 22, 84);
-    lsvPeriodos_->setVisible(false);
-    lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
         Protegido("lsvPeriodos_Click", [this] { ElegirPeriodo(); });
     });

@@ -215,12 +215,8 @@ void frmQVListaDeclaraciones::CrearPanel() {
     panel->setColumnStretch(7, 1);
 
     // The quarters drop down over the window, under the quarter box.
-    lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvPeriodos");
-    lsvPeriodos_->setRootIsDecorated(false);
-    lsvPeriodos_->setHeaderHidden(true);
+    lsvPeriodos_ = GeneralQV::CrearListaPeriodos(this, this);
     lsvPeriodos_->setFixedWidth(150);
-    lsvPeriodos_->setVisible(false);
-    lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
             Orden("lsvPeriodos_Click", &frmQVListaDeclaraciones::ElegirPeriodo));
 }

@@ -123,12 +123,8 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     panel->addLayout(botones, 7, 0, 1, 3);
 
     // The quarters drop down over the window, under the quarter box.
-    lsvPeriodos_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvPeriodos");
-    lsvPeriodos_->setRootIsDecorated(false);
-    lsvPeriodos_->setHeaderHidden(true);
+    lsvPeriodos_ = GeneralQV::CrearListaPeriodos(this, this);
     lsvPeriodos_->setFixedWidth(150);
-    lsvPeriodos_->setVisible(false);
-    lsvPeriodos_->installEventFilter(this);
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this,
             Orden("lsvPeriodos_Click", &frmQVListaDeclaraciones_73K::ElegirPeriodo));
 

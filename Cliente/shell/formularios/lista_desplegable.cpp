@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/nucleo/periodos.h"
@@ -47,6 +48,15 @@ void DesplegarLista(QAbstractItemView* lista, const QRect& caja, int filas) {
     lista->setGeometry(sitio);
     lista->setVisible(true);
     lista->raise();
+}
+
+QTreeWidget* CrearListaPeriodos(QWidget* padre, QObject* filtro) {
+    auto* lista = CrearControl<QTreeWidget>(padre, "lsvPeriodos");
+    lista->setRootIsDecorated(false);
+    lista->setHeaderHidden(true);
+    lista->setVisible(false);
+    lista->installEventFilter(filtro);
+    return lista;
 }
 
 void DesplegarPeriodos(QWidget* ventana, QTreeWidget* lista, const QLineEdit* caja) {

@@ -4,6 +4,7 @@
 
 class QAbstractItemView;
 class QLineEdit;
+class QObject;
 class QTreeWidget;
 class QWidget;
 
@@ -17,6 +18,10 @@ namespace GeneralQV {
 // for all of them, it takes the side with more room and as many whole rows
 // as fit there.
 void DesplegarLista(QAbstractItemView* lista, const QRect& caja, int filas);
+
+// The hidden quarter list "lsvPeriodos" of a window, a child of `padre` that
+// drops down over the other controls; `filtro` sees its keys and focus.
+QTreeWidget* CrearListaPeriodos(QWidget* padre, QObject* filtro);
 
 // Opens the quarter list `lsvPeriodos` of `ventana` under the quarter box
 // `caja`, filled with the four quarters of the current language, all of them
