@@ -272,20 +272,11 @@ bool VentanaCensoTeorico::eventFilter(QObject* objeto, QEvent* evento) {
             Protegido("picPeriodo_KeyPress", [this] { AbrirListaPeriodos(); });
             return true;
         }
-    } else if (objeto == lsvPeriodos_ && evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Protegido("lsvPeriodos_KeyPress", [this] { ElegirPeriodo(); });
-            picPeriodo_->setFocus();
+    } else if (objeto == lsvPeriodos_) {
+        if (GeneralQV::FiltrarListaPeriodos(lsvPeriodos_, evento, picPeriodo_, [this] {
+                Protegido("lsvPeriodos_KeyPress", [this] { ElegirPeriodo(); });
+            }))
             return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            lsvPeriodos_->setVisible(false);
-            picPeriodo_->setFocus();
-            return true;
-        }
-    } else if (objeto == lsvPeriodos_ && evento->type() == QEvent::FocusOut) {
-        lsvPeriodos_->setVisible(false);
     }
     return QDialog::eventFilter(objeto, evento);
 }

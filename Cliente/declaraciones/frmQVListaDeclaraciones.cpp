@@ -355,20 +355,11 @@ bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
             Comando("picPeriodo_KeyPress", &frmQVListaDeclaraciones::AbrirPeriodos);
             return true;
         }
-    } else if (objeto == lsvPeriodos_ && tipo == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones::ElegirPeriodo);
-            picPeriodo_->setFocus();
+    } else if (objeto == lsvPeriodos_) {
+        if (GeneralQV::FiltrarListaPeriodos(lsvPeriodos_, evento, picPeriodo_, [this] {
+                Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones::ElegirPeriodo);
+            }))
             return true;
-        }
-        if (tecla == Qt::Key_Escape) {
-            CerrarPeriodos();
-            picPeriodo_->setFocus();
-            return true;
-        }
-    } else if (objeto == lsvPeriodos_ && tipo == QEvent::FocusOut) {
-        lsvPeriodos_->setVisible(false);
     }
     return VentanaTarea::eventFilter(objeto, evento);
 }

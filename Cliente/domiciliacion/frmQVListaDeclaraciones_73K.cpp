@@ -26,6 +26,7 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -272,19 +273,11 @@ bool frmQVListaDeclaraciones_73K::eventFilter(QObject* objeto, QEvent* evento) {
     } else if (objeto == picPeriodo_ && tipo == QEvent::KeyPress && (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter)) {
         Comando("picPeriodo_KeyPress", &frmQVListaDeclaraciones_73K::AbrirPeriodos);
         return true;
-    } else if (objeto == lsvPeriodos_ && tipo == QEvent::KeyPress) {
-        if (tecla() == Qt::Key_Return || tecla() == Qt::Key_Enter) {
-            Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones_73K::ElegirPeriodo);
-            picPeriodo_->setFocus();
+    } else if (objeto == lsvPeriodos_) {
+        if (GeneralQV::FiltrarListaPeriodos(lsvPeriodos_, evento, picPeriodo_, [this] {
+                Comando("lsvPeriodos_KeyPress", &frmQVListaDeclaraciones_73K::ElegirPeriodo);
+            }))
             return true;
-        }
-        if (tecla() == Qt::Key_Escape) {
-            CerrarPeriodos();
-            picPeriodo_->setFocus();
-            return true;
-        }
-    } else if (objeto == lsvPeriodos_ && tipo == QEvent::FocusOut) {
-        lsvPeriodos_->setVisible(false);
     }
     return VentanaTarea::eventFilter(objeto, evento);
 }

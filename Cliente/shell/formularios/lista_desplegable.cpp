@@ -1,6 +1,7 @@
 #include "lista_desplegable.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -57,6 +58,23 @@ QTreeWidget* CrearListaPeriodos(QWidget* padre, QObject* filtro) {
     lista->setVisible(false);
     lista->installEventFilter(filtro);
     return lista;
+}
+
+bool FiltrarListaPeriodos(QTreeWidget* lista, QEvent* evento, QWidget* boton, const std::function<void()>& elegir) {
+    if (evento->type() == QEvent::FocusOut) {
+        lista->setVisible(false);
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        elegir();
+    else if (tecla == Qt::Key_Escape)
+        lista->setVisible(false);
+    else
+        return false;
+    boton->setFocus();
+    return true;
 }
 
 void DesplegarPeriodos(QWidget* ventana, QTreeWidget* lista, const QLineEdit* caja) {

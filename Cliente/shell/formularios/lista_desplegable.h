@@ -2,7 +2,10 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QAbstractItemView;
+class QEvent;
 class QLineEdit;
 class QObject;
 class QTreeWidget;
@@ -22,6 +25,11 @@ void DesplegarLista(QAbstractItemView* lista, const QRect& caja, int filas);
 // The hidden quarter list "lsvPeriodos" of a window, a child of `padre` that
 // drops down over the other controls; `filtro` sees its keys and focus.
 QTreeWidget* CrearListaPeriodos(QWidget* padre, QObject* filtro);
+
+// The keys and focus of an open quarter list, for its window's event filter:
+// Enter runs `elegir`, Enter and Escape close it and give the focus back to
+// `boton`, losing the focus closes it. True when the event is used up.
+bool FiltrarListaPeriodos(QTreeWidget* lista, QEvent* evento, QWidget* boton, const std::function<void()>& elegir);
 
 // Opens the quarter list `lsvPeriodos` of `ventana` under the quarter box
 // `caja`, filled with the four quarters of the current language, all of them

@@ -126,6 +126,29 @@ TEST_F(NuevaDeclaracion, ElTrimestrePosteriorAlUltimoSeRechazaEnElUltimoAnio) {
     EXPECT_EQ(gNuevaDec().Periodo, 2);
 }
 
+TEST_F(NuevaDeclaracion, ElTrimestreSeEligeConElTeclado) {
+    QWidget* v = Panel();
+    Escribir(v, "txtEjercicio", "2024");
+    auto* boton = Hijo<QWidget>(v, "picPeriodo");
+    auto* trimestres = Hijo<QTreeWidget>(v, "lsvPeriodos");
+    // Escape closes the list and keeps the quarter; Enter takes the highlighted one.
+    const QString antes = Texto(v, "txtPeriodo");
+    boton->setFocus();
+    QTest::keyClick(boton, Qt::Key_Return);
+    ASSERT_TRUE(trimestres->isVisible());
+    QTest::keyClick(trimestres, Qt::Key_Escape);
+    EXPECT_FALSE(trimestres->isVisible());
+    EXPECT_TRUE(boton->hasFocus());
+    EXPECT_EQ(Texto(v, "txtPeriodo"), antes);
+    QTest::keyClick(boton, Qt::Key_Return);
+    trimestres->setCurrentItem(trimestres->topLevelItem(1));
+    QTest::keyClick(trimestres, Qt::Key_Return);
+    EXPECT_FALSE(trimestres->isVisible());
+    EXPECT_TRUE(boton->hasFocus());
+    EXPECT_EQ(Texto(v, "txtPeriodo"), "2º Trimestre");
+    EXPECT_EQ(gNuevaDec().Periodo, 2);
+}
+
 TEST_F(NuevaDeclaracion, LosLimitesSeCompruebanOtraVezAlAceptar) {
     Declaracion(2026, 2, "BS0002");
     QWidget* v = Panel();  // proposes the third quarter of the last year

@@ -193,12 +193,15 @@ TEST_P(ListaDesplegable, SeAbreEnteraDentroDeSuVentana) {
     EXPECT_EQ(lista->width(), 150);
     EXPECT_TRUE(ventana.rect().contains(lista->geometry())) << lista->geometry().y();
     EXPECT_EQ(lista->geometry().right(), ventana.rect().right());
-    if (caso.debajo)
+    if (caso.debajo) {
         EXPECT_EQ(lista->y(), caja->geometry().bottom() + 1);
-    else
+    } else {
         EXPECT_EQ(lista->geometry().bottom(), caja->y() - 1);
+    }
     EXPECT_EQ(Pruebas::FilasPartidas(*lista), QStringList());
-    if (mostradas == caso.filas) EXPECT_EQ(Pruebas::FilasTapadas(*lista), QStringList());
+    if (mostradas == caso.filas) {
+        EXPECT_EQ(Pruebas::FilasTapadas(*lista), QStringList());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
