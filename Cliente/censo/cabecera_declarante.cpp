@@ -4,6 +4,7 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 
 namespace {
@@ -32,6 +33,9 @@ CabeceraDeclarante::CabeceraDeclarante(QWidget* padre, const Nombres& n, int tit
       etiquetaEmpOpe_(GeneralQV::CrearEtiqueta(padre, n.etiquetaEmpOpe)),
       empOpe_(GeneralQV::CrearEtiqueta(padre, n.empOpe)),
       idTitulo_(titulo) {
+    // The name's line and its caption keep one height, so that both centre alike.
+    GeneralQV::DarAltoLegible(etiquetaNombre_);
+    GeneralQV::DarAltoLegible(nombre_);
     titulo_->move(o);
     etiquetaNombre_->move(o + QPoint(0, 24));
     nombre_->move(o + QPoint(kColumnaValor, 24));

@@ -5,6 +5,7 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 
 namespace {
@@ -29,6 +30,7 @@ QGridLayout* BloqueDeclarante::Crear(QWidget* padre, QLabel* imagen) {
         bloque->addWidget(v, n, columna + 1);
     };
     fila(1, "lblDeclarante", "lblDec", etiquetaNombre_, nombre_);
+    GeneralQV::DarAltoLegible(nombre_);
     fila(2, "lblNIF", "lblDNI", etiquetaNif_, nif_);
     fila(3, "lblEmpOperadora", "lblEmpOpe", etiquetaEmpOpe_, empOpe_);
     bloque->setColumnStretch(columna + 1, 1);

@@ -27,6 +27,7 @@
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
@@ -109,6 +110,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
         rejilla->addWidget(GeneralQV::CrearEtiqueta(cabecera, filas[i][0]), i + 1, 1);
         rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, filas[i][1]), i + 1, 2);
     }
+    GeneralQV::DarAltoLegible(cabecera->findChild<QLabel*>(QStringLiteral("lblDec")));
     auto* raya = GeneralQV::CrearControl<QFrame>(cabecera, "linSeparacion");
     raya->setFrameShape(QFrame::HLine);
     rejilla->addWidget(raya, 4, 0, 1, 4);

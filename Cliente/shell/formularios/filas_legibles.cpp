@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProxyStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -50,6 +51,10 @@ int AltoParaFilas(const QAbstractItemView* lista, int filas) {
     if (const auto* arbol = qobject_cast<const QTreeView*>(lista); arbol && !arbol->isHeaderHidden())
         alto += arbol->header()->sizeHint().height();
     return alto;
+}
+
+void DarAltoLegible(QLabel* etiqueta) {
+    etiqueta->setMinimumHeight(AltoFilaLegible(QFontMetrics(etiqueta->font())));
 }
 
 QStyle* CrearEstiloFilasLegibles() { return new EstiloFilasLegibles; }

@@ -2,6 +2,7 @@
 
 class QAbstractItemView;
 class QFontMetrics;
+class QLabel;
 class QStyle;
 
 namespace GeneralQV {
@@ -14,6 +15,11 @@ int AltoFilaLegible(const QFontMetrics& metricas);
 // The height of `lista` that shows `filas` whole rows of text: the rows, its
 // frame and its header when it shows one.
 int AltoParaFilas(const QAbstractItemView* lista, int filas);
+
+// Makes a one-line label as high as the ink of capitals with accents and of
+// descenders needs in its font, its text centred: for labels that show what
+// the user wrote.
+void DarAltoLegible(QLabel* etiqueta);
 
 // The program's style: the platform's own, with every list row as high as
 // its text needs. For QApplication::setStyle, which takes it.

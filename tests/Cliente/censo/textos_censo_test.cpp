@@ -17,6 +17,8 @@ protected:
         if (GetParam()) Euskera();
         Censo(1, "BS0001");
         EjemploCensoTeorico(1);
+        // Accents over capitals rise above the font's line.
+        gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
     }
 };
 

@@ -9,6 +9,7 @@
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/apoyo/filas_vista.h"
 
 namespace {
@@ -226,6 +227,24 @@ TEST_F(EditorDeclaracion, EnEuskera) {
     EXPECT_EQ(Detalle("T03_FECPER").at(1).CLng(), 20240115);
     for (QLabel* etiqueta : v->findChildren<QLabel*>())
         EXPECT_GE(etiqueta->width(), etiqueta->sizeHint().width()) << etiqueta->objectName().toStdString();
+}
+
+// Every text of the editor shows whole in both languages, the accents of the
+// declarant's name included.
+TEST_F(EditorDeclaracion, NingunTextoQuedaCortado) {
+    for (const char* idioma : {"C", "E"}) {
+        SCOPED_TRACE(idioma);
+        gFecha().IDI(idioma);
+        gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+        QWidget* v = Nueva();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(Hijo<QLabel>(v, "lblNomDte")->text(), "ÁLAVA ÑANDÚ ÉXITO");
+        EXPECT_EQ(Pruebas::TextosCortados(*v), QStringList());
+        Pulsar(v, "cmdCancelar");
+        Pulsar(Tarea("frmQVListaDeclaraciones"), "cmdCerrarDec");
+        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
+        Pruebas::BasesPrueba::Ejecutar(bases.Usuario(), "DELETE FROM T02_RelacionDeclaraciones");
+    }
 }
 
 }  // namespace

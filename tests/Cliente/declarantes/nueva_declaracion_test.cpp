@@ -167,9 +167,11 @@ TEST_F(NuevaDeclaracion, LosLimitesSeCompruebanOtraVezAlAceptar) {
 }
 
 // The panel takes room of its own under the list, and its quarter list shows
-// its four quarters whole, in both languages.
+// its four quarters whole, in both languages; the accents of the declarant's
+// name show whole in the header.
 TEST_F(NuevaDeclaracion, ElPanelYSusTrimestresSeVenEnteros) {
     for (int i = 0; i < 20; ++i) Declaracion(2020 + i / 4, i % 4 + 1, "BS0002");
+    gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         gFecha().IDI(QLatin1String(idioma));

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "Cliente/shell/principal/apariencia_programa.h"
@@ -78,6 +79,20 @@ inline QRect Dibujo(const QWidget* control, const QWidget& ventana) {
     return QRect(control->mapTo(&ventana, sitio.topLeft()), sitio.size()) & Visible(control, ventana);
 }
 
+// A one-line label draws its text's ink inside itself: accents over capitals
+// rise above the font's ascent and are cut by a label only as high as its line.
+inline bool TintaDentro(const QLabel& etiqueta) {
+    const QString texto = etiqueta.text();
+    if (texto.contains(QLatin1Char('\n')) || Qt::mightBeRichText(texto)) return true;
+    const QFontMetrics metricas(etiqueta.font());
+    const QRect tinta = metricas.tightBoundingRect(texto);
+    const QRect area = etiqueta.contentsRect();
+    const QRect linea = QStyle::alignedRect(etiqueta.layoutDirection(), etiqueta.alignment(),
+                                            QSize(area.width(), metricas.height()), area);
+    const int base = linea.top() + metricas.ascent();
+    return base + tinta.top() >= 0 && base + tinta.bottom() < etiqueta.height();
+}
+
 // The window the user sees framed: a task window's frame in the main
 // window, or the window itself.
 inline const QWidget* Marco(const QWidget& ventana) {
@@ -96,7 +111,7 @@ inline bool DialogoSobrio(const QWidget& dialogo) {
 
 // The names of the window's visible controls whose text does not show whole:
 // a label narrower or lower than its text (wrapped at its width when it
-// wraps), a button with a caption smaller than its caption and mark, a list
+// wraps) or, on one line, lower than the ink of its accents and descenders, a button with a caption smaller than its caption and mark, a list
 // whose rows are lower than their text, two controls whose texts cover each
 // other (both named, joined by "/"), or a control cut by the edge of the
 // window; and "windowIcon" when a window with a title bar does not show the
@@ -115,7 +130,8 @@ inline QStringList TextosCortados(const QWidget& ventana) {
             const int ajuste = etiqueta->wordWrap() ? Qt::TextWordWrap : 0;
             const QRect texto = QFontMetrics(etiqueta->font())
                                     .boundingRect(QRect(0, 0, area.width(), 1 << 20), ajuste, etiqueta->text());
-            entero = entero && texto.width() <= area.width() && texto.height() <= area.height();
+            entero = entero && texto.width() <= area.width() && texto.height() <= area.height() &&
+                     (etiqueta->wordWrap() || TintaDentro(*etiqueta));
         } else if (const auto* boton = qobject_cast<const QAbstractButton*>(control); boton && !boton->text().isEmpty()) {
             entero = entero && boton->width() >= boton->sizeHint().width() &&
                      boton->height() >= boton->sizeHint().height();
