@@ -28,7 +28,7 @@ namespace {
 constexpr int kTextoSobreescribir = 108;
 // Declarants loaded in one call of the data server, which opens the database
 // once for each call; their lines are written to the file together.
-constexpr int kBloque = 1000;
+constexpr int kBloque = 5000;
 
 QProgressBar* Barra(QWidget* ventana) { return ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); }
 

@@ -21,7 +21,7 @@ Recordset::Recordset(Sentencia& sentencia) {
     for (int i = 0; i < columnas; ++i) nombres_.push_back(sentencia.NombreColumna(i));
     valores_.resize(nombres_.size() + 1);
     for (; sentencia.Paso(); ++filas_) {
-        for (int i = 0; i < columnas; ++i) sentencia.AnadirValor(i, valores_);
+        for (int i = 0; i < columnas; ++i) valores_.push_back(sentencia.Valor(i));
         valores_.emplace_back();
     }
 }

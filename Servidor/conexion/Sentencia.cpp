@@ -105,31 +105,25 @@ bool Sentencia::Paso() {
 
 std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
-void Sentencia::AnadirValor(int i, std::vector<Variant>& valores) const {
+Variant Sentencia::Valor(int i) const {
     sqlite3_stmt* stmt = stmt_.get();
     const Clase clase = clases_[static_cast<std::size_t>(i)];
     if (clase != Clase::Texto) {
         switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_NULL: valores.push_back(Variant::Null()); return;
+            case SQLITE_NULL: return Variant::Null();
             case SQLITE_INTEGER:
-                if (clase == Clase::Double)
-                    valores.emplace_back(sqlite3_column_double(stmt, i));
-                else
-                    valores.push_back(entero(sqlite3_column_int64(stmt, i), clase));
-                return;
-            case SQLITE_FLOAT: valores.emplace_back(sqlite3_column_double(stmt, i)); return;
+                if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt, i));
+                return entero(sqlite3_column_int64(stmt, i), clase);
+            case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt, i));
             default: break;
         }
     }
     // A text column reads as text whatever the engine holds; only a missing
     // text needs the value's kind to tell Null apart.
     const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    if (!texto && sqlite3_column_type(stmt, i) == SQLITE_NULL) {
-        valores.push_back(Variant::Null());
-        return;
-    }
+    if (!texto && sqlite3_column_type(stmt, i) == SQLITE_NULL) return Variant::Null();
     const auto largo = static_cast<std::size_t>(sqlite3_column_bytes(stmt, i));
-    valores.emplace_back(std::string(texto ? texto : "", largo));
+    return Variant(std::string(texto ? texto : "", largo));
 }
 
 }  // namespace Veldat

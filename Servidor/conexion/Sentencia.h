@@ -23,9 +23,8 @@ public:
     bool Paso();
     int Columnas() const { return static_cast<int>(clases_.size()); }
     std::string NombreColumna(int i) const;
-    // Appends the value of column `i` of the current row to `valores`, made
-    // in place.
-    void AnadirValor(int i, std::vector<Comun::Variant>& valores) const;
+    // The value of column `i` of the current row.
+    Comun::Variant Valor(int i) const;
 
     // The value kind of a column, by its declared type.
     enum class Clase : std::uint8_t;

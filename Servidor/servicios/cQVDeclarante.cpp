@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "../../Comun/error_ejecucion.h"
+#include "../../Comun/ganchos.h"
 #include "../conexion/OperacionBD.h"
+#include "../conexion/Sentencia.h"
 #include "../registro.h"
 #include "../tablas/cQVT01.h"
 #include "BorradoDeclarante.h"
@@ -112,23 +114,21 @@ Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
         lista += ']';
 
         OperacionBD operacion(BaseDatos::Usuario);
-        Recordset rs = operacion.Conexion().openRecordset(kLeidas, {lista});
-        const std::size_t ancho = static_cast<std::size_t>(rs.FieldsCount()) + 1;
-        const std::size_t filas = static_cast<std::size_t>(rs.RecordCount());
-        std::vector<Variant> valores = rs.TomarValores();
-        rs.Close();
-
-        // Each row goes to the place of its key, its values moved, not copied.
+        Comun::Ganchos::PunteroOcupado ocupado;
+        // Each row's values are made straight in the place of its key.
+        Sentencia sentencia(operacion.Conexion().BaseAbierta(), kLeidas, {lista});
         std::vector<Variant> leidas(static_cast<std::size_t>(cuantas) * kElementosLeida);
-        for (std::size_t r = 1; r <= filas; ++r) {
-            Variant* fila = &valores[r * ancho];
-            const std::size_t lugar = static_cast<std::size_t>(fila[0].CLng()) * kElementosLeida;
-            if (fila[1].EsNull())
-                LeerDeclarante(vClaves(primera + fila[0].CLng()).CLng(), [&](int k, Variant valor) {
+        while (sentencia.Paso()) {
+            const std::int32_t posicion = sentencia.Valor(0).CLng();
+            const std::size_t lugar = static_cast<std::size_t>(posicion) * kElementosLeida;
+            if (sentencia.Valor(1).EsNull()) {
+                LeerDeclarante(vClaves(primera + posicion).CLng(), [&](int k, Variant valor) {
                     leidas[lugar + static_cast<std::size_t>(k)] = std::move(valor);
                 });
-            else
-                std::move(fila + 1, fila + 1 + kElementosLeida, leidas.begin() + static_cast<std::ptrdiff_t>(lugar));
+                continue;
+            }
+            for (int k = 0; k < kElementosLeida; ++k)
+                leidas[lugar + static_cast<std::size_t>(k)] = sentencia.Valor(k + 1);
         }
         return Variant::Arreglo(0, kElementosLeida - 1, 0, cuantas - 1, std::move(leidas));
     } catch (...) {

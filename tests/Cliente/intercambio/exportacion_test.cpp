@@ -63,7 +63,7 @@ TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
 
 TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
     // More than two blocks of the data server's calls, in the reverse order of their keys.
-    constexpr int kCuantos = 2500;
+    constexpr int kCuantos = 12500;
     Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kCuantos) +
         ") INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF) SELECT 'B', 'OB12345', printf('%09d', i) "
         "FROM n");
