@@ -44,6 +44,13 @@ inline QList<int> FilasSeleccionadas(const QAbstractItemView* lista) {
     return filas;
 }
 
+// A column of the selected rows, in the order shown.
+inline QStringList ColumnaSeleccionada(const QAbstractItemView* lista, int columna) {
+    QStringList textos;
+    for (const int fila : FilasSeleccionadas(lista)) textos << Texto(lista, fila, columna);
+    return textos;
+}
+
 // The row made current by the program, as a window does.
 inline void HacerActual(QAbstractItemView* lista, int fila) { lista->setCurrentIndex(lista->model()->index(fila, 0)); }
 

@@ -14,6 +14,7 @@
 #include "tests/Cliente/shell/programa_prueba.h"
 #include "tests/Cliente/shell/rueda_raton.h"
 #include "tests/Cliente/shell/textos_enteros.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace {
 
@@ -70,17 +71,8 @@ protected:
         EXPECT_NE(control, nullptr) << nombre;
         return control;
     }
-    QStringList Filas(const char* lista) const {
-        QStringList filas;
-        QTreeWidget* vista = De<QTreeWidget>(lista);
-        for (int i = 0; i < vista->topLevelItemCount(); ++i) filas.append(vista->topLevelItem(i)->text(0));
-        return filas;
-    }
-    QStringList Seleccionadas(const char* lista) const {
-        QStringList filas;
-        for (QTreeWidgetItem* fila : De<QTreeWidget>(lista)->selectedItems()) filas.append(fila->text(0));
-        return filas;
-    }
+    QStringList Filas(const char* lista) const { return Vista::Columna(De<QTreeWidget>(lista), 0); }
+    QStringList Seleccionadas(const char* lista) const { return Vista::ColumnaSeleccionada(De<QTreeWidget>(lista), 0); }
     bool Activo(const char* boton) const { return De<QPushButton>(boton)->isEnabled(); }
     void Pulsar(const char* boton) const { QTest::mouseClick(De<QPushButton>(boton), Qt::LeftButton); }
     void Intro(const char* lista) const { QTest::keyClick(De<QTreeWidget>(lista), Qt::Key_Return); }
