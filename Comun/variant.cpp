@@ -166,7 +166,12 @@ double Variant::CDbl() const {
     noCoinciden();
 }
 
-std::int32_t Variant::CLng() const { return enteroEnIntervalo<std::int32_t>(CDbl()); }
+std::int32_t Variant::CLng() const {
+    // Whole numbers, the values most read this way, need no rounding.
+    if (const auto* n = std::get_if<std::int32_t>(&valor_)) return *n;
+    if (const auto* n = std::get_if<std::int16_t>(&valor_)) return *n;
+    return enteroEnIntervalo<std::int32_t>(CDbl());
+}
 std::int16_t Variant::CInt() const { return enteroEnIntervalo<std::int16_t>(CDbl()); }
 std::uint8_t Variant::CByte() const { return enteroEnIntervalo<std::uint8_t>(CDbl()); }
 
@@ -225,8 +230,7 @@ int Variant::UBound(int dimension) const {
     return a.ub[dimension - 1];
 }
 
-std::size_t Variant::posicion(int columna, int fila) const {
-    const auto& a = arreglo();
+std::size_t Variant::posicion(const Arreglo_& a, int columna, int fila) {
     if (columna < a.lb[0] || columna > a.ub[0]) fueraDeIntervalo();
     std::size_t p = static_cast<std::size_t>(columna - a.lb[0]);
     if (a.dimensiones == 2) {
@@ -237,19 +241,27 @@ std::size_t Variant::posicion(int columna, int fila) const {
 }
 
 Variant& Variant::operator()(int i) {
-    if (arreglo().dimensiones != 1) fueraDeIntervalo();
-    return arreglo().elementos[posicion(i, 0)];
+    Arreglo_& a = arreglo();
+    if (a.dimensiones != 1) fueraDeIntervalo();
+    return a.elementos[posicion(a, i, 0)];
 }
 
 const Variant& Variant::operator()(int i) const { return const_cast<Variant&>(*this)(i); }
 
 Variant& Variant::operator()(int columna, int fila) {
-    if (arreglo().dimensiones != 2) fueraDeIntervalo();
-    return arreglo().elementos[posicion(columna, fila)];
+    Arreglo_& a = arreglo();
+    if (a.dimensiones != 2) fueraDeIntervalo();
+    return a.elementos[posicion(a, columna, fila)];
 }
 
 const Variant& Variant::operator()(int columna, int fila) const {
     return const_cast<Variant&>(*this)(columna, fila);
+}
+
+std::span<const Variant> Variant::Fila(int fila) const {
+    const Arreglo_& a = arreglo();
+    if (a.dimensiones != 2) fueraDeIntervalo();
+    return {a.elementos.data() + posicion(a, a.lb[0], fila), a.largo(0)};
 }
 
 void Variant::RedimPreserve(int nuevoUb) {

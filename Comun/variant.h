@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     const Variant& operator()(int i) const;
     Variant& operator()(int columna, int fila);
     const Variant& operator()(int columna, int fila) const;
+    // The elements of one row of a two-dimensional array, by column from the
+    // first: long lists are read row by row through it.
+    std::span<const Variant> Fila(int fila) const;
     // ReDim Preserve: the last dimension takes a new upper bound, content kept.
     void RedimPreserve(int nuevoUb);
 
@@ -86,7 +90,7 @@ private:
 
     Arreglo_& arreglo();
     const Arreglo_& arreglo() const;
-    std::size_t posicion(int columna, int fila) const;
+    static std::size_t posicion(const Arreglo_& a, int columna, int fila);
 };
 
 }  // namespace Comun

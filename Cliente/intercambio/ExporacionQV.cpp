@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <string>
 
 #include "Cliente/intercambio/cQVExportaciones.h"
@@ -97,7 +98,9 @@ private:
         const qsizetype n = std::to_chars(cifras, cifras + sizeof cifras, numero).ptr - cifras;
         if (numero < 0 || n > c.longitud)
             NumeroQueNoCabe(numero, c, QString::fromStdString(campo(Intercambio::kCampoNif.origen).CStr()));
-        bytes_.append(c.longitud - n, '0');
+        const qsizetype inicio = bytes_.size();
+        bytes_.resize(inicio + c.longitud - n);
+        std::fill(bytes_.begin() + inicio, bytes_.end(), '0');
         bytes_.append(cifras, n);
     }
 
@@ -118,6 +121,9 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         QProgressBar* barra = Barra(ventana);
         const QString ruta = Ruta(ventana);
         if (barra) barra->setRange(0, cuantas);
+        // The bar moves a thousandth of the run at a time: finer steps would
+        // draw the same picture.
+        const int paso = std::max(1, (cuantas + 999) / 1000);
         Lineas lineas;
         for (int desde = 0; desde < cuantas; desde += kBloque) {
             const int hasta = std::min(desde + kBloque, cuantas) - 1;
@@ -125,15 +131,17 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
             const Comun::Variant& bloque = gExportaciones().vBufferBloque;
             for (int i = desde; i <= hasta; ++i) {
                 // The bar paints itself at once when it grows visibly.
-                if (barra) barra->setValue(i + 1);
-                lineas.Anadir([&](int k) -> const Comun::Variant& { return bloque(k, i - desde); });
+                if (barra && ((i + 1) % paso == 0 || i + 1 == cuantas)) barra->setValue(i + 1);
+                const std::span<const Comun::Variant> fila = bloque.Fila(i - desde);
+                lineas.Anadir([&](int k) -> const Comun::Variant& { return fila[static_cast<std::size_t>(k)]; });
                 lineas.FinDeLinea();
             }
             Escribir(salida, lineas.Bytes(), ruta);
             lineas.Vaciar();
             Comun::Variant& ultima = gExportaciones().vBufferDeclarante;
             ultima = Comun::Variant::Arreglo(0, 17);
-            for (int k = 0; k <= 17; ++k) ultima(k) = bloque(k, hasta - desde);
+            const std::span<const Comun::Variant> fila = bloque.Fila(hasta - desde);
+            for (int k = 0; k <= 17; ++k) ultima(k) = fila[static_cast<std::size_t>(k)];
         }
         return true;
     } catch (...) {

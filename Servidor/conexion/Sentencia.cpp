@@ -106,24 +106,22 @@ bool Sentencia::Paso() {
 std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
 Variant Sentencia::Valor(int i) const {
-    sqlite3_stmt* stmt = stmt_.get();
+    // The column is looked up once and its value read directly: the
+    // connection runs in multi-thread mode, where that is allowed.
+    sqlite3_value* valor = sqlite3_column_value(stmt_.get(), i);
+    const int tipo = sqlite3_value_type(valor);
+    if (tipo == SQLITE_NULL) return Variant::Null();
     const Clase clase = clases_[static_cast<std::size_t>(i)];
     if (clase != Clase::Texto) {
-        switch (sqlite3_column_type(stmt, i)) {
-            case SQLITE_NULL: return Variant::Null();
-            case SQLITE_INTEGER:
-                if (clase == Clase::Double) return Variant(sqlite3_column_double(stmt, i));
-                return entero(sqlite3_column_int64(stmt, i), clase);
-            case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt, i));
-            default: break;
-        }
+        if (tipo == SQLITE_INTEGER)
+            return clase == Clase::Double ? Variant(sqlite3_value_double(valor))
+                                          : entero(sqlite3_value_int64(valor), clase);
+        if (tipo == SQLITE_FLOAT) return Variant(sqlite3_value_double(valor));
     }
-    // A text column reads as text whatever the engine holds; only a missing
-    // text needs the value's kind to tell Null apart.
-    const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    if (!texto && sqlite3_column_type(stmt, i) == SQLITE_NULL) return Variant::Null();
-    const auto largo = static_cast<std::size_t>(sqlite3_column_bytes(stmt, i));
-    return Variant(std::string(texto ? texto : "", largo));
+    // A text column reads as text whatever the engine holds.
+    const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(valor));
+    const auto largo = static_cast<std::size_t>(sqlite3_value_bytes(valor));
+    return Variant(std::string(texto ? texto : "", texto ? largo : 0));
 }
 
 }  // namespace Veldat

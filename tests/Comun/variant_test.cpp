@@ -103,6 +103,13 @@ TEST(Variant, ArregloHechoDeSusElementosFilaTrasFila) {
     EXPECT_EQ(v(0, 2).CLng(), 2);
     EXPECT_EQ(v(1, 1).CStr(), "a");
     EXPECT_TRUE(v(1, 3).EsNull());
+    const std::span<const Variant> fila = v.Fila(2);
+    ASSERT_EQ(fila.size(), 2u);
+    EXPECT_EQ(fila[0].CLng(), 2);
+    EXPECT_EQ(fila[1].CStr(), "b");
+    EXPECT_EQ(NumeroDeError([&] { v.Fila(4); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { Variant::Arreglo(0, 1).Fila(0); }), 9);
+    EXPECT_EQ(NumeroDeError([&] { Variant(1).Fila(0); }), 13);
     EXPECT_TRUE(Variant::Arreglo(0, 1, 0, -1, {}) == Variant::Arreglo(0, 1, 0, -1));
     for (std::size_t largo : {5, 7, 0})
         EXPECT_EQ(NumeroDeError([&] { Variant::Arreglo(0, 1, 1, 3, std::vector<Variant>(largo)); }), 9) << largo;

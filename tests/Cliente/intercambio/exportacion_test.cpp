@@ -70,6 +70,8 @@ TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
     Comun::Variant claves = Comun::Variant::Arreglo(0, kCuantos - 1);
     for (int i = 0; i < kCuantos; ++i) claves(i) = std::int32_t{kCuantos - i};
     gExportaciones().vBufferDtes = claves;
+    int pasosBarra = 0;
+    QObject::connect(ventana.barra, &QProgressBar::valueChanged, [&] { ++pasosBarra; });
 
     EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
 
@@ -78,6 +80,9 @@ TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
     for (int i = 0; i < kCuantos; ++i)
         ASSERT_EQ(lineas[i].mid(8, 9), QByteArray::number(kCuantos - i).rightJustified(9, '0')) << i;
     EXPECT_EQ(ventana.barra->value(), kCuantos);
+    // The bar grows through the run, in steps no finer than it can show.
+    EXPECT_GE(pasosBarra, 500);
+    EXPECT_LE(pasosBarra, 1001);
 }
 
 TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {
