@@ -18,7 +18,7 @@ protected:
         Censo(1, "BS0001");
         EjemploCensoTeorico(1);
         // Accents over capitals rise above the font's line.
-        gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+        gDeclarante().Nombre = QStringLiteral("ÁLAMO ÑANDÚ ÉXITO");
     }
 };
 

@@ -22,7 +22,7 @@ namespace {
 QString Linea(const QString& nif, std::initializer_list<std::pair<int, QString>> cambios = {}) {
     QString linea = "B" "OB12345" + nif + QString("EMPRESA ÑANDÚ").leftJustified(40) + "CL" +
                     QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
-                    QString("OÑATI").leftJustified(25) + "945" "1234567";
+                    QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567";
     for (const auto& [inicio, texto] : cambios) linea.replace(inicio - 1, texto.size(), texto);
     return linea;
 }
@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
-    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA ÇÜ SL", "OÑATI", 7);
-    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉIBAR", 255);
+    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAMO ÇÜ SL", "HARRIZURI/PEÑALBERA", 7);
+    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉBANO", 255);
     Sql("UPDATE T01_DECLARANTES SET T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 WHERE T01_CSDE = 2");
     Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
     claves(0) = std::int32_t{2};
@@ -69,7 +69,7 @@ TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
     gExportaciones().vBufferDtes = claves;
     ventana.fichero->setText(Ruta("Declaran.txt"));
     ASSERT_EQ(ExporacionQV::ExportarDeclarantes(&ventana), ExporacionQV::ResultadoExportacion::Completa);
-    EXPECT_TRUE(Leer(Ruta("Declaran.txt")).contains("A\xD1ORANZA \xC1LAVA \xC7\xDC SL"));
+    EXPECT_TRUE(Leer(Ruta("Declaran.txt")).contains("A\xD1ORANZA \xC1LAMO \xC7\xDC SL"));
 
     BasesPrueba otra;
     GeneralQV::RutaMdbMod = QString::fromStdString(otra.Usuario());

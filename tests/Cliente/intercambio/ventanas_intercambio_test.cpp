@@ -385,7 +385,7 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A")})
         bytes += Intercambio::CodificarAnsi("B" "OB12345" + nif + QString("EMPRESA").leftJustified(40) + "CL" +
                                             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60"
-                                            "60001" "007" + QString("OÑATI").leftJustified(25) + "945" "1234567\r\n");
+                                            "60001" "007" + QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567\r\n");
     Escribir(Ruta("Declaran.txt"), bytes);
 
     Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
