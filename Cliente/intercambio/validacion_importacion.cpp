@@ -129,6 +129,10 @@ QString MensajeError(int codigo) {
         {16, {"Falta el tipo de empresa.", "Enpresa mota jarri gabe dago."}},
         {17, {"El tipo de empresa debe ser B o C.", "Enpresa mota B edo C izan behar da."}},
         {18, {"Falta la empresa operadora.", "Enpresa operadorea jarri gabe dago."}},
+        {kEmpOpeDeOtroDeclarante,
+         {"Ya existe un declarante con este NIF y otro tipo de empresa, y el número de empresa operadora ya existe",
+          "Badago IFZ hau eta beste enpresa mota bat dituen aitortzaile bat, eta enpresa operadorearen zenbakia "
+          "lehendik badago"}},
     };
     const Mensajes textos = mensajes.value(codigo, {"", ""});
     return GeneralQV::IDI(QString::fromUtf8(textos.castellano), QString::fromUtf8(textos.euskera));
