@@ -46,5 +46,8 @@ QString MensajeError(int codigo);
 // whose operator-company number is already stored: it would be a new
 // declarant that the declarant editor refuses.
 inline constexpr int kEmpOpeDeOtroDeclarante = 19;
+// A text field holds a control character (U+0000 to U+001F, U+007F to
+// U+009F), which no field may store; noted once a line.
+inline constexpr int kCaracterDeControl = 20;
 
 }  // namespace ImportacionQV

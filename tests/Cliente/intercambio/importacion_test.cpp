@@ -111,6 +111,17 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
         {Linea(NifConLetra(23), {{1, " "}}), {16, 17}},
         {Linea(NifConLetra(24), {{1, "b"}, {2, "Ob12345"}}), {17, 17}},
         {Linea(NifConLetra(25), {{2, QString(7, ' ')}}), {18, 17}},
+        // a control character in a text field, noted once a line
+        {Linea(NifConLetra(26), {{18, "\t"}}), {20}},
+        {Linea(NifConLetra(27), {{18, QString("ACME") + QChar(0) + "SL"}}), {20}},
+        {Linea(NifConLetra(28), {{2, "OB12\x1f" "45"}}), {20}},
+        {Linea(NifConLetra(29), {{58, "C\x01"}, {60, "MAYOR\x7f"}}), {20}},
+        {Linea(NifConLetra(30), {{95, "\x1b"}, {101, "I\tQ"}}), {20}},
+        {Linea(NifConLetra(31), {{97, "\v"}}), {20}},
+        {Linea(NifConLetra(32), {{99, "\f"}}), {20}},
+        {Linea(NifConLetra(33), {{114, QString(25, QChar(0))}}), {20}},
+        // what the code page's unassigned byte 0x81 reads as
+        {Linea(NifConLetra(34), {{18, QString(QChar(0x81))}}), {20}},
     };
     QStringList lineas{Linea(NifConLetra(1))};
     for (const Caso& caso : casos) lineas << caso.linea;
