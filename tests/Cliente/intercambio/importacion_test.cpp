@@ -187,6 +187,26 @@ TEST_F(Importacion, UnFinDeLineaEsCrLfLfOUnCrSolo) {
         << Registro().at(0).toStdString();
 }
 
+// With no LF in the file, every line is read: a reader that stopped at the
+// first would import one line and count one, with nothing amiss in the counters.
+TEST_F(Importacion, UnFicheroSinLfSeLeeEnteroPorSusCr) {
+    for (const int lineas : {2, 3}) {
+        for (const bool crFinal : {true, false}) {
+            SCOPED_TRACE(std::to_string(lineas) + (crFinal ? " CR at the end" : " no end"));
+            Sql("DELETE FROM T01_DECLARANTES");
+            QStringList texto;
+            for (int i = 1; i <= lineas; ++i) texto << Linea(NifConLetra(i));
+            const QByteArray bytes = Intercambio::CodificarAnsi(texto.join('\r') + (crFinal ? "\r" : ""));
+            ASSERT_FALSE(bytes.contains('\n'));
+            EXPECT_TRUE(Importar(bytes));
+            EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{lineas, 0, 0, 0, lineas}));
+            EXPECT_EQ(Declarantes(), lineas);
+            EXPECT_EQ(Nombre(NifConLetra(lineas)), "EMPRESA ÑANDÚ");
+            EXPECT_EQ(ventana.barra->maximum(), lineas);
+        }
+    }
+}
+
 // Two declarants of the company types B and C may share a NIF: exported and
 // imported again, each line replaces its own declarant, who keeps what it owns.
 TEST_F(Importacion, DosDeclarantesDeUnNifVuelvenCadaUnoASuSitio) {
