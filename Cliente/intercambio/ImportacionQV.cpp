@@ -63,12 +63,17 @@ std::int32_t ContarLineas(QFileDevice& entrada) {
     return total;
 }
 
+// The value of a field of a record, column 0.
+QString Campo(const Variant& registro, const Intercambio::CampoRegistro& campo) {
+    return QString::fromStdString(registro(campo.fila, 0).CStr());
+}
+
 // What the data server stores of a checked record: texts without the
 // blanks that filled their fields, the NIF in its one form, numbers as numbers.
 Variant ParaGuardar(const Variant& registro) {
     Variant guardado = registro;
     for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
-        const QString valor = QString::fromStdString(registro(campo.fila, 0).CStr());
+        const QString valor = Campo(registro, campo);
         if (campo.numerico)
             guardado(campo.fila, 0) = static_cast<std::int32_t>(Intercambio::SinBlancos(valor).toLong());
         else if (campo.fila == Intercambio::kCampoNif.fila)
@@ -77,6 +82,31 @@ Variant ParaGuardar(const Variant& registro) {
             guardado(campo.fila, 0) = Intercambio::SinBlancosFinales(valor).toStdString();
     }
     return guardado;
+}
+
+// ErroresImportacion of one code.
+Variant UnError(int codigo) {
+    Variant errores = Variant::Arreglo(0, 1);
+    errores(1) = static_cast<std::int16_t>(codigo);
+    return errores;
+}
+
+// What a checked line does: replace the declarant of its NIF and company
+// type (a key), add a declarant (0), or nothing, refused.
+struct Destino {
+    std::int32_t clave = 0;
+    bool rechazada = false;
+};
+
+// Declarants of the two company types may share a NIF. A line whose NIF is
+// stored under the other type only is a declarant of its own, which the
+// editor adds unless its operator-company number is already stored.
+Destino DestinoDe(const Variant& guardado) {
+    const QString nif = Campo(guardado, Intercambio::kCampoNif);
+    if (gDeclarante().NifRepetido(nif) == 0) return {};
+    const std::int32_t clave = gDeclarante().NifTipoRepetido(nif, Campo(guardado, Intercambio::kCampoTipoEmp));
+    if (clave != 0) return {clave};
+    return {0, gDeclarante().EmpOpeRepetida(Campo(guardado, Intercambio::kCampoEmpOpe))};
 }
 
 bool Reemplazar(const QString& nif, QWidget* ventana) {
@@ -99,24 +129,26 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
             const QString linea = Intercambio::DecodificarAnsi(lineas.Siguiente());
             ++numero;
             const Variant registro = DesglosarRegistro(linea);
-            const QString nif = QString::fromStdString(registro(Intercambio::kCampoNif.fila, 0).CStr());
+            const QString nif = Campo(registro, Intercambio::kCampoNif);
             const Variant errores = Validar(registro, static_cast<int>(linea.size()));
             if (errores.UBound() > 0) {
                 ++contadores.incorrectos;
                 EscribirErrores(errores, numero, log, nif);
             } else {
                 const Variant guardado = ParaGuardar(registro);
-                const std::int32_t clave =
-                    gDeclarante().NifRepetido(QString::fromStdString(guardado(Intercambio::kCampoNif.fila, 0).CStr()));
+                const Destino destino = DestinoDe(guardado);
                 // A line counts once it is stored: the counters of a run that
                 // a failure stopped tell what is in the database.
-                if (clave == 0) {
+                if (destino.rechazada) {
+                    ++contadores.incorrectos;
+                    EscribirErrores(UnError(kEmpOpeDeOtroDeclarante), numero, log, nif);
+                } else if (destino.clave == 0) {
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(0);
                     ++contadores.importados;
                 } else if (Reemplazar(nif, ventana)) {
                     gImportaciones().vBufferImportados = guardado;
-                    gImportaciones().ImportarDeclarante(clave);
+                    gImportaciones().ImportarDeclarante(destino.clave);
                     ++contadores.sustituidos;
                 } else {
                     ++contadores.ignorados;

@@ -10,10 +10,10 @@ class QIODevice;
 class QWidget;
 
 // Reads a transfer file line by line, checks each line, inserts its
-// declarant or replaces the one with the same NIF, logs the rejected lines
-// in "Errores.log" of the program folder and moves the import window's
-// progress bar ("barProgreso"); "chkAutomatico" of the window chooses
-// replacing without asking.
+// declarant or replaces the one with the same NIF and company type, logs the
+// rejected lines in "Errores.log" of the program folder and moves the import
+// window's progress bar ("barProgreso"); "chkAutomatico" of the window
+// chooses replacing without asking.
 namespace ImportacionQV {
 
 // One run on the file at `ruta`. The counters start at 0 in
@@ -41,5 +41,13 @@ void EscribirErrores(const Comun::Variant& errores, std::int32_t linea, QIODevic
 
 // The message of an error code in the language of the moment.
 QString MensajeError(int codigo);
+
+// A line whose NIF belongs to declarants of the other company type only, and
+// whose operator-company number is already stored: it would be a new
+// declarant that the declarant editor refuses.
+inline constexpr int kEmpOpeDeOtroDeclarante = 19;
+// A text field holds a control character (U+0000 to U+001F, U+007F to
+// U+009F), which no field may store; noted once a line.
+inline constexpr int kCaracterDeControl = 20;
 
 }  // namespace ImportacionQV
