@@ -181,6 +181,27 @@ TEST_F(ListaDeclaraciones73K, UnaBajaGuardadaPierdeSusMaquinas) {
     EXPECT_EQ(Fila(lista, "lsvDeclaraciones", 0).mid(4), (QStringList{"Baja", "0"}));
 }
 
+// The withdrawal and the loss of its machines are stored together: a
+// declaration that cannot be stored keeps its movement and its machines.
+TEST_F(ListaDeclaraciones73K, UnaBajaQueNoSeGuardaConservaSusMaquinas) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 2);
+    // The movement cannot be written; the machine count still can.
+    Sql("CREATE TRIGGER falla BEFORE UPDATE OF T05_TIPOMOV ON T05_DECLARACIONES_73K "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "optB");
+    Pulsar(lista, "cmdAceptar");
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_TRUE(Errores().at(0).contains("disco lleno")) << Errores().at(0).toStdString();
+    EXPECT_EQ(Cadena("SELECT T05_TIPOMOV || T05_TOTMAQ FROM T05_DECLARACIONES_73K"), "A2");
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 2);
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+}
+
 TEST_F(ListaDeclaraciones73K, UnaModificacionSinCuentaNiMaquinasNoSeGuarda) {
     // Stored with a blank account, as older copies keep it, and no machines.
     Declaracion(2014, 1, "B", " ");
