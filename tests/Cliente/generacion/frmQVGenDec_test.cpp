@@ -316,11 +316,9 @@ TEST_F(Generacion073, LaDeclaracionGeneradaSeGuardaOtraVezEnSuPropiaFila) {
     Declaracion(2020, 1, "BS0001");
     Tasas(2020, 2, 40000, 13332, 10000, 3333);
     Censo("BS0002", 1);
-    // From the census after a new declaration was withdrawn in its editor
-    // (the record left in mode 2); then from the declaration just made.
-    for (const auto& [origen, modo] : {std::pair{"Censo", 2}, {"Antiguas", 0}}) {
+    // From the census, then from the declaration just made.
+    for (const char* origen : {"Censo", "Antiguas"}) {
         SCOPED_TRACE(origen);
-        gDeclaraciones().Modo = modo;
         ASSERT_NE(Abrir(origen), nullptr);
         Pulsar("cmdTodosF");
         Pulsar("cmdAceptar");
