@@ -372,26 +372,30 @@ bool frmQVGenDec::Generar() {
         GeneralQV::Mensaje(GeneralQV::CargarTexto(kLimiteMaquinas), GeneralQV::CargarTexto(kTituloLimiteMaquinas), true);
         return false;
     }
+    // Each form-073 declaration is stored as its row comes; the machines of
+    // form 73K all at once, when the run ends.
+    Generacion::MaquinasGeneradas maquinas;
     for (int i = 0; i < filas; ++i) {
         const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
         const QString permiso = fila->text(0);
         const bool correcta = f073 ? Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)
-                                   : Generacion::ComprobarMaquina(permiso);
-        if (!correcta) return false;
+                                   : maquinas.Comprobar(permiso);
+        if (!correcta) {
+            // A row that fails its check ends the run there: the rows before it stay made.
+            maquinas.Guardar();
+            return false;
+        }
         shpRegGuardados_->show();
         QCoreApplication::processEvents();
-        CrearFila(GeneralQV::Clave(fila), permiso);
+        if (f073)
+            gListaDeclaraciones().SelCSCI =
+                Generacion::CrearDeclaracion(contexto.Antiguas ? GeneralQV::Clave(fila).toInt() : 0, permiso);
+        else
+            maquinas.Anotar();
         if (barRegGuardados_->value() + paso <= 100) barRegGuardados_->setValue(barRegGuardados_->value() + paso);
     }
+    maquinas.Guardar();
     return true;
-}
-
-void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
-    if (!Formulario073()) {
-        Generacion::CrearMaquina();
-        return;
-    }
-    gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
 }
 
 void frmQVGenDec::cmdCancelar_Click() {

@@ -55,7 +55,6 @@ private:
     void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
     // The run over the rows on the right; true when every row was written.
     bool Generar();
-    void CrearFila(const QString& clave, const QString& permiso);
     // Shows the declaration list again, before the window goes.
     void Volver();
 

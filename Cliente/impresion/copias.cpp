@@ -109,6 +109,20 @@ private:
     QStringList impresas_;
 };
 
+// The declarations of a selection that were left out, their editor never
+// having saved their data, and what to do about them.
+void AvisarSinDatos(const QStringList& permisos) {
+    using GeneralQV::IDI;
+    const QString texto =
+        IDI(QStringLiteral("No se han impreso las declaraciones de estos permisos porque no tienen guardados los "
+                           "datos de la máquina ni la liquidación. Ábralas en la lista de declaraciones para "
+                           "completarlas o eliminarlas:"),
+            QStringLiteral("Baimen hauen aitorpenak ez dira inprimatu, ez baitute makinaren daturik ez "
+                           "likidaziorik gordeta. Ireki itzazu aitorpen zerrendan, osatzeko edo ezabatzeko:")) +
+        QLatin1Char('\n') + permisos.join(QLatin1Char('\n'));
+    GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
+}
+
 void ImprimirDeclaracion73K(Formulario formulario) {
     if (Comprobacion73K() && !Comprobacion73K()()) return;
     const cQVImprimir& imprimir = gImprimir();
@@ -149,15 +163,19 @@ void ImprimirSeleccion() {
     if (!imprimir.Administracion && !imprimir.Interesado && !imprimir.Borrador) return;
     const Comun::Variant seleccion = imprimir.vBufferImprimir;
     const int ultima = seleccion.UBound(2);
+    QStringList sinDatos;
     Tirada tirada;
     tirada.Ejecutar([&] {
         for (int i = 0; i <= ultima; ++i) {
             imprimir.CSCI = seleccion(0, i).CLng();
             imprimir.NUMPER = QString::fromStdString(seleccion(1, i).CStr());
-            imprimir.CargarDeclaracion();
-            tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER);
+            if (imprimir.CargarDeclaracion())
+                tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER);
+            else
+                sinDatos.append(imprimir.NUMPER);
         }
     });
+    if (!sinDatos.isEmpty()) AvisarSinDatos(sinDatos);
 }
 
 void ImprimirDeclaracion() {

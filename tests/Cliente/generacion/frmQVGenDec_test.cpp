@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/generacion/frmQVOptGen.h"
 #include "Cliente/generacion/generacion.h"
 #include "tests/Cliente/generacion/generacion_prueba.h"
@@ -307,6 +308,33 @@ TEST_F(Generacion073, UnaDeclaracionDelDestinoSinDetalleSeCompletaEnLugarDeRecha
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones r LEFT JOIN T03_DECLARACIONES d "
                      "ON d.T03_CSCI = r.T02_CSCI WHERE d.T03_CSCI IS NULL"),
               0);
+}
+
+// The declaration last generated stays the open one, under its new key and
+// no longer new: saved again at once, it updates its own row.
+TEST_F(Generacion073, LaDeclaracionGeneradaSeGuardaOtraVezEnSuPropiaFila) {
+    Declaracion(2020, 1, "BS0001");
+    Tasas(2020, 2, 40000, 13332, 10000, 3333);
+    Censo("BS0002", 1);
+    // From the census, then from the declaration just made.
+    for (const char* origen : {"Censo", "Antiguas"}) {
+        SCOPED_TRACE(origen);
+        ASSERT_NE(Abrir(origen), nullptr);
+        Pulsar("cmdTodosF");
+        Pulsar("cmdAceptar");
+        ASSERT_EQ(Ventana(), nullptr);
+        const std::int32_t nueva = gListaDeclaraciones().SelCSCI;
+        const std::int32_t relaciones = Relaciones();
+        const std::int32_t detalles = Numero("SELECT COUNT(*) FROM T03_DECLARACIONES");
+        cQVDeclaraciones& d = gDeclaraciones();
+        d.NOMMOD = QString::fromLatin1(origen);
+        d.Modificado = true;
+        d.GuardarDeclaracion();
+        EXPECT_EQ(Relaciones(), relaciones);
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM T03_DECLARACIONES"), detalles);
+        EXPECT_EQ(Numero("SELECT T03_CSCI FROM T03_DECLARACIONES WHERE T03_NOMMOD = '" + std::string(origen) + "'"),
+                  nueva);
+    }
 }
 
 TEST(PasoProgreso, CienEntreLasFilasRedondeadoAlParMasCercano) {

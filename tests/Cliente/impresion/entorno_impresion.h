@@ -205,18 +205,22 @@ protected:
         gMaquinas_73K().BufferMaquinas_73K = buffer;
     }
 
-    // A form-073 declaration of the declarant with key 1, with its detail row.
-    void Declaracion073(int clave, const std::string& permiso, int ejercicio, int periodo, const std::string& modelo,
-                        int total) const {
-        const std::string k = std::to_string(clave);
+    // The relation row of a form-073 declaration of the declarant with key 1,
+    // alone: a declaration whose editor never saved it.
+    void Relacion073(int clave, const std::string& permiso, int ejercicio, int periodo) const {
         BasesPrueba::Ejecutar(bases.Usuario(),
                               "INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE, T02_EJERCICIO, T02_PERIODO, "
                               "T02_NUMPER) VALUES (" +
-                                  k + ", 1, " + std::to_string(ejercicio) + ", " + std::to_string(periodo) + ", '" +
-                                  permiso + "')");
+                                  std::to_string(clave) + ", 1, " + std::to_string(ejercicio) + ", " +
+                                  std::to_string(periodo) + ", '" + permiso + "')");
+    }
+    // A form-073 declaration of the declarant with key 1, with its detail row.
+    void Declaracion073(int clave, const std::string& permiso, int ejercicio, int periodo, const std::string& modelo,
+                        int total) const {
+        Relacion073(clave, permiso, ejercicio, periodo);
         BasesPrueba::Ejecutar(bases.Usuario(),
-                              "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NOMMOD, T03_TOTALING) VALUES (" + k +
-                                  ", '" + modelo + "', " + std::to_string(total) + ")");
+                              "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NOMMOD, T03_TOTALING) VALUES (" +
+                                  std::to_string(clave) + ", '" + modelo + "', " + std::to_string(total) + ")");
     }
 
     BasesPrueba bases;

@@ -222,6 +222,26 @@ TEST_F(OpcionesImpresion, UnFalloAlImprimirAcabaEnElDialogoDeErrores) {
     EXPECT_TRUE(copias.empty());
 }
 
+// The print of one declaration, as the form-073 list's command hands it
+// over, when the declaration has no detail row: no copy and no error, but a
+// message that says why.
+TEST_F(OpcionesImpresion, UnaDeclaracionSinDetalleNoSeImprimeYSeDicePorQue) {
+    PrepararSiempre(QStringLiteral("ShowError"), {});
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    Relacion073(6, "B00006", 2005, 1);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("6"), QStringLiteral("B00006"));
+    Abrir();
+    Marcar("chkint");
+    Aceptar();
+    EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+    EXPECT_TRUE(copias.empty());
+    EXPECT_TRUE(Preguntas(QStringLiteral("ShowError")).isEmpty());
+    const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].at(0).startsWith(QStringLiteral("No se han impreso las declaraciones de estos permisos")));
+    EXPECT_TRUE(avisos[0].at(0).endsWith(QStringLiteral(":\nB00006")));
+}
+
 TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
     const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
     const struct {

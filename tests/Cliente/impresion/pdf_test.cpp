@@ -212,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEscrituraFallida{"E", "Ezin da %1 fitxategian inprimatu: sistemak ez du idazten utzi",
                              "Inprimaketa errore batek eten du. Ez da kopiarik inprimatu."}));
 
+// A selection whose every declaration is left out prints no copy: the file
+// stays as it was, and none is made where there was none.
+TEST_F(FicheroQueFalla, SinNingunaCopiaElFicheroQuedaComoEstaba) {
+    Relacion073(6, "B00006", 2005, 1);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("6"), QStringLiteral("B00006"));
+    for (const bool habia : {true, false}) {
+        SCOPED_TRACE(habia);
+        QFile::remove(archivo);
+        if (habia) Escribir(archivo, "ANTERIOR");
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImprimirQV::ImprimirSeleccion();
+        EXPECT_EQ(Leer(archivo), habia ? QByteArray("ANTERIOR") : QByteArray());
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
+                  habia ? QStringList{"formulario.pdf"} : QStringList{});
+        ASSERT_EQ(Avisos().size(), 1);
+        EXPECT_TRUE(Avisos().at(0).endsWith(QStringLiteral(":\nB00006"))) << Avisos().at(0).toStdString();
+    }
+}
+
 // Only a regular file, or a new one in an existing folder, takes a print;
 // anything else is refused before it is opened (a FIFO would hold the program).
 TEST_F(FicheroQueFalla, SoloUnFicheroNormalONuevo) {
