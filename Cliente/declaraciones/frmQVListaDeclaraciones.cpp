@@ -418,10 +418,8 @@ void frmQVListaDeclaraciones::Cerrar() { SalidasLista::MostrarSelectorDeclarante
 
 void frmQVListaDeclaraciones::cmdImpOfi_Click() {
     if (!FilaElegida()) return;
-    SalidasLista::Imprimir(static_cast<std::int16_t>(TextoFila(1).toInt()),
-                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(TextoFila(2)).toInt()),
-                           TextoFila(0), TextoFila(3));
-    lsvDeclaraciones_->setFocus();
+    SalidasLista::Imprimir(lsvDeclaraciones_, TextoFila(0), TextoFila(3), static_cast<std::int16_t>(TextoFila(1).toInt()),
+                           TextoFila(2));
 }
 
 void frmQVListaDeclaraciones::cmdCenso_Click() {
@@ -435,7 +433,9 @@ void frmQVListaDeclaraciones::cmdGenerarDec_Click() {
 }
 
 void frmQVListaDeclaraciones::cmdImpVarias_Click() {
-    if (!SalidasLista::MostrarImpresionVarias()) return;
+    // The selected declaration is the batch window's first selection; with none, it starts empty.
+    const bool fila = FilaElegida();
+    if (!SalidasLista::MostrarImpresionVarias(fila ? TextoFila(0) : QString(), fila ? TextoFila(3) : QString())) return;
     DejarPasarMensajes();
     Descargar();
 }
