@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "Cliente/generacion/frmQVOptGen.h"
 #include "Cliente/generacion/generacion.h"
@@ -201,19 +202,58 @@ TEST_F(Generacion073, LaRuedaDelRatonNoCambiaNingunaCaja) {
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0001"});
 }
 
-TEST_F(Generacion073, ConMasDeCatorceFilasLaColumnaDejaSitioALaBarra) {
-    for (const int filas : {14, 15}) {
+// Each heading is as wide as its list, and a highlighted row spans the list,
+// beside the scroll bar when the rows need one.
+TEST_F(Generacion073, LaCabeceraYLaFilaResaltadaTanAnchasComoLaLista) {
+    for (const int filas : {3, 20}) {
+        SCOPED_TRACE(filas);
         Sql("DELETE FROM T04_CENSO");
         for (int i = 1; i <= filas; ++i) Censo("BS" + std::to_string(1000 + i), 1);
         ASSERT_NE(Abrir("Censo"), nullptr);
-        EXPECT_EQ(De<QTreeWidget>("lsvDeclaraciones")->columnWidth(0), (filas > 14 ? 1550 : 1800) / 15);
-        EXPECT_EQ(De<QLabel>("lblNumPerDec")->width(), 1800 / 15);
+        Pulsar("cmdUnoF");
+        for (const auto& [lista, cabecera] : {std::pair{"lsvDeclaraciones", "lblNumPerDec"},
+                                              std::pair{"lsvDeclaracionesACrear", "lblNumPerDecACrear"}}) {
+            QTreeWidget* vista = De<QTreeWidget>(lista);
+            EXPECT_EQ(De<QLabel>(cabecera)->geometry().left(), vista->geometry().left()) << cabecera;
+            EXPECT_EQ(De<QLabel>(cabecera)->width(), vista->width()) << cabecera;
+            EXPECT_EQ(vista->visualItemRect(vista->topLevelItem(0)).width(), vista->viewport()->width()) << lista;
+        }
+        EXPECT_EQ(De<QTreeWidget>("lsvDeclaraciones")->verticalScrollBar()->isVisible(), filas > 3);
         EXPECT_EQ(De<QLabel>("lblNumPerDecACrear")->text(), QStringLiteral("Nº Permiso "));
         Pulsar("cmdCancelar");
         EXPECT_EQ(Ventana(), nullptr);
     }
     EXPECT_EQ(vueltas, 2);
     EXPECT_EQ(Relaciones(), 0);
+}
+
+// The window is as wide as what it shows: from the census the lists stand
+// where the source's quarter boxes would, each title over its list, and
+// without the target's boxes (form 73K) it ends after the target list.
+TEST_F(Generacion073, LaVentanaTanAnchaComoLoQueMuestra) {
+    Censo("BS0001", 1);
+    Declaracion(2020, 1, "BH0009");
+    constexpr int kMargen = 390 / 15;
+    for (const auto& [formulario, origen] : {std::pair{0, "Antiguas"}, {0, "Censo"}, {1, "Antiguas"}, {1, "Censo"}}) {
+        SCOPED_TRACE(std::to_string(formulario) + origen);
+        gGenDec().Declaracion = formulario;
+        QWidget* ventana = Abrir(origen);
+        ASSERT_NE(ventana, nullptr);
+        int izquierda = ventana->width();
+        int derecha = 0;
+        for (const QWidget* control : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(ventana)) {
+                izquierda = std::min(izquierda, control->x());
+                derecha = std::max(derecha, control->geometry().right() + 1);
+            }
+        EXPECT_EQ(izquierda, kMargen);
+        EXPECT_LE(ventana->width() - derecha, kMargen);
+        const QWidget* primero = De<QWidget>(std::string(origen) == "Censo" ? "lsvDeclaraciones" : "shpDecExis");
+        EXPECT_EQ(De<QLabel>("lblDecExis")->x(), primero->x());
+        EXPECT_EQ(De<QLabel>("lblDecACrear")->x(), De<QWidget>("lsvDeclaracionesACrear")->x());
+        EXPECT_EQ(Pruebas::TextosCortados(*ventana), QStringList());
+        Pulsar("cmdCancelar");
+    }
 }
 
 TEST_F(Generacion073, UnTrimestreDestinoFueraDeLimiteSeRechazaAlAceptar) {
