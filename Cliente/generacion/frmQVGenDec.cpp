@@ -140,6 +140,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
     listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};
+    listas_.SeguirFilaActual(this);
 
     const QList<QWidget*> orden{cboEjerDec_, cboPerDec_, lsvDeclaraciones_, cmdUnoF_, cmdTodosF_,
                                 cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
@@ -321,17 +322,9 @@ void frmQVGenDec::cboPerDecACrear_Click() {
     gGenDec().PerDecACrear = GeneralQV::ObtenerPeriodo(cboPerDecACrear_->currentText()).toShort();
 }
 
-void frmQVGenDec::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
-    Comun::Ganchos::PunteroOcupado ocupado;
-    if (!GeneralQV::FilaSeleccionada(origen)) return;
-    GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
-    listas_.PresentaBotones();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void frmQVGenDec::cmdUnoF_Click() { listas_.MoverUno(lsvDeclaraciones_); }
 
-void frmQVGenDec::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
-
-void frmQVGenDec::cmdUnoB_Click() { MoverUno(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+void frmQVGenDec::cmdUnoB_Click() { listas_.MoverUno(lsvDeclaracionesACrear_); }
 
 void frmQVGenDec::cmdTodosF_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;

@@ -56,7 +56,6 @@ private:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
     // The run over the rows on the right; true when every row was written.
     bool Generar();
     void CrearFila(const QString& clave, const QString& permiso);

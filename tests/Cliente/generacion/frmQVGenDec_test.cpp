@@ -138,20 +138,19 @@ TEST_F(Generacion073, LosMovimientosYLosEstadosDeLosBotones) {
     EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
     EXPECT_EQ(Seleccionadas("lsvDeclaraciones"), QStringList{"BS0001"});
     EXPECT_TRUE(Activo("cmdAceptar") && Activo("cmdTodosB"));
-    EXPECT_FALSE(Activo("cmdUnoB"));
+    // The moved row is the target list's current one, not highlighted: a move back takes it.
+    EXPECT_TRUE(Activo("cmdUnoB"));
     Pulsar("cmdUnoF");  // the last row of the source list
     EXPECT_TRUE(Filas("lsvDeclaraciones").isEmpty());
     EXPECT_FALSE(Activo("cmdUnoF") || Activo("cmdTodosF"));
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"BS0001", "BS0002"}));
-    Pulsar("cmdUnoB");  // nothing highlighted: nothing moves
-    EXPECT_EQ(Filas("lsvDeclaracionesACrear").size(), 2);
+    Pulsar("cmdUnoB");  // the current row, the one just moved
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0002"});
+    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"BS0001"});
     QTreeWidget* destino = De<QTreeWidget>("lsvDeclaracionesACrear");
     const QPoint primera = destino->visualItemRect(destino->topLevelItem(0)).center();
     QTest::mouseClick(destino->viewport(), Qt::LeftButton, {}, primera);
-    QTest::mouseDClick(destino->viewport(), Qt::LeftButton, {}, primera);
-    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"BS0001"});
-    PulsarFila("lsvDeclaracionesACrear", 0);
-    Pulsar("cmdUnoB");  // the last row of the target list
+    QTest::mouseDClick(destino->viewport(), Qt::LeftButton, {}, primera);  // the last row of the target list
     EXPECT_EQ(Filas("lsvDeclaraciones"), (QStringList{"BS0001", "BS0002"}));
     for (const char* boton : {"cmdUnoB", "cmdTodosB", "cmdAceptar"}) EXPECT_FALSE(Activo(boton)) << boton;
     Pulsar("cmdTodosF");
@@ -225,6 +224,49 @@ TEST_F(Generacion073, LaCabeceraYLaFilaResaltadaTanAnchasComoLaLista) {
     }
     EXPECT_EQ(vueltas, 2);
     EXPECT_EQ(Relaciones(), 0);
+}
+
+// After a permit is moved back, the row that shows the focus is the one a
+// move takes, highlighted or not: Enter as it stands, or after the arrow keys
+// chose another; its list's single-move button is on meanwhile.
+TEST_F(Generacion073, TrasDevolverUnPermisoIntroMueveLaFilaActual) {
+    for (const char* permiso : {"BS0001", "BS0002", "BS0003", "BS0004"}) Censo(permiso, 1);
+    struct Caso {
+        const char* nombre;
+        const char* lista;
+        std::vector<Qt::Key> flechas;
+        const char* movida;
+    };
+    const Caso casos[] = {
+        {"Intro en la fuente", "lsvDeclaraciones", {}, "BS0001"},
+        {"abajo en la fuente", "lsvDeclaraciones", {Qt::Key_Down}, "BS0003"},
+        {"arriba, ya en la primera fila", "lsvDeclaraciones", {Qt::Key_Up}, "BS0001"},
+        {"abajo hasta el final y una más", "lsvDeclaraciones", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "BS0004"},
+        {"Intro en el destino", "lsvDeclaracionesACrear", {}, "BS0002"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_NE(Abrir("Censo"), nullptr);
+        QTreeWidget* fuente = De<QTreeWidget>("lsvDeclaraciones");
+        QTest::keyClick(fuente, Qt::Key_Return);
+        QTest::keyClick(fuente, Qt::Key_Return);
+        PulsarFila("lsvDeclaracionesACrear", 0);
+        Pulsar("cmdUnoB");
+        ASSERT_EQ(Filas("lsvDeclaraciones"), (QStringList{"BS0001", "BS0003", "BS0004"}));
+        ASSERT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0002"});
+        EXPECT_TRUE(Seleccionadas("lsvDeclaraciones").isEmpty());
+        EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
+
+        QTreeWidget* lista = De<QTreeWidget>(caso.lista);
+        lista->setFocus();
+        for (Qt::Key flecha : caso.flechas) QTest::keyClick(lista, flecha);
+        const bool enFuente = lista == fuente;
+        EXPECT_TRUE(Activo(enFuente ? "cmdUnoF" : "cmdUnoB"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_TRUE(Filas(enFuente ? "lsvDeclaracionesACrear" : "lsvDeclaraciones").contains(QLatin1String(caso.movida)));
+        EXPECT_FALSE(Filas(caso.lista).contains(QLatin1String(caso.movida)));
+        Pulsar("cmdCancelar");
+    }
 }
 
 // The window is as wide as what it shows: from the census the lists stand
