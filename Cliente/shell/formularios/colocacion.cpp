@@ -121,6 +121,10 @@ void DarSitioAlTitulo(QWidget* dialogo) {
     dialogo->setFixedSize(dialogo->sizeHint().expandedTo(QSize(ancho, 0)));
 }
 
+void MarcoDeDialogo(QWidget* ventana) {
+    ventana->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 void CentrarSobre(QWidget* ventana, const QWidget* sobre) {
     if (!sobre) return;
     if (!ventana->testAttribute(Qt::WA_Resized)) ventana->adjustSize();

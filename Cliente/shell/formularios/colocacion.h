@@ -24,6 +24,11 @@ void DevolverTamanoPrincipal(const QWidget* saliente);
 // buttons).
 void DarSitioAlTitulo(QWidget* dialogo);
 
+// A window of its own that is shown without modality yet is no more than a
+// dialog: a title bar with its close button, neither minimise nor maximise.
+// Before it is first shown.
+void MarcoDeDialogo(QWidget* ventana);
+
 // Places a control by its left, top, width and height in twips.
 void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto);
 
