@@ -11,7 +11,8 @@ QIcon IconoPrograma();
 // application before the first window: the program's icon in every title
 // bar, list rows high enough for their text, modal dialogs that never stay
 // minimised (the window manager would hide them with the program waiting on
-// them), and file dialogs prepared as the program shows them.
+// them), file dialogs prepared as the program shows them, and Qt's other
+// dialogs fixed at their contents' size as the program's own are.
 void AplicarAparienciaPrograma();
 
 }  // namespace GeneralQV

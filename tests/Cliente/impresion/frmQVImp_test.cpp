@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,14 +270,30 @@ TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
     }
 }
 
-TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedio) {
+// A long path keeps its start and its file name, shortened in the middle,
+// the whole of it in the tip; the line lies inside the frame, clear of its
+// lines below and to the right.
+TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedioDentroDelMarco) {
     const QString ruta = carpetaImpresion.filePath(QString(60, QLatin1Char('c')) + QStringLiteral("/formulario.pdf"));
-    ImpresoraActual().setOutputFileName(ruta);
-    Abrir();
-    QLabel* destino = De<QLabel>("lblDestino");
-    EXPECT_TRUE(destino->text().startsWith(QStringLiteral("Fichero PDF: /"))) << destino->text().toStdString();
-    EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
-    EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
+    for (const auto& [idioma, comienzo] : {std::pair{"C", "Fichero PDF: "}, std::pair{"E", "PDF fitxategia: "}}) {
+        SCOPED_TRACE(idioma);
+        Pruebas::IdiomaEnMemoria(QLatin1String(idioma));
+        ImpresoraActual().setOutputFileName(ruta);
+        Abrir();
+        QLabel* destino = De<QLabel>("lblDestino");
+        EXPECT_TRUE(destino->text().startsWith(QLatin1String(comienzo) + u'/')) << destino->text().toStdString();
+        EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
+        EXPECT_EQ(destino->toolTip(), QLatin1String(comienzo) + ruta);
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
+        // The line as drawn, and the inside of the frame less a margin.
+        const QFontMetrics metricas(destino->font());
+        const QRect linea(destino->pos(), metricas.boundingRect(destino->contentsRect(), 0, destino->text()).size());
+        const auto* marco = De<QFrame>("fraOpciones");
+        constexpr int kHolgura = 6;
+        const QRect dentro = marco->geometry().marginsRemoved(QMargins(1, 1, 1, 1) * (marco->frameWidth() + kHolgura));
+        EXPECT_TRUE(dentro.contains(linea)) << linea.right() << ',' << linea.bottom() << " / " << dentro.right() << ','
+                                            << dentro.bottom();
+    }
 }
 
 // Each print that would replace an existing file asks first; no keeps the

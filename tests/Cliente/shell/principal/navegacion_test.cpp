@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -220,5 +221,30 @@ TEST_P(Navegacion, CadaVentanaUnaVezYNingunaAlVolverAlPrincipal) {
 
 INSTANTIATE_TEST_SUITE_P(Caminos, Navegacion, ::testing::ValuesIn(Navegacion::Caminos()),
                          [](const ::testing::TestParamInfo<Camino>& info) { return std::string(info.param.nombre); });
+
+// The main window grows for a list larger than its work area and takes its
+// own size back when the list is left for the declarant chooser, which fits
+// it, with the chooser in the middle of it again.
+TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
+    MDIQV* principal = MDIQV::Instancia();
+    const QWidget* area = principal->centralWidget();
+    Menu("mnuAbrDec");
+    const QWidget* selector = Ventana("frmQVListaDeclarantes")->parentWidget();
+    // Just room for the chooser, as the window system gives it.
+    principal->resize(principal->size() - area->size() + selector->size() + QSize(4, 4));
+    QCoreApplication::processEvents();
+    const QRect propia = principal->geometry();
+    Preparar("frmQVOptDecl", 0);
+    Pulsar("frmQVListaDeclarantes", "cmdAceptar");
+    ASSERT_NE(Ventana("frmQVListaDeclaraciones"), nullptr);
+    ASSERT_NE(principal->size(), propia.size());
+
+    Pulsar("frmQVListaDeclaraciones", "cmdCerrarDec");
+    ASSERT_NE(Ventana("frmQVListaDeclarantes"), nullptr);
+    EXPECT_EQ(principal->geometry(), propia);
+    selector = Ventana("frmQVListaDeclarantes")->parentWidget();
+    EXPECT_TRUE(area->rect().contains(selector->geometry()));
+    EXPECT_LE(std::abs(selector->geometry().center().x() - area->rect().center().x()), 1);
+}
 
 }  // namespace
