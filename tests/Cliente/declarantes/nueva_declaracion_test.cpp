@@ -64,7 +64,7 @@ TEST_F(NuevaDeclaracion, ProponeElTrimestreSiguienteYAbreElEditorConUnPuesto) {
 
 // The permit box asks the open declarant's company type at each key.
 TEST_F(NuevaDeclaracion, LasLetrasDelPermisoSoloParaUnDeclaranteDeTipoB) {
-    gDeclarante().CSDE = Declarante(NifConLetra(2), "OPERADORA DOS", "OC12345");
+    gDeclarante().CSDE = Declarante(Pruebas::NifConLetra(2), "OPERADORA DOS", "OC12345");
     gDeclarante().CargarDeclarante(gDeclarante().CSDE);
     Declaracion(2024, 2, "C00002");
     QWidget* v = Panel();
