@@ -30,6 +30,7 @@ bool ComprobarFicheroAntesQueQt(QPrintDialog& dialogo) {
         return false;
     QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, [&dialogo, fichero] {
         if (!fichero->isEnabled()) {
+            // A printer: Qt's check, a slot of its dialog reached by name.
             if (!QMetaObject::invokeMethod(&dialogo, "_q_checkFields")) dialogo.accept();
             return;
         }
