@@ -399,7 +399,7 @@ void ProgramaImportar(benchmark::State& state, const std::string& base) {
         state.PauseTiming();
         Copiar(base, destino);
         state.ResumeTiming();
-        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana)) Fallo(state);
+        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana).completa) Fallo(state);
     }
 }
 

@@ -8,13 +8,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 
 #include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/dialogo_impresora.h"
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -242,12 +242,7 @@ void frmQVImp::cmdAceptar_Click() {
 void frmQVImp::cmdOpcImp_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdOpcImp_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
-        QPrinter& impresora = ImpresoraActual();
-        if (!GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) {
-            Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
-            QPrintDialog dialogo(&impresora, this);
-            dialogo.exec();
-        }
+        ElegirImpresora(ImpresoraActual(), this);
         MostrarDestino();
     });
 }

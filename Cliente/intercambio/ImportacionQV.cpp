@@ -18,6 +18,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/canales_archivo.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
+#include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/ganchos.h"
 
@@ -120,7 +121,10 @@ bool Reemplazar(const QString& nif, QWidget* ventana) {
     return si;
 }
 
-bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, Contadores& contadores) {
+// True when every line was handled. `registroEntero` turns false when a line
+// of the log could not be written, which stops the run.
+bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, Contadores& contadores,
+                         bool& registroEntero) {
     try {
         QProgressBar* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso"));
         std::int32_t numero = 0;
@@ -133,7 +137,12 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
             const Variant errores = Validar(registro, static_cast<int>(linea.size()));
             if (errores.UBound() > 0) {
                 ++contadores.incorrectos;
-                EscribirErrores(errores, numero, log, nif);
+                try {
+                    EscribirErrores(errores, numero, log, nif);
+                } catch (...) {
+                    registroEntero = false;
+                    throw;
+                }
             } else {
                 const Variant guardado = ParaGuardar(registro);
                 const Destino destino = DestinoDe(guardado);
@@ -186,45 +195,54 @@ void EscribirErrores(const Variant& errores, std::int32_t linea, QIODevice& log,
                               GeneralQV::IDI(QStringLiteral(" - NIF "), QStringLiteral(" - IFK ")) + nif +
                               QStringLiteral(": ") + MensajeError(errores(i).CInt()) + QStringLiteral("\r\n");
         const QByteArray bytes = Intercambio::CodificarAnsi(texto);
-        if (log.write(bytes) != bytes.size()) FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
+        if (log.write(bytes) != bytes.size())
+            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma), log);
     }
 }
 
-bool Import(const QString& ruta, QWidget* ventana) {
+Ejecucion Import(const QString& ruta, QWidget* ventana) {
     Contadores contadores;
     gImportaciones().vBufferImportados = Resultado(contadores);
     try {
         const QFileInfo fichero(ruta);
         if (!fichero.exists()) {
             GeneralQV::Mensaje(GeneralQV::CargarTexto(kNoExiste), GeneralQV::CargarTexto(kTitulo), true);
-            return false;
+            return {};
         }
         // Opening a FIFO or a device would wait for a writer for ever.
         if (!fichero.isFile()) {
             GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("El fichero indicado no es un fichero normal."),
                                               QStringLiteral("Aipatutako fitxategia ez da fitxategi arrunta.")),
                                GeneralQV::CargarTexto(kTitulo), true);
-            return false;
+            return {};
         }
         GeneralQV::CanalArchivo entrada(ruta);
         if (!entrada.open(QIODevice::ReadOnly)) FalloFichero(GeneralQV::FalloLecturaFichero(ruta), entrada);
         const std::int32_t total = ContarLineas(entrada);
 
         GeneralQV::CanalArchivo log(RutaRegistro());
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
+        // Each line of the log goes to the file as it is written: the line
+        // that cannot be written is met there, not at the close.
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma),
+                         log);
 
         if (auto* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); barra && total > 0) {
             barra->setRange(0, total);
             barra->setValue(0);
             barra->setVisible(true);
         }
-        const bool completa = ImportarDeclarantes(entrada, log, ventana, contadores);
+        bool registroEntero = true;
+        Ejecucion ejecucion;
+        ejecucion.completa = ImportarDeclarantes(entrada, log, ventana, contadores, registroEntero);
         gImportaciones().vBufferImportados = Resultado(contadores);
-        return completa;
+        if (!registroEntero || !GeneralQV::TerminarEscritura(log))
+            ejecucion.falloRegistro =
+                GeneralQV::RazonFalloEscritura(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma);
+        return ejecucion;
     } catch (...) {
         GeneralQV::InformarErrorActual(QLatin1String(kVentana), QStringLiteral("Importacion.Import"));
-        return false;
+        return {};
     }
 }
 

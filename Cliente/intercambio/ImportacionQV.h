@@ -16,11 +16,19 @@ class QWidget;
 // chooses replacing without asking.
 namespace ImportacionQV {
 
+// What one run did besides its counters.
+struct Ejecucion {
+    // Every line was handled; false when the run stopped early, after its
+    // message or error dialog.
+    bool completa = false;
+    // Why "Errores.log" does not hold every error of the run, in the
+    // program's language; empty when it does.
+    QString falloRegistro;
+};
+
 // One run on the file at `ruta`. The counters start at 0 in
-// gImportaciones().vBufferImportados and hold this run's at its end. True
-// when every line was handled; false when the run stopped early, after its
-// message or error dialog.
-bool Import(const QString& ruta, QWidget* ventana);
+// gImportaciones().vBufferImportados and hold this run's at its end.
+Ejecucion Import(const QString& ruta, QWidget* ventana);
 
 // The import error log, "Errores.log" in the program folder.
 QString RutaRegistro();

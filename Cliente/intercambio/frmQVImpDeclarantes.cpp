@@ -25,6 +25,8 @@
 namespace {
 
 constexpr const char* kVentana = "frmQVImpDeclarantes";
+// "The load errors could not be saved:", in place of "see the file:".
+constexpr int kRegistroNoGuardado = 753;
 
 // The window, and its client area, in twips.
 constexpr int kAnchoVentana = 6030;
@@ -195,10 +197,17 @@ void frmQVImpDeclarantes::cmdAceptar_Click() {
 }
 
 void frmQVImpDeclarantes::EjecutarImportacion() {
-    const bool completa = ImportacionQV::Import(lblFichero_->text(), this);
+    const ImportacionQV::Ejecucion ejecucion = ImportacionQV::Import(lblFichero_->text(), this);
+    const bool completa = ejecucion.completa;
     const Comun::Variant& resultado = gImportaciones().vBufferImportados;
     for (int i = 0; i < 5; ++i) lblCuentas_[i]->setText(QString::number(resultado(i).CLng()));
     const bool rechazadas = resultado(1).CLng() > 0;
+    // A log that does not hold every rejected line is not offered to be read.
+    if (!ejecucion.falloRegistro.isEmpty()) {
+        lblFicheroErrores_->setText(GeneralQV::CargarTexto(kRegistroNoGuardado));
+        lblFicheroErroresFich_->setText(ImportacionQV::RutaRegistro() + QStringLiteral(": ") + ejecucion.falloRegistro);
+        lblFicheroErroresFich_->setToolTip(lblFicheroErroresFich_->text());
+    }
     lblFicheroErrores_->setVisible(rechazadas);
     lblFicheroErroresFich_->setVisible(rechazadas);
     GeneralQV::MostrarControles(this, {"cmdCancelar", "picCancelar", "cmdAceptar", "picAceptar"}, false);

@@ -1,15 +1,26 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/nucleo/reloj.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
 #include "tests/Cliente/shell/textos_enteros.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace {
 
@@ -352,6 +363,118 @@ TEST_F(OpcionesImpresion, UnDestinoQueNoSirveSeDiceYElDialogoSigue) {
         EXPECT_TRUE(copias.empty());
         EXPECT_FALSE(gImprimir().Borrador);
     }
+}
+
+// The set-up's output file is looked at by the program before Qt's print
+// dialog takes it, never opened: Qt's own check opens it, and a FIFO, or a link
+// to one, would hold the program there. A file that cannot take a print is
+// said and the dialog stays open; a regular or a new file is taken without a
+// question, and the one question comes when a print goes to an existing file.
+TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaUnaVez) {
+    const QString fifo = carpetaImpresion.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString enlace = carpetaImpresion.filePath(QStringLiteral("enlace.pdf"));
+    ASSERT_TRUE(QFile::link(fifo, enlace));
+    // Held open for reading: an open for writing would not wait, so that a
+    // slip fails the test instead of hanging it.
+    const int lector = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    const QString existente = carpetaImpresion.filePath(QStringLiteral("existente.pdf"));
+    QFile anterior(existente);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("ANTERIOR");
+    anterior.close();
+    const QString nuevo = carpetaImpresion.filePath(QStringLiteral("nuevo.pdf"));
+    const auto rechazo = [](const QString& ruta, const char* razon) {
+        return QStringLiteral("No se puede imprimir en el fichero ") + ruta + QStringLiteral(": ") +
+               QString::fromUtf8(razon);
+    };
+    const struct {
+        QString escrito;
+        QString aviso;  // empty: taken
+    } casos[] = {
+        {fifo, rechazo(fifo, "no es un fichero normal")},
+        {enlace, rechazo(enlace, "no es un fichero normal")},
+        {carpetaImpresion.path(), rechazo(carpetaImpresion.path(), "no es un fichero normal")},
+        {carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")),
+         rechazo(carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")), "la carpeta no existe")},
+        {existente, {}},
+        {nuevo, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escrito.toStdString());
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName({});
+        Abrir();
+        bool abiertaTrasImprimir = false;
+        QStringList dialogosDeQt;
+        QTimer::singleShot(0, [&] {
+            auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(ajustes, nullptr);
+            auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
+            impresoras->setCurrentIndex(impresoras->count() - 1);  // the PDF file
+            ajustes->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(caso.escrito);
+            // A box of Qt's own that would come up over it is noted and closed.
+            QTimer::singleShot(0, [&] {
+                if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    dialogosDeQt << caja->text();
+                    caja->close();
+                }
+            });
+            ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            abiertaTrasImprimir = ajustes->isVisible();
+            if (abiertaTrasImprimir) ajustes->reject();
+        });
+        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+
+        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
+        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+        if (caso.aviso.isEmpty()) {
+            EXPECT_TRUE(avisos.isEmpty());
+            EXPECT_FALSE(abiertaTrasImprimir);
+            EXPECT_EQ(ImpresoraActual().outputFileName(), caso.escrito);
+        } else {
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_EQ(avisos[0].at(0), caso.aviso);
+            EXPECT_TRUE(abiertaTrasImprimir);
+            EXPECT_EQ(ImpresoraActual().outputFileName(), QString());
+        }
+    }
+    ::close(lector);
+
+    // The existing file: one question when the print goes there.
+    GeneralQV::PuntosModales::Limpiar();
+    PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    ImpresoraActual().setOutputFileName(existente);
+    Abrir();
+    Marcar("chkBor");
+    Aceptar();
+    const auto preguntas = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_EQ(preguntas[0].at(0), QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + existente);
+    EXPECT_EQ(copias.size(), 1u);
+}
+
+// A print whose file cannot be written whole is said once: why, and that no
+// copy was printed; no error dialog follows.
+TEST_F(OpcionesImpresion, UnaImpresionQueNoSePuedeGuardarSeDiceUnaVez) {
+    ImprimirQV::PonerDestino({});
+    PrepararSiempre(QStringLiteral("ShowError"), {});
+    PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    Abrir();
+    Marcar("chkBor");
+    {
+        const Pruebas::LimiteDeEscritura limite(16 * 1024);
+        Aceptar();
+    }
+    EXPECT_TRUE(Preguntas(QStringLiteral("ShowError")).isEmpty());
+    const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0].at(0), QStringLiteral("No se puede imprimir en el fichero ") + ruta +
+                                   QStringLiteral(": el sistema no permitió escribirlo\n\nNo se ha impreso ninguna copia."));
+    EXPECT_FALSE(QFile::exists(ruta));
 }
 
 }  // namespace

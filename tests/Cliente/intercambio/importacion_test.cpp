@@ -13,6 +13,7 @@
 #include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 #include "tests/apoyo/errores.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace Pruebas {
 namespace {
@@ -45,7 +46,7 @@ protected:
     bool Importar(const QByteArray& contenido, bool automatico = false) {
         Escribir(Ruta("Declaran.txt"), contenido);
         ventana.automatico->setChecked(automatico);
-        return ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+        return ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa;
     }
     QStringList Registro() const {
         return Intercambio::DecodificarAnsi(Leer(Ruta("Errores.log"))).split("\r\n", Qt::SkipEmptyParts);
@@ -74,7 +75,7 @@ TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
     BasesPrueba otra;
     GeneralQV::RutaMdbMod = QString::fromStdString(otra.Usuario());
     VentanaIntercambioPrueba importacion;
-    ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &importacion));
+    ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &importacion).completa);
 
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
     const std::string columnas =
@@ -339,7 +340,7 @@ TEST_F(Importacion, UnRegistroQueNoSePuedeEscribirSeExplicaEnElIdiomaDelPrograma
     Escribir(Ruta("Declaran.txt"), Fichero({Linea(NifConLetra(1))}));
     ASSERT_TRUE(QDir(carpeta.path()).mkdir("Errores.log"));
     GeneralQV::IdiomaOffset = 1000;
-    EXPECT_FALSE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana));
+    EXPECT_FALSE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa);
     GeneralQV::IdiomaOffset = 0;
 
     ASSERT_EQ(Errores().size(), 1);
@@ -351,6 +352,45 @@ TEST_F(Importacion, UnRegistroQueNoSePuedeEscribirSeExplicaEnElIdiomaDelPrograma
     // The system's own words, for the error log only.
     EXPECT_FALSE(error[3].isEmpty());
     EXPECT_EQ(Declarantes(), 0);
+}
+
+// A log that takes no more: the run stops at the line that could not be
+// logged, says why in the program's language, and does not count the log as
+// written. (Only rejected lines are logged, and none is stored: the limit
+// on the size of written files falls on the log alone.)
+TEST_F(Importacion, UnRegistroQueNoAdmiteMasParaLaEjecucionYNoSeDaPorEscrito) {
+    const struct {
+        std::int16_t idioma;
+        QString error, razon;
+    } casos[] = {
+        {0, "No se puede escribir el fichero " + Ruta("Errores.log") + ": el sistema no permitió escribirlo",
+         "el sistema no permitió escribirlo"},
+        {1000, "Ezin da " + Ruta("Errores.log") + " fitxategia idatzi: sistemak ez du idazten utzi",
+         "sistemak ez du idazten utzi"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
+        Escribir(Ruta("Declaran.txt"), Fichero({Linea("12345678A"), Linea("12345678B"), Linea("12345678C"),
+                                                Linea(NifConLetra(1))}));
+        ImportacionQV::Ejecucion ejecucion;
+        GeneralQV::IdiomaOffset = caso.idioma;
+        {
+            // Room for the first line of the log only.
+            const LimiteDeEscritura limite(100);
+            ejecucion = ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+        }
+        GeneralQV::IdiomaOffset = 0;
+
+        EXPECT_FALSE(ejecucion.completa);
+        EXPECT_EQ(ejecucion.falloRegistro, caso.razon);
+        ASSERT_EQ(Errores().size(), 1);
+        EXPECT_EQ(Errores()[0].mid(0, 3), (QStringList{"Importacion", "Importacion.ImportarDeclarantes", caso.error}));
+        // Stopped at the second line, whose log line did not fit.
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 2, 0, 0, 2}));
+        EXPECT_EQ(Declarantes(), 0);
+    }
 }
 
 TEST_F(Importacion, SustituyeAlDeclaranteGuardadoConOtraEscrituraDeSuNif) {
@@ -421,7 +461,7 @@ TEST_F(Importacion, SinFicheroNormalSeAvisaYLosContadoresEmpiezanDeCero) {
         for (int j = 0; j <= 8; ++j) anterior(j) = std::int32_t{5};
         gImportaciones().vBufferImportados = anterior;
 
-        EXPECT_FALSE(ImportacionQV::Import(rutas[i], &ventana));
+        EXPECT_FALSE(ImportacionQV::Import(rutas[i], &ventana).completa);
 
         EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
         EXPECT_EQ(Mensajes(), QStringList{textos[i]});

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -216,6 +217,44 @@ TEST_P(Navegacion, CadaVentanaUnaVezYNingunaAlVolverAlPrincipal) {
             Comprobar(paso);
             if (HasFailure()) return;
         }
+    }
+}
+
+// Closing the main window closes each task window through its own close
+// or cancel; none of them brings up, on its way out, the window it would
+// go back to. Each case walks the first steps of a way to a window whose
+// close from outside goes back to another.
+TEST_F(Navegacion, CerrarLaVentanaPrincipalNoAbreLaVentanaDeVuelta) {
+    const struct {
+        const char* camino;
+        std::size_t pasos;
+        const char* vuelta;
+    } casos[] = {
+        {"EditorDeDeclaracion", 2, "frmQVListaDeclaraciones"},
+        {"DeclaranteDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"CensoDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"CensoDesdeLa073", 3, "frmQVListaCenso"},
+        {"GeneracionDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"DeclaranteDesdeLa73K", 2, "frmQVListaDeclaraciones_73K"},
+    };
+    const std::vector<Camino> caminos = Caminos();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.camino) + " " + std::to_string(caso.pasos));
+        if (!MDIQV::Instancia()) Principal();
+        const auto camino = std::find_if(caminos.begin(), caminos.end(),
+                                         [&](const Camino& c) { return QLatin1String(c.nombre) == QLatin1String(caso.camino); });
+        ASSERT_NE(camino, caminos.end());
+        for (std::size_t i = 0; i < caso.pasos; ++i) camino->pasos[i].hacer();
+        const char* abierta = camino->pasos[caso.pasos - 1].destino;
+        ASSERT_NE(Ventana(abierta), nullptr) << abierta;
+
+        EXPECT_TRUE(MDIQV::Instancia()->close());
+        // What is alive before Qt deletes the windows that went.
+        std::map<std::string, int> vivas;
+        for (QWidget* ventana : QApplication::allWidgets()) ++vivas[ventana->metaObject()->className()];
+        EXPECT_EQ(vivas.count(caso.vuelta), 0u);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MDIQV::Instancia(), nullptr);
     }
 }
 
