@@ -244,7 +244,7 @@ TEST_F(Importacion, DosDeclarantesDeUnNifVuelvenCadaUnoASuSitio) {
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
         ventana.automatico->setChecked(automatico);
-        ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana));
+        ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa);
         EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 2, 0, 2}));
         EXPECT_EQ(Mensajes().size(), automatico ? 0 : 2);
         const auto despues = Consulta(resumen);
