@@ -32,9 +32,13 @@ struct ListaConCabeceras {
     // the list and band take the bar's room too. Each heading goes over its
     // column, `margen` pixels inside the band above and below; the last
     // heading also over the bar's room when `cabeceraSobreBarra`, so that its
-    // caption is not cut when its column narrows.
+    // caption is not cut when its column narrows; a heading's text starts
+    // where its column's texts do.
     void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                          bool cabeceraSobreBarra);
+    // Aligns heading `cabecera` (from 0) to the right, its text ending where
+    // the figures of its column end.
+    void CabeceraDeCifras(int cabecera) const;
 };
 
 // The block in `padre`: the list `nombreLista` over `modelo` (which it
