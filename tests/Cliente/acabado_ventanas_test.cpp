@@ -48,6 +48,7 @@ protected:
         Declarante(Pruebas::NifConLetra(3), "OPERADORA TRES", "OB12347", kProvinciaPropia, "SANTA OLAIA DE VALDORA");
         Declarante(Pruebas::NifConLetra(4), "OPERADORA CUATRO", "OB12348", 38, "SANTA CRUZ DE TENERIFE");
         for (int periodo = 1; periodo <= 4; ++periodo) Declaracion(2024, periodo, "BS0001", 2, 1234567, 123456);
+        Censo(declarante_, "BS0001");
     }
 
     static QWidget* Elegidor() {
@@ -73,6 +74,10 @@ protected:
         frmQVDeclaraciones::Mostrar();
         return Tarea("frmQVDeclaraciones");
     }
+    static QWidget* ListaCenso() {
+        ComandosCenso::Censo();
+        return Tarea("frmQVListaCenso");
+    }
     static QWidget* EditorCenso() {
         ComandosCenso::Censo();
         Pulsar(Tarea("frmQVListaCenso"), "cmdNuevo");
@@ -95,7 +100,8 @@ protected:
     std::vector<Ventana> Ventanas() {
         return {{"frmQVListaDeclarantes", Elegidor},       {"frmQVImpDeclarantes", Importacion, false},
                 {"frmQVListaDeclaraciones", Lista073},     {"frmQVDeclaraciones", [this] { return Editor073(); }},
-                {"frmQVCenso", EditorCenso},               {"frmQVDeclarante", EditorDeclarante}};
+                {"frmQVListaCenso", ListaCenso},           {"frmQVCenso", EditorCenso},
+                {"frmQVDeclarante", EditorDeclarante}};
     }
 
     // Closes the window as its frame's button does; the declarant editor's

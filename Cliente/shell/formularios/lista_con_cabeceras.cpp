@@ -16,6 +16,11 @@
 
 namespace GeneralQV {
 
+int SangriaCabecera(const QAbstractItemView* lista) {
+    // The headings stand over the list's border, the columns inside it.
+    return MargenIzquierdoCeldas(lista) + lista->frameWidth();
+}
+
 ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
                                          int altoBanda, int reserva) {
@@ -51,9 +56,7 @@ void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaC
         const int extra = ultima && conBarra && cabeceraSobreBarra ? TwipsAPixeles(kAnchoBarra) : 0;
         QLabel* cabecera = cabeceras[columna - 1];
         cabecera->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
-        // Its text starts where its column's texts do, off the band's border;
-        // the headings stand over the list's border, the columns inside it.
-        cabecera->setIndent(MargenIzquierdoCeldas(lista) + lista->frameWidth());
+        cabecera->setIndent(SangriaCabecera(lista));
         izquierda += ancho;
     }
     OcultarColumnaClave(lista);

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QFrame;
 class QLabel;
 class QTreeView;
@@ -40,6 +41,10 @@ struct ListaConCabeceras {
     // the figures of its column end.
     void CabeceraDeCifras(int cabecera) const;
 };
+
+// The indent of a heading laid over a column of `lista` from the list's
+// outer edge: its text starts where the column's texts do.
+int SangriaCabecera(const QAbstractItemView* lista);
 
 // The block in `padre`: the list `nombreLista` over `modelo` (which it
 // takes), `ancho` x `alto` pixels, under a band `altoBanda` high named
