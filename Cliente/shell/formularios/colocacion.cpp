@@ -88,6 +88,22 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
     }
 }
 
+void AjustarFormulario(QWidget* ventana, QSize contenido) {
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    if (!marco) {
+        ventana->resize(contenido);
+        return;
+    }
+    const QSize tamano = marco->size() - ventana->size() + contenido;
+    if (tamano == marco->size()) return;
+    marco->resize(tamano);
+    if (auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV"))))
+        Agrandar(principal, marco->size());
+    const QWidget* area = marco->parentWidget();
+    marco->move(std::max(0, std::min(marco->x(), area->width() - marco->width())),
+                std::max(0, std::min(marco->y(), area->height() - marco->height())));
+}
+
 void DevolverTamanoPrincipal(const QWidget* saliente) {
     Crecimiento& crecimiento = UltimoCrecimiento();
     QMainWindow* principal = crecimiento.principal;

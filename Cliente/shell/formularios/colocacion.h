@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <cstdint>
 
 class QWidget;
@@ -11,6 +13,12 @@ namespace GeneralQV {
 // larger than the main window's work area makes the main window grow within
 // its screen, and keeps its title bar and left edge in view.
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
+
+// Gives a child window of the main window the size `contenido` (pixels) for
+// its contents, its frame around them, keeping its place as far as the work
+// area lets it show whole; the main window grows for it as for
+// PosicionaFormulario. A window not yet framed is only resized.
+void AjustarFormulario(QWidget* ventana, QSize contenido);
 
 // A task window of the main window is going: when none stays, or those that
 // stay fit the main window's own size, the main window takes back the size

@@ -104,6 +104,13 @@ void VentanaTarea::Comando(const char* evento, const std::function<void()>& acci
 
 QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
 
+void VentanaTarea::CambiarContenido(const std::function<void()>& cambio) {
+    const QSize antes = Contenido();
+    cambio();
+    // Relative: a window the user resized keeps what the user gave it.
+    if (const QSize diferencia = Contenido() - antes; !diferencia.isNull()) AjustarFormulario(this, size() + diferencia);
+}
+
 void VentanaTarea::Descargar() {
     descargando_ = true;
     if (QMdiSubWindow* marco = Marco())

@@ -69,6 +69,9 @@ protected:
     // Puts it in the main window's MDI area and shows it: by default in the
     // standard frame at the measure of its contents, centred.
     virtual void Enmarcar();
+    // Runs `cambio`, which shows or hides controls that take room of their
+    // own, and makes the window as much larger or smaller as its contents.
+    void CambiarContenido(const std::function<void()>& cambio);
 
     // Runs one of the window's commands, showing any error it raises under
     // the window's name and the event's.

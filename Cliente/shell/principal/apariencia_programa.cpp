@@ -6,9 +6,11 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLayout>
+#include <QPalette>
 #include <QPointer>
 
-#include "Cliente/shell/formularios/filas_legibles.h"
+#include "Cliente/shell/formularios/estilo_programa.h"
+#include "Cliente/shell/formularios/seleccion_texto.h"
 #include "Cliente/shell/mensajes/preparar_dialogo_fichero.h"
 
 // The pictures live in a static library: their resource has to be
@@ -86,8 +88,14 @@ void AplicarAparienciaPrograma() {
     if (vigilante) return;
     vigilante = new VigilanteVentanas(qApp);
     qApp->installEventFilter(vigilante);
+    qApp->installEventFilter(CrearVigilanteSelecciones(vigilante));
     QApplication::setWindowIcon(IconoPrograma());
-    QApplication::setStyle(CrearEstiloFilasLegibles());
+    QApplication::setStyle(CrearEstiloPrograma());
+    // A disabled box shows a value the user cannot change: its text is as
+    // readable as any other's, on the background that marks the box.
+    QPalette cajas = QApplication::palette();
+    cajas.setColor(QPalette::Disabled, QPalette::Text, cajas.color(QPalette::Active, QPalette::Text));
+    for (const char* clase : {"QLineEdit", "QPlainTextEdit", "QTextEdit"}) QApplication::setPalette(cajas, clase);
 }
 
 }  // namespace GeneralQV

@@ -95,21 +95,28 @@ TEST(VistaLista, SeleccionYOrden) {
     EXPECT_EQ(lista->currentItem()->text(0), "c");
     EXPECT_THROW(SeleccionarElemento(lista, 4), Comun::ErrorEjecucion);
 
-    // Column 2 under labels of 60 and 100 pixels over a list at x = 10: the
-    // marker of 20 pixels ends at the right end of the second label.
+    // Column 2 under labels of 60 and 100 pixels side by side over a list at
+    // x = 10: the marker of 20 pixels stands beside the second label's text,
+    // and never beyond the label's right end.
     lista->move(10, 40);
-    auto* col1 = new QLabel(&ventana);
+    auto* col1 = new QLabel(" NIF", &ventana);
     col1->setObjectName("lblCol1");
-    col1->resize(60, 10);
-    auto* col2 = new QLabel(&ventana);
+    col1->setGeometry(10, 0, 60, 10);
+    auto* col2 = new QLabel(" Nombre", &ventana);
     col2->setObjectName("LBLCOL2");
-    col2->resize(100, 10);
+    col2->setGeometry(70, 0, 100, 10);
     auto* marcador = new QLabel(&ventana);
     marcador->resize(20, 10);
     MostrarOrdenColumna(lista, 2, &ventana, marcador);
-    EXPECT_EQ(marcador->x(), 150);
+    EXPECT_EQ(marcador->x(), 70 + col2->fontMetrics().horizontalAdvance(" Nombre") + 4);
     EXPECT_TRUE(marcador->isVisible());
     EXPECT_EQ(lista->sortColumn(), 2);
+    col2->setText(" Nombre del declarante, largo");
+    MostrarOrdenColumna(lista, 2, &ventana, marcador);
+    EXPECT_EQ(marcador->x(), 150);
+    // With no heading for its column, the marker stands left of the list.
+    MostrarOrdenColumna(lista, 1, nullptr, marcador);
+    EXPECT_EQ(marcador->x(), -10);
     MostrarOrdenColumna(lista, 0, &ventana, marcador);
     EXPECT_FALSE(marcador->isVisible());
     EXPECT_FALSE(lista->isSortingEnabled());
