@@ -276,6 +276,10 @@ TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
     Preparar("frmQVOptDecl", 0);
     Pulsar("frmQVListaDeclarantes", "cmdAceptar");
     ASSERT_NE(Ventana("frmQVListaDeclaraciones"), nullptr);
+    // The new-declaration panel makes the list taller than the chooser.
+    Pulsar("frmQVListaDeclaraciones", "cmdnuedecla");
+    ASSERT_NE(principal->size(), propia.size());
+    Pulsar("frmQVListaDeclaraciones", "ImgNueva0");
     ASSERT_NE(principal->size(), propia.size());
 
     Pulsar("frmQVListaDeclaraciones", "cmdCerrarDec");
