@@ -16,7 +16,6 @@ constexpr int kConBarra = 520;
 constexpr int kTituloLeyenda = 242;
 constexpr int kPrimeraLinea = 243;
 constexpr const char* kLineas[] = {"lblLeyenda1", "lblLeyenda2", "lblLeyenda3", "lblLeyenda4", "lblLeyenda5"};
-constexpr int kAnchoLeyenda = 540;
 
 }  // namespace
 
@@ -27,8 +26,9 @@ frmQVCensoIncidencia::frmQVCensoIncidencia() : VentanaCensoTeorico("frmQVCensoIn
                      {"lblPeriodo", 38, 1265, true},
                      {"lblIncidencia", 222, 770}},
                     kConBarra);
+    // As wide as the list above it.
     auto* leyenda = GeneralQV::CrearControl<QGroupBox>(this, "picLeyenda");
-    leyenda->setFixedWidth(kAnchoLeyenda);
+    leyenda->setFixedWidth(lsvCenso_->width());
     auto* lineas = new QVBoxLayout(leyenda);
     lineas->addWidget(GeneralQV::CrearTitulo(leyenda, "lblLeyenda"));
     for (const char* nombre : kLineas) {
@@ -64,7 +64,7 @@ void frmQVCensoIncidencia::AnadirCaptions() {
     // As high as its lines wrap at its width: the window's layout would
     // measure them at its own, wider, width and give the legend too little.
     auto* leyenda = findChild<QWidget*>(QStringLiteral("picLeyenda"));
-    leyenda->setMinimumHeight(leyenda->heightForWidth(kAnchoLeyenda));
+    leyenda->setMinimumHeight(leyenda->heightForWidth(leyenda->width()));
 }
 
 void frmQVCensoIncidencia::RellenarCenso() {

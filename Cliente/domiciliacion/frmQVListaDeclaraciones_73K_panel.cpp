@@ -56,6 +56,8 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
     fraNueDec_ = GeneralQV::CrearControl<QFrame>(this, "fraNueDec");
     fraNueDec_->setFrameShape(QFrame::Box);
     auto* panel = new QGridLayout(fraNueDec_);
+    // The captions over the boxes stand apart where they are wider than their box.
+    panel->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     lblNuevaDec_ = GeneralQV::CrearTitulo(fraNueDec_, "lblNuevaDec");
     panel->addWidget(lblNuevaDec_, 0, 0, 1, 3);
 
@@ -149,6 +151,7 @@ void frmQVListaDeclaraciones_73K::CrearCuentas() {
     fraCC2014_ = GeneralQV::CrearControl<QFrame>(fraNueDec_, "fraCC2014");
     auto* cuenta = new QGridLayout(fraCC2014_);
     cuenta->setContentsMargins(0, 0, 0, 0);
+    cuenta->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     cuenta->addWidget(GeneralQV::CrearTitulo(fraCC2014_, "lblCC"), 0, 0, 1, 4);
     const char* const etiquetas[] = {"lblEntidad", "lblOficina", "lblDC", "lblNoCC"};
     for (int i = 0; i < 4; ++i) cuenta->addWidget(GeneralQV::CrearEtiqueta(fraCC2014_, etiquetas[i]), 1, i);

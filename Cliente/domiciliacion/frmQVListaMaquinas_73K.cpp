@@ -101,6 +101,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
     auto* cabecera = GeneralQV::CrearControl<QFrame>(this, "fraCabecera");
     cabecera->setFrameShape(QFrame::Box);
     auto* rejilla = new QGridLayout(cabecera);
+    rejilla->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     auto* imagen = GeneralQV::CrearControl<QLabel>(cabecera, "ImgCabecera");
     imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDte"), 0, 0, 1, 3);
@@ -124,6 +125,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
     // The account, in the frame of the declaration's exercise.
     auto* fraCC2014 = GeneralQV::CrearControl<QGroupBox>(cabecera, "fraCC2014");
     auto* cuenta = new QGridLayout(fraCC2014);
+    cuenta->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     const char* const partes[4][2] = {
         {"lblEntidad", "lblEntidadCC"}, {"lblOficina", "lblOficinaCC"}, {"lblDC", "lblDigControlCC"}, {"lblNoCC", "lblNumeroCC"}};
     for (int i = 0; i < 4; ++i) {

@@ -74,6 +74,16 @@ QFrame* Forma(QWidget* padre, const char* nombre, int izquierda, int arriba, int
     return marco;
 }
 
+// The shaded band behind a list's heading, `izquierda` twips from the left:
+// no line runs near the heading's text.
+QFrame* Banda(QWidget* padre, const char* nombre, int izquierda) {
+    auto* banda = GeneralQV::CrearControl<QFrame>(padre, nombre);
+    banda->setAutoFillBackground(true);
+    banda->setBackgroundRole(QPalette::Mid);
+    ColocarTwips(banda, izquierda, kArribaCabeceras, kAnchoLista, kArribaListas - kArribaCabeceras);
+    return banda;
+}
+
 // The permit column fills the list, beside the scroll bar when it shows: the
 // highlight of a row spans the list as its heading does.
 QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
@@ -114,8 +124,8 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     cboPerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDecACrear");
     ColocarTwips(cboPerDecACrear_, 8475, 2340, 1650, 330);
 
-    Forma(this, "shpFuente", 2400, kArribaCabeceras, kAnchoLista, kArribaListas - kArribaCabeceras);
-    Forma(this, "shpDestino", 6015, kArribaCabeceras, kAnchoLista, kArribaListas - kArribaCabeceras);
+    Banda(this, "shpFuente", 2400);
+    Banda(this, "shpDestino", 6015);
     lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400);
     lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015);
     // Each heading as wide as its list.
@@ -229,7 +239,8 @@ void frmQVGenDec::InicializarLista() {
         lsvDeclaraciones_->clear();
         lsvDeclaracionesACrear_->clear();
         const QString titulo = GeneralQV::CargarTexto(kNumPermiso) + QLatin1Char(' ');
-        for (QLabel* cabecera : {lblNumPerDec_, lblNumPerDecACrear_}) cabecera->setText(titulo);
+        GeneralQV::TituloCabecera(lblNumPerDec_, lsvDeclaraciones_, titulo);
+        GeneralQV::TituloCabecera(lblNumPerDecACrear_, lsvDeclaracionesACrear_, titulo);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVGenDec.InicializarLista\n");
     }

@@ -148,8 +148,8 @@ void frmQVImpVar::InicializarLista() {
         lsvDeclaraciones_->clear();
         lsvDeclaracionesACrear_->clear();
         const QString cabecera = QLatin1Char(' ') + GeneralQV::CargarTexto(158);
-        lblNumPerDec_->setText(cabecera);
-        lblNumPerDecACrear_->setText(cabecera);
+        GeneralQV::TituloCabecera(lblNumPerDec_, lsvDeclaraciones_, cabecera);
+        GeneralQV::TituloCabecera(lblNumPerDecACrear_, lsvDeclaracionesACrear_, cabecera);
         cboEjerDec_->clear();
         for (int ejercicio = GeneralQV::EjercicioMinimo; ejercicio <= GeneralQV::EjercicioMaximo; ++ejercicio)
             cboEjerDec_->addItem(QString::number(ejercicio));

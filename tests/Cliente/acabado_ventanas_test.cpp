@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -17,6 +18,11 @@
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/comandos_censo.h"
+#include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
+#include "Cliente/domiciliacion/cQVMaquinas_73K.h"
+#include "Cliente/domiciliacion/entrada_73k.h"
+#include "Cliente/generacion/comandos_generacion.h"
+#include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
@@ -48,7 +54,34 @@ protected:
         Declarante(Pruebas::NifConLetra(3), "OPERADORA TRES", "OB12347", kProvinciaPropia, "SANTA OLAIA DE VALDORA");
         Declarante(Pruebas::NifConLetra(4), "OPERADORA CUATRO", "OB12348", 38, "SANTA CRUZ DE TENERIFE");
         for (int periodo = 1; periodo <= 4; ++periodo) Declaracion(2024, periodo, "BS0001", 2, 1234567, 123456);
+        Declaracion(2024, 4, "BS0002", 2, 1234567, 123456);
         Censo(declarante_, "BS0001");
+        Censo(declarante_, "BS0002");
+        // Machines added, withdrawn, refused and added again, on a 20-digit
+        // account: the theoretical census finds incidences in them.
+        Declaracion73K(10, 2013, 1, "A", {{"BS0001", " "}, {"BS0002", " "}, {"BS0004", " "}});
+        Declaracion73K(12, 2013, 3, "M", {{"BS0002", "B"}, {"BS0003", "A"}});
+        Declaracion73K(15, 2014, 1, "M", {{"BS0002", "B"}, {"BS0003", "A"}});
+        Declaracion73K(17, 2014, 2, "M", {{"BS0002", "A"}, {"BS0005", "A"}});
+    }
+    void TearDown() override {
+        gDeclaraciones_73K() = cQVDeclaraciones_73K{};
+        gMaquinas_73K() = cQVMaquinas_73K{};
+        gGenDec() = cQVGenDec{};
+        gCenso() = cQVCenso{};
+        PruebaVentanasDeclaraciones::TearDown();
+    }
+
+    void Declaracion73K(int clave, int ejercicio, int periodo, const char* movimiento,
+                        std::initializer_list<std::pair<const char*, const char*>> maquinas) const {
+        Sql("INSERT INTO T05_DECLARACIONES_73K (T05_CSCD, T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV, "
+            "T05_CTADOM, T05_TOTMAQ) VALUES (" +
+            std::to_string(clave) + ", " + std::to_string(declarante_) + ", " + std::to_string(ejercicio) + ", " +
+            std::to_string(periodo) + ", '" + movimiento + "', '21000418450200051332', " +
+            std::to_string(maquinas.size()) + ")");
+        for (const auto& [permiso, marca] : maquinas)
+            Sql("INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) VALUES (" + std::to_string(clave) +
+                ", '" + permiso + "', '" + marca + "')");
     }
 
     static QWidget* Elegidor() {
@@ -83,6 +116,44 @@ protected:
         Pulsar(Tarea("frmQVListaCenso"), "cmdNuevo");
         return Tarea("frmQVCenso");
     }
+    static QWidget* Lista73K() {
+        Domiciliacion::MostrarListaDeclaraciones_73K();
+        return Tarea("frmQVListaDeclaraciones_73K");
+    }
+    static QWidget* Maquinas73K() {
+        Pulsar(Lista73K(), "cmdMaquinas");
+        return Tarea("frmQVListaMaquinas_73K");
+    }
+    // The modal windows outside the main window, by name.
+    static QWidget* Dialogo(const char* nombre) {
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (ventana->objectName() == QLatin1String(nombre) && ventana->isVisible()) return ventana;
+        return nullptr;
+    }
+    static QWidget* CensoTeorico() {
+        ComandosCenso::CensoTeorico(2014, 2);
+        return Dialogo("frmQVCensoTeorico");
+    }
+    static QWidget* Incidencias() {
+        Pulsar(CensoTeorico(), "cmdIncidencias");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Dialogo("frmQVCensoIncidencia");
+    }
+    // The form-073 generation, from the census or from earlier declarations.
+    QWidget* Generacion(const char* origen) {
+        gGenDec() = cQVGenDec{};
+        gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+        GeneralQV::PuntosModales::Preparar(QStringLiteral("frmQVOptGen"), QString::fromLatin1(origen));
+        ComandosGeneracion::OpcionesGeneracion(Principal(), [] {});
+        return Tarea("frmQVGenDec");
+    }
+    // The batch print of form-073 declarations, from the last quarter's first one.
+    QWidget* ImpresionVarias() {
+        gGenDec() = cQVGenDec{};
+        const auto clave = Consulta("SELECT MIN(T02_CSCI) FROM T02_RelacionDeclaraciones WHERE T02_PERIODO = 4")[0];
+        OrdenesImpresion::ImprimirVarias073(QString::number(clave.CLng()), QStringLiteral("BS0001"), [] {});
+        return Tarea("frmQVImpVar");
+    }
     static QWidget* EditorDeclarante() {
         gDeclarante().Modo = 0;
         gDeclarante().InicializaDatos();
@@ -96,19 +167,32 @@ protected:
         // Whether its foot holds only its layout's margin: the import window
         // keeps room there for the error-log notice of a run.
         bool pieLibre = true;
+        // Whether it fits the tests' screen of 800 x 600 with its frame, so
+        // that its lists show whole: the machine list needs the 768 pixels
+        // of the smallest screen the program is made for.
+        bool cabeEnPantalla = true;
     };
     std::vector<Ventana> Ventanas() {
         return {{"frmQVListaDeclarantes", Elegidor},       {"frmQVImpDeclarantes", Importacion, false},
                 {"frmQVListaDeclaraciones", Lista073},     {"frmQVDeclaraciones", [this] { return Editor073(); }},
                 {"frmQVListaCenso", ListaCenso},           {"frmQVCenso", EditorCenso},
-                {"frmQVDeclarante", EditorDeclarante}};
+                {"frmQVDeclarante", EditorDeclarante},     {"frmQVListaDeclaraciones_73K", Lista73K},
+                {"frmQVListaMaquinas_73K", Maquinas73K, true, false},
+                {"frmQVCensoTeorico", CensoTeorico},
+                {"frmQVCensoIncidencia", Incidencias},     {"frmQVGenDec censo", [this] { return Generacion("Censo"); }},
+                {"frmQVGenDec antiguas", [this] { return Generacion("Antiguas"); }},
+                {"frmQVImpVar", [this] { return ImpresionVarias(); }}};
     }
 
-    // Closes the window as its frame's button does; the declarant editor's
-    // cancel leaves the declarant it reloads, which the next window needs.
+    // Closes the window as its frame's button does, and the lists an editor
+    // goes back to; the declarant editor's cancel leaves the declarant it
+    // reloads, which the next window needs.
     void Cerrar(QWidget* ventana) const {
-        ventana->parentWidget()->close();
+        auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+        marco ? marco->close() : ventana->close();
+        for (int vuelta = 0; vuelta < 3 && TareasAbiertas() > 0; ++vuelta) MDIQV::Instancia()->Marco()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDeclarante().CSDE = declarante_;
         gDeclarante().CargarDeclarante(declarante_);
     }
     static std::string Juntos(const QStringList& textos) { return textos.join(QLatin1Char(' ')).toStdString(); }
@@ -131,13 +215,79 @@ TEST_F(AcabadoVentanas, TextosEnterosYApartadosEnAmbasLenguas) {
             for (QTreeView* lista : ventana->findChildren<QTreeView*>())
                 if (lista->isVisible()) {
                     EXPECT_EQ(Juntos(CeldasCortadas(*lista)), "") << lista->objectName().toStdString();
-                    EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
+                    if (v.cabeEnPantalla) {
+                        EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
+                    }
                 }
             if (v.pieLibre) {
                 EXPECT_LE(BandaAlPie(*ventana), kPieMaximo);
             }
             Cerrar(ventana);
         }
+    }
+}
+
+// The headings over a list start their texts where their columns' texts
+// start, clear of the band's border, in both languages.
+TEST_F(AcabadoVentanas, LasCabecerasEmpiezanDondeLosTextosDeSuColumna) {
+    Principal();
+    struct Caso {
+        Ventana ventana;
+        const char* lista;
+        std::vector<std::pair<const char*, int>> cabeceras;
+    };
+    const std::vector<Caso> casos = {
+        {{"frmQVGenDec", [this] { return Generacion("Censo"); }}, "lsvDeclaraciones", {{"lblNumPerDec", 0}}},
+        {{"frmQVGenDec", [this] {
+              QWidget* ventana = Generacion("Antiguas");
+              Pulsar(ventana, "cmdTodosF");
+              return ventana;
+          }},
+         "lsvDeclaracionesACrear",
+         {{"lblNumPerDecACrear", 0}}},
+        {{"frmQVImpVar", [this] { return ImpresionVarias(); }}, "lsvDeclaraciones", {{"lblNumPerDec", 0}}},
+        {{"frmQVCensoTeorico", CensoTeorico}, "lsvCenso", {{"lblEjercicio", 1}, {"lblPeriodo", 2}, {"lblPermiso", 3}}},
+        {{"frmQVCensoIncidencia", Incidencias},
+         "lsvCenso",
+         {{"lblPermiso", 1}, {"lblNivel", 2}, {"lblEjercicio", 3}, {"lblPeriodo", 4}, {"lblIncidencia", 5}}},
+        {{"frmQVListaDeclaraciones_73K", Lista73K},
+         "lsvDeclaraciones",
+         {{"lblEjercicio", 1}, {"lblPeriodo", 2}, {"lblNoPer", 3}, {"lblMovimiento", 4}}},
+        {{"frmQVListaMaquinas_73K", Maquinas73K}, "lsvMaquinas", {{"lblNoLinea", 1}, {"lblPermiso", 2}}},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + caso.ventana.nombre);
+            QWidget* v = caso.ventana.abrir();
+            ASSERT_NE(v, nullptr);
+            auto* lista = Hijo<QTreeView>(v, caso.lista);
+            for (const auto& [cabecera, columna] : caso.cabeceras) {
+                const int texto = InicioTextosColumna(*lista, columna, *v);
+                ASSERT_GE(texto, 0) << cabecera;
+                // Within the side bearings of their first letters.
+                EXPECT_NEAR(Tinta(*Hijo<QLabel>(v, cabecera), *v).left(), texto, 2) << cabecera;
+            }
+            Cerrar(v);
+        }
+    }
+}
+
+// The incidence legend stands under the list as wide as it, in both languages.
+TEST_F(AcabadoVentanas, LaLeyendaDeIncidenciasTieneElAnchoDeSuLista) {
+    Principal();
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        QWidget* v = Incidencias();
+        ASSERT_NE(v, nullptr);
+        const QWidget* lista = Hijo<QWidget>(v, "lsvCenso");
+        const QWidget* leyenda = Hijo<QWidget>(v, "picLeyenda");
+        const QRect sitioLista(lista->mapTo(v, QPoint()), lista->size());
+        const QRect sitioLeyenda(leyenda->mapTo(v, QPoint()), leyenda->size());
+        EXPECT_EQ(sitioLeyenda.left(), sitioLista.left()) << idioma;
+        EXPECT_EQ(sitioLeyenda.right(), sitioLista.right()) << idioma;
+        EXPECT_GT(sitioLeyenda.top(), sitioLista.bottom()) << idioma;
+        Cerrar(v);
     }
 }
 

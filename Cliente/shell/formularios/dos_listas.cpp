@@ -12,6 +12,7 @@
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/iconos.h"
+#include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -83,6 +84,14 @@ QLabel* CrearCabecera(QWidget* padre, const char* nombre, const QTreeWidget* lis
     cabecera->setBackgroundRole(QPalette::Mid);
     cabecera->setGeometry(lista->x(), TwipsAPixeles(kArriba), ancho, lista->y() - TwipsAPixeles(kArriba));
     return cabecera;
+}
+
+void TituloCabecera(QLabel* cabecera, const QTreeWidget* lista, const QString& texto) {
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == QLatin1Char(' ')) ++blancos;
+    const int delante = cabecera->fontMetrics().horizontalAdvance(texto.left(blancos));
+    cabecera->setIndent(std::max(0, SangriaCabecera(lista) - delante));
+    cabecera->setText(texto);
 }
 
 void DosListas::PresentaBotones() const {

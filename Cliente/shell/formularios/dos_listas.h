@@ -34,6 +34,9 @@ QPushButton* CrearFlecha(QWidget* padre, const char* nombre, QStyle::StandardPix
 QTreeWidget* CrearListaPermisos(QWidget* padre, const char* nombre, int izquierda, int ancho);
 // The heading of a list, on a shaded band above it, `ancho` pixels wide.
 QLabel* CrearCabecera(QWidget* padre, const char* nombre, const QTreeWidget* lista, int ancho);
+// Gives that heading its text, whose first letter stands where the list's
+// rows start their texts, whatever blanks lead it.
+void TituloCabecera(QLabel* cabecera, const QTreeWidget* lista, const QString& texto);
 
 // The two lists and the commands that follow their rows.
 struct DosListas {

@@ -37,6 +37,11 @@ QString CargarTexto(int identificador) { return CargarTextoExacto(identificador 
 
 QString CargarTextoExacto(int identificador) { return Tabla().value(identificador); }
 
-QString CargarTextoConDosPuntos(int identificador) { return CargarTexto(identificador) + QLatin1Char(':'); }
+QString CargarTextoConDosPuntos(int identificador) {
+    // The colon follows the word: a text that ends in blanks ("Ekitaldia ") keeps them elsewhere.
+    QString texto = CargarTexto(identificador);
+    while (texto.endsWith(QLatin1Char(' '))) texto.chop(1);
+    return texto + QLatin1Char(':');
+}
 
 }  // namespace GeneralQV

@@ -13,7 +13,8 @@ QString CargarTexto(int identificador);
 // Text under exactly this identifier, for the windows that show both languages.
 QString CargarTextoExacto(int identificador);
 
-// Text n in the current language followed by a colon, as captions show it.
+// Text n in the current language followed by a colon, as captions show it:
+// the colon right after the last word.
 QString CargarTextoConDosPuntos(int identificador);
 
 }  // namespace GeneralQV

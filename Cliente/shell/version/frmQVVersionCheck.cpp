@@ -48,6 +48,7 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
     LblActual = GeneralQV::CrearControl<QLabel>(marco, "LblActual");
     LblDisponible = GeneralQV::CrearControl<QLabel>(marco, "LblDisponible");
     auto* versiones = new QGridLayout(marco);
+    versiones->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     versiones->addWidget(GeneralQV::CrearEtiqueta(marco, "LblAct", QStringLiteral("Oraingoa / Actual")), 0, 0);
     versiones->addWidget(LblActual, 0, 1);
     versiones->addWidget(GeneralQV::CrearEtiqueta(marco, "LblDisp", QStringLiteral("Erabilgarria / Disponible")), 1, 0);

@@ -205,6 +205,31 @@ inline int AireDerechoDeLasFilas(QAbstractItemView& lista) {
     return aire;
 }
 
+// Where the texts of a column start, as drawn, in the coordinates of
+// `ventana`: the leftmost ink in that column's cells over their background,
+// rows neither selected nor current (those draw frames of their own); -1
+// when no such row shows a text there.
+inline int InicioTextosColumna(QAbstractItemView& lista, int columna, const QWidget& ventana) {
+    const QImage imagen = lista.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int inicio = -1;
+    for (int fila = 0; lista.model() && fila < lista.model()->rowCount(lista.rootIndex()); ++fila) {
+        const QModelIndex celda = lista.model()->index(fila, columna, lista.rootIndex());
+        const QRect sitio = lista.visualRect(celda) & imagen.rect();
+        if (sitio.height() < 5 || lista.selectionModel()->isSelected(celda) || lista.currentIndex().row() == fila)
+            continue;
+        const QRgb fondo = imagen.pixel(sitio.left(), sitio.center().y());
+        for (int x = sitio.left(); x <= sitio.right() && (inicio < 0 || x < inicio); ++x) {
+            bool tinta = false;
+            for (int y = sitio.top() + 2; y <= sitio.bottom() - 2 && !tinta; ++y) tinta = imagen.pixel(x, y) != fondo;
+            if (tinta) {
+                inicio = x;
+                break;
+            }
+        }
+    }
+    return inicio < 0 ? -1 : lista.viewport()->mapTo(&ventana, QPoint(inicio, 0)).x();
+}
+
 // The texts of a report list's cells wider than their column, which the list
 // cuts short.
 inline QStringList CeldasCortadas(QTreeView& lista) {

@@ -52,6 +52,23 @@ TEST(TablaDeTextos, CargarTextoSumaElDesplazamientoDelIdioma) {
     EXPECT_EQ(GeneralQV::CargarTexto(29), "&Cancelar");
 }
 
+// A caption's colon follows its last word, though the text it comes from
+// ends in blanks; the text itself keeps them.
+TEST(TablaDeTextos, LosDosPuntosSiguenALaUltimaPalabra) {
+    const struct {
+        std::int16_t idioma;
+        int identificador;
+        const char* texto;
+    } casos[] = {{1000, 37, "Ekitaldia:"}, {0, 37, "Ejercicio:"}, {0, 232, "Tipo de movimiento:"}, {1000, 38, "Zergaldia:"}};
+    for (const auto& caso : casos) {
+        GeneralQV::IdiomaOffset = caso.idioma;
+        EXPECT_EQ(GeneralQV::CargarTextoConDosPuntos(caso.identificador), QString::fromUtf8(caso.texto));
+    }
+    GeneralQV::IdiomaOffset = 1000;
+    EXPECT_EQ(GeneralQV::CargarTexto(37), "Ekitaldia ");
+    GeneralQV::IdiomaOffset = 0;
+}
+
 TEST(TablaDeTextos, UnIdentificadorSinTextoDaElTextoVacio) {
     // Texts kept in one language only, and numbers outside the table.
     GeneralQV::IdiomaOffset = 1000;

@@ -14,6 +14,7 @@
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/version/frmQVSinConexion.h"
 #include "Cliente/shell/version/frmQVVersionCheck.h"
+#include "tests/Cliente/shell/acabado.h"
 #include "tests/Cliente/shell/entorno_actualizacion.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
@@ -195,6 +196,10 @@ TEST_F(VentanaVersion, MuestraLosDatosDeLaComprobacion) {
     ventana.setWindowModality(Qt::ApplicationModal);
     ventana.show();
     EXPECT_EQ(Pruebas::TextosCortados(ventana).join(' ').toStdString(), "");
+    // Captions apart from their values, no line over a text, no full button.
+    EXPECT_EQ(Pruebas::Acabado::TextosJuntos(ventana).join(' ').toStdString(), "");
+    EXPECT_EQ(Pruebas::Acabado::LineasSobreTextos(ventana).join(' ').toStdString(), "");
+    EXPECT_EQ(Pruebas::Acabado::BotonesLlenos(ventana).join(' ').toStdString(), "");
 }
 
 TEST_F(VentanaVersion, ConVersionesIgualesNoOfreceDescargar) {
