@@ -22,6 +22,17 @@
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
 #include "Cliente/generacion/comandos_generacion.h"
+#include "Cliente/generacion/frmQVOptGen.h"
+#include "Cliente/declaraciones/frmQVOptDecl.h"
+#include "Cliente/impresion/frmQVImp.h"
+#include "Cliente/intercambio/frmQVExpDeclarantes.h"
+#include "Cliente/intercambio/frmQVFicheroAExportar.h"
+#include "Cliente/shell/mensajes/frmQVGestErrores.h"
+#include "Cliente/shell/mensajes/frmQVMsgBox.h"
+#include "Cliente/shell/principal/frmQVAbout.h"
+#include "Cliente/shell/principal/frmQVIdioma.h"
+#include "Cliente/shell/principal/frmQVPreferencias.h"
+#include "Cliente/shell/version/frmQVSinConexion.h"
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
@@ -222,6 +233,64 @@ TEST_F(AcabadoVentanas, TextosEnterosYApartadosEnAmbasLenguas) {
             if (v.pieLibre) {
                 EXPECT_LE(BandaAlPie(*ventana), kPieMaximo);
             }
+            Cerrar(ventana);
+        }
+    }
+}
+
+// The program's own dialogs and the export windows, in both languages: the
+// same finish as the task windows.
+TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
+    Principal();
+    // A dialog as its command shows it, modal over the main window.
+    auto dialogo = [](QWidget* ventana) {
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+        if (qobject_cast<QDialog*>(ventana)) ventana->setWindowModality(Qt::ApplicationModal);
+        ventana->show();
+        return ventana;
+    };
+    const std::vector<Ventana> ventanas = {
+        {"frmQVOptGen", [&] { return dialogo(new frmQVOptGen(Principal())); }},
+        {"frmQVOptDecl", [&] { return dialogo(new frmQVOptDecl(Principal())); }},
+        {"frmQVImp", [&] { return dialogo(new frmQVImp(Principal())); }},
+        {"frmQVIdioma", [&] { return dialogo(new frmQVIdioma(Principal())); }},
+        {"frmQVAbout", [&] { return dialogo(new frmQVAbout(Principal())); }},
+        {"frmQVSinConexion", [&] { return dialogo(new frmQVSinConexion(Principal())); }},
+        {"frmQVPreferencias", [&] { return dialogo(new frmQVPreferencias); }},
+        {"frmQVGestErrores", [&] { return dialogo(new frmQVGestErrores(Principal())); }},
+        {"frmQVGestErrores desplegado", [&] {
+             QWidget* ventana = dialogo(new frmQVGestErrores(Principal()));
+             Pulsar(ventana, "cmdMas");
+             return ventana;
+         }},
+        {"frmQVMsgBox", [&] {
+             return dialogo(new frmQVMsgBox(QStringLiteral("¿Está seguro de querer borrar el declarante?"),
+                                            QStringLiteral("Tarvelo"), false, Principal()));
+         }},
+        {"frmQVExpDeclarantes", [] {
+             frmQVExpDeclarantes::Mostrar();
+             return Tarea("frmQVExpDeclarantes");
+         }},
+        {"frmQVFicheroAExportar", [] {
+             frmQVFicheroAExportar::Mostrar();
+             return Tarea("frmQVFicheroAExportar");
+         }},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const Ventana& v : ventanas) {
+            SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
+            QWidget* ventana = v.abrir();
+            ASSERT_NE(ventana, nullptr);
+            EXPECT_EQ(Juntos(Pruebas::TextosCortados(*ventana)), "");
+            EXPECT_EQ(Juntos(LineasSobreTextos(*ventana)), "");
+            EXPECT_EQ(Juntos(TextosJuntos(*ventana)), "");
+            EXPECT_EQ(Juntos(BotonesLlenos(*ventana)), "");
+            for (QTreeView* lista : ventana->findChildren<QTreeView*>())
+                if (lista->isVisible()) {
+                    EXPECT_EQ(Juntos(CeldasCortadas(*lista)), "") << lista->objectName().toStdString();
+                    EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
+                }
             Cerrar(ventana);
         }
     }

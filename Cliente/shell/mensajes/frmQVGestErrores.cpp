@@ -12,6 +12,8 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 #include "Cliente/shell/nucleo/canales_archivo.h"
@@ -48,7 +50,8 @@ frmQVGestErrores::frmQVGestErrores(QWidget* padre) : QDialog(padre) {
     cmdMas_ = new QPushButton(QStringLiteral("Mas"), this);
     cmdMas_->setObjectName(QStringLiteral("cmdMas"));
 
-    frameDescripcion_ = new QFrame(this);
+    parteInferior_ = new QWidget(this);
+    frameDescripcion_ = new QFrame(parteInferior_);
     frameDescripcion_->setObjectName(QStringLiteral("Frame1_1"));
     frameDescripcion_->setFrameShape(QFrame::StyledPanel);
     frameDescripcion_->setEnabled(false);
@@ -57,19 +60,23 @@ frmQVGestErrores::frmQVGestErrores(QWidget* padre) : QDialog(padre) {
     txtDescripcion_->setReadOnly(true);
     txtDescripcion_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     (new QVBoxLayout(frameDescripcion_))->addWidget(txtDescripcion_);
-    cmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), this);
+    cmdAceptar_ = new QPushButton(QStringLiteral("&Aceptar"), parteInferior_);
     cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
+    auto* inferior = new QVBoxLayout(parteInferior_);
+    inferior->setContentsMargins(0, 0, 0, 0);
+    inferior->addWidget(new QLabel(QStringLiteral("Descripción del Error"), parteInferior_));
+    inferior->addWidget(frameDescripcion_, 1);
+    inferior->addWidget(cmdAceptar_, 0, Qt::AlignRight);
+    parteInferior_->hide();
 
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addLayout(filas);
     disposicion->addWidget(linea);
     disposicion->addWidget(cmdMas_, 0, Qt::AlignRight);
-    disposicion->addWidget(new QLabel(QStringLiteral("Descripción del Error"), this));
-    disposicion->addWidget(frameDescripcion_, 1);
-    disposicion->addWidget(cmdAceptar_, 0, Qt::AlignRight);
+    disposicion->addWidget(parteInferior_, 1);
     disposicion->setSizeConstraint(QLayout::SetNoConstraint);
-    // The lower part lies below the collapsed height until "Mas" opens it.
-    setFixedSize(GeneralQV::TwipsAPixeles(kAncho), GeneralQV::TwipsAPixeles(kAltoRecogido));
+    // Collapsed, the top part whole; the lower part shows once "Mas" opens it.
+    Ajustar(kAltoRecogido);
 
     connect(cmdMas_, &QPushButton::clicked, this, [this] {
         GeneralQV::EjecutarProtegido("frmQVGestErrores", "frmQVGestErrores.cmdMas_Click", [this] { cmdMas_Click(); });
@@ -82,9 +89,15 @@ frmQVGestErrores::frmQVGestErrores(QWidget* padre) : QDialog(padre) {
 
 void frmQVGestErrores::cmdMas_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    setFixedSize(GeneralQV::TwipsAPixeles(kAncho), GeneralQV::TwipsAPixeles(kAltoDesplegado));
+    parteInferior_->show();
+    Ajustar(kAltoDesplegado);
     cmdMas_->setEnabled(false);
     frameDescripcion_->setEnabled(true);
+}
+
+void frmQVGestErrores::Ajustar(int altoTwips) {
+    layout()->invalidate();
+    setFixedSize(GeneralQV::TwipsAPixeles(kAncho), std::max(GeneralQV::TwipsAPixeles(altoTwips), sizeHint().height()));
 }
 
 void frmQVGestErrores::cmdAceptar_Click() {

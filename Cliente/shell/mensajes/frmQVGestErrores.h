@@ -33,11 +33,16 @@ public:
 
 private:
     void cmdMas_Click();
+    // The dialog's fixed size: its width, and the height given in twips or
+    // what its shown parts need, whichever is more.
+    void Ajustar(int altoTwips);
     void cmdAceptar_Click();
     void closeEvent(QCloseEvent* evento) override;
 
     QLineEdit* txtError_[3];
     QPlainTextEdit* txtDescripcion_;
+    // The description with its label and Aceptar: shown once "Mas" expands the dialog.
+    QWidget* parteInferior_;
     QFrame* frameDescripcion_;
     QPushButton* cmdMas_;
     QPushButton* cmdAceptar_;
