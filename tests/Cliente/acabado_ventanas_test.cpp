@@ -208,34 +208,41 @@ protected:
     }
     static std::string Juntos(const QStringList& textos) { return textos.join(QLatin1Char(' ')).toStdString(); }
 
+    // Each window, opened in Spanish and then in Basque, shows its texts whole
+    // and apart, no line over them, no full button, its lists' cells and rows
+    // whole and no empty band at its foot.
+    void RevisarEnAmbasLenguas(const std::vector<Ventana>& ventanas) {
+        for (const char* idioma : {"C", "E"}) {
+            gFecha().IDI(QLatin1String(idioma));
+            for (const Ventana& v : ventanas) {
+                SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
+                QWidget* ventana = v.abrir();
+                ASSERT_NE(ventana, nullptr);
+                EXPECT_EQ(Juntos(Pruebas::TextosCortados(*ventana)), "");
+                EXPECT_EQ(Juntos(LineasSobreTextos(*ventana)), "");
+                EXPECT_EQ(Juntos(TextosJuntos(*ventana)), "");
+                EXPECT_EQ(Juntos(BotonesLlenos(*ventana)), "");
+                for (QTreeView* lista : ventana->findChildren<QTreeView*>())
+                    if (lista->isVisible()) {
+                        EXPECT_EQ(Juntos(CeldasCortadas(*lista)), "") << lista->objectName().toStdString();
+                        if (v.cabeEnPantalla) {
+                            EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
+                        }
+                    }
+                if (v.pieLibre) {
+                    EXPECT_LE(BandaAlPie(*ventana), kPieMaximo);
+                }
+                Cerrar(ventana);
+            }
+        }
+    }
+
     std::int32_t declarante_ = 0;
 };
 
 TEST_F(AcabadoVentanas, TextosEnterosYApartadosEnAmbasLenguas) {
     Principal();
-    for (const char* idioma : {"C", "E"}) {
-        gFecha().IDI(QLatin1String(idioma));
-        for (const Ventana& v : Ventanas()) {
-            SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
-            QWidget* ventana = v.abrir();
-            ASSERT_NE(ventana, nullptr);
-            EXPECT_EQ(Juntos(Pruebas::TextosCortados(*ventana)), "");
-            EXPECT_EQ(Juntos(LineasSobreTextos(*ventana)), "");
-            EXPECT_EQ(Juntos(TextosJuntos(*ventana)), "");
-            EXPECT_EQ(Juntos(BotonesLlenos(*ventana)), "");
-            for (QTreeView* lista : ventana->findChildren<QTreeView*>())
-                if (lista->isVisible()) {
-                    EXPECT_EQ(Juntos(CeldasCortadas(*lista)), "") << lista->objectName().toStdString();
-                    if (v.cabeEnPantalla) {
-                        EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
-                    }
-                }
-            if (v.pieLibre) {
-                EXPECT_LE(BandaAlPie(*ventana), kPieMaximo);
-            }
-            Cerrar(ventana);
-        }
-    }
+    RevisarEnAmbasLenguas(Ventanas());
 }
 
 // The program's own dialogs and the export windows, in both languages: the
@@ -276,24 +283,7 @@ TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
              return Tarea("frmQVFicheroAExportar");
          }},
     };
-    for (const char* idioma : {"C", "E"}) {
-        gFecha().IDI(QLatin1String(idioma));
-        for (const Ventana& v : ventanas) {
-            SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
-            QWidget* ventana = v.abrir();
-            ASSERT_NE(ventana, nullptr);
-            EXPECT_EQ(Juntos(Pruebas::TextosCortados(*ventana)), "");
-            EXPECT_EQ(Juntos(LineasSobreTextos(*ventana)), "");
-            EXPECT_EQ(Juntos(TextosJuntos(*ventana)), "");
-            EXPECT_EQ(Juntos(BotonesLlenos(*ventana)), "");
-            for (QTreeView* lista : ventana->findChildren<QTreeView*>())
-                if (lista->isVisible()) {
-                    EXPECT_EQ(Juntos(CeldasCortadas(*lista)), "") << lista->objectName().toStdString();
-                    EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "") << lista->objectName().toStdString();
-                }
-            Cerrar(ventana);
-        }
-    }
+    RevisarEnAmbasLenguas(ventanas);
 }
 
 // The headings over a list start their texts where their columns' texts
