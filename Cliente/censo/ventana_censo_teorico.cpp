@@ -26,6 +26,7 @@
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/lista_desplegable.h"
@@ -53,7 +54,6 @@ constexpr int kMargen = 12;
 constexpr int kArribaBusqueda = 84;
 constexpr int kArribaBanda = 146;
 constexpr int kAltoBanda = 20;
-constexpr int kAltoLista = 260;
 constexpr int kAnchoEtiqueta = 80;
 // Room for the declarant block and the widest list with its scroll bar: the
 // list takes the whole of it.
@@ -130,7 +130,9 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The columns fill the list: it never scrolls sideways.
     lsvCenso_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, kAltoLista);
+    // The rows before the scroll bar shows, whole: a longer list scrolls by whole rows.
+    const int altoLista = GeneralQV::AltoParaFilas(lsvCenso_, kFilasConBarra - 1);
+    lsvCenso_->setGeometry(0, kArribaBanda + kAltoBanda, 0, altoLista);
 
     // Over everything else while it is open.
     lsvPeriodos_ = GeneralQV::CrearListaPeriodos(superior, this);
@@ -138,7 +140,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     connect(lsvPeriodos_, &QTreeWidget::itemClicked, this, [this] {
         Protegido("lsvPeriodos_Click", [this] { ElegirPeriodo(); });
     });
-    superior->setMinimumSize(kAnchoSuperior, kArribaBanda + kAltoBanda + kAltoLista);
+    superior->setMinimumSize(kAnchoSuperior, kArribaBanda + kAltoBanda + altoLista);
 
     zonaInferior_ = new QVBoxLayout;
     columna->addLayout(zonaInferior_);

@@ -17,6 +17,7 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -53,6 +54,8 @@ QTreeView* Lista(QWidget* padre, const char* nombre, int izquierda) {
                                                   {GeneralQV::CargarTexto(36), GeneralQV::TextoDe(2)}});
     QTreeView* lista = GeneralQV::CrearVistaLista(padre, nombre, modelo);
     lista->setGeometry(izquierda, kArribaLista, kAnchoLista, kAltoLista);
+    // A long list scrolls by whole rows: none shows cut at its foot.
+    GeneralQV::DejarFilasEnteras(lista);
     return lista;
 }
 

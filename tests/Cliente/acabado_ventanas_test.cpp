@@ -332,6 +332,51 @@ TEST_F(AcabadoVentanas, LasCabecerasEmpiezanDondeLosTextosDeSuColumna) {
     }
 }
 
+// A list longer than its window shows whole rows, at its top and scrolled
+// to its end: the theoretical census, the generation and batch print
+// selections and the export selection.
+TEST_F(AcabadoVentanas, LasListasLargasMuestranFilasEnteras) {
+    std::vector<std::pair<const char*, const char*>> altas;
+    std::vector<std::string> permisos;
+    for (int i = 0; i < 24; ++i) permisos.push_back("BS01" + std::to_string(10 + i));
+    for (const std::string& permiso : permisos) {
+        altas.emplace_back(permiso.c_str(), "A");
+        Censo(declarante_, permiso);
+        Declaracion(2024, 4, permiso);
+        Declarante(Pruebas::NifConLetra(100 + static_cast<int>(altas.size())), QStringLiteral("OPERADORA"));
+    }
+    Declaracion73K(18, 2014, 2, "M", {});
+    for (const auto& [permiso, marca] : altas)
+        Sql(std::string("INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) VALUES (18, '") + permiso +
+            "', '" + marca + "')");
+    Principal();
+    const std::vector<std::pair<Ventana, const char*>> casos = {
+        {{"frmQVCensoTeorico", CensoTeorico}, "lsvCenso"},
+        {{"frmQVGenDec", [this] { return Generacion("Censo"); }}, "lsvDeclaraciones"},
+        {{"frmQVImpVar", [this] { return ImpresionVarias(); }}, "lsvDeclaraciones"},
+        {{"frmQVExpDeclarantes", [] {
+              frmQVExpDeclarantes::Mostrar();
+              return Tarea("frmQVExpDeclarantes");
+          }},
+         "lsvDeclarantes"},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const auto& [ventana, nombre] : casos) {
+            SCOPED_TRACE(std::string(idioma) + " " + ventana.nombre);
+            QWidget* v = ventana.abrir();
+            ASSERT_NE(v, nullptr);
+            auto* lista = Hijo<QTreeView>(v, nombre);
+            ASSERT_GT(lista->model()->rowCount(), 20);
+            lista->scrollToTop();
+            EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "");
+            lista->scrollToBottom();
+            EXPECT_EQ(Juntos(Pruebas::FilasPartidas(*lista)), "");
+            Cerrar(v);
+        }
+    }
+}
+
 // The incidence legend stands under the list as wide as it, in both languages.
 TEST_F(AcabadoVentanas, LaLeyendaDeIncidenciasTieneElAnchoDeSuLista) {
     Principal();

@@ -11,6 +11,7 @@
 
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -74,6 +75,8 @@ QTreeWidget* CrearListaPermisos(QWidget* padre, const char* nombre, int izquierd
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ColocarTwips(lista, izquierda, 1215, ancho, 3090);
+    // A long list scrolls by whole rows: none shows cut at its foot.
+    DejarFilasEnteras(lista);
     return lista;
 }
 
