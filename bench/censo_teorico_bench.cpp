@@ -19,7 +19,7 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "bench/base_generada.h"
-#include "bench/memoria_estable.h"
+#include "bench/memoria_proceso.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ double Ms(Trabajo&& trabajo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Bench::FijarMemoria();
+    Bench::MemoriaDelPrograma();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     Programa::Cablear();

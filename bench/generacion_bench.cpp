@@ -33,6 +33,7 @@
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
+#include "memoria_proceso.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ void GuardadoDirecto(benchmark::State& estado) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench::MemoriaDelPrograma();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     Programa::Cablear();

@@ -35,6 +35,7 @@
 #include "Cliente/impresion/pagina_grabada.h"
 #include "Cliente/programa/cableado.h"
 #include "Cliente/shell/nucleo/rutas.h"
+#include "memoria_proceso.h"
 
 namespace {
 
@@ -184,6 +185,7 @@ void Informar(const char* que, const std::vector<Tiempo>& tiempos, int paginas) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench::MemoriaDelPrograma();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacion(argc, argv);
     Programa::Cablear();

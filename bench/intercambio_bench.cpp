@@ -437,6 +437,7 @@ void PrepararBaseExportacion() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Bench::MemoriaDelPrograma();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 1 && std::string_view(argv[1]).starts_with(kArgumentoMemoria)) return MedirMemoria(argc, argv);
     QApplication aplicacion(argc, argv);

@@ -39,7 +39,7 @@
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "base_generada.h"
-#include "memoria_estable.h"
+#include "memoria_proceso.h"
 
 namespace {
 
@@ -222,7 +222,7 @@ void Listas(const Bench::BaseGenerada& base) {
 // One case in a process of its own: the program's windows first warm up on
 // a small database (fonts, styles, the server's first load), then the case.
 void Caso(int declarantes) {
-    Bench::FijarMemoria();
+    Bench::MemoriaDelPrograma();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char nombre[] = "bench_listas";

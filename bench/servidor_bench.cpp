@@ -19,7 +19,7 @@
 #include "Servidor/tablas/ProcesarMovimientos.h"
 #include "base_generada.h"
 #include "comparacion.h"
-#include "memoria_estable.h"
+#include "memoria_proceso.h"
 #include "sqlite_directo.h"
 
 using Bench::Comprobar;
@@ -282,7 +282,7 @@ void Registrar(const std::string& operacion, void (*servidor)(benchmark::State&)
 }  // namespace
 
 int main(int argc, char** argv) {
-    Bench::FijarMemoria();
+    Bench::MemoriaDelPrograma();
     benchmark::Initialize(&argc, argv);
     const auto inicio = std::chrono::steady_clock::now();
     Bench::BaseGenerada base;
