@@ -106,22 +106,36 @@ bool Sentencia::Paso() {
 std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
 Variant Sentencia::Valor(int i) const {
+    Variant valor;
+    LeerEn(i, valor);
+    return valor;
+}
+
+void Sentencia::LeerEn(int i, Variant& destino) const {
     // The column is looked up once and its value read directly: the
     // connection runs in multi-thread mode, where that is allowed.
     sqlite3_value* valor = sqlite3_column_value(stmt_.get(), i);
     const int tipo = sqlite3_value_type(valor);
-    if (tipo == SQLITE_NULL) return Variant::Null();
+    if (tipo == SQLITE_NULL) {
+        destino = Variant::Null();
+        return;
+    }
     const Clase clase = clases_[static_cast<std::size_t>(i)];
     if (clase != Clase::Texto) {
-        if (tipo == SQLITE_INTEGER)
-            return clase == Clase::Double ? Variant(sqlite3_value_double(valor))
-                                          : entero(sqlite3_value_int64(valor), clase);
-        if (tipo == SQLITE_FLOAT) return Variant(sqlite3_value_double(valor));
+        if (tipo == SQLITE_INTEGER) {
+            destino = clase == Clase::Double ? Variant(sqlite3_value_double(valor))
+                                             : entero(sqlite3_value_int64(valor), clase);
+            return;
+        }
+        if (tipo == SQLITE_FLOAT) {
+            destino = Variant(sqlite3_value_double(valor));
+            return;
+        }
     }
     // A text column reads as text whatever the engine holds.
     const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(valor));
     const auto largo = static_cast<std::size_t>(sqlite3_value_bytes(valor));
-    return Variant(std::string(texto ? texto : "", texto ? largo : 0));
+    destino.PonerTexto(texto ? std::string_view(texto, largo) : std::string_view());
 }
 
 }  // namespace Veldat

@@ -25,6 +25,9 @@ public:
     std::string NombreColumna(int i) const;
     // The value of column `i` of the current row.
     Comun::Variant Valor(int i) const;
+    // The same put into `destino`: a text goes into the room of the text it
+    // holds, so that a buffer read again allocates nothing anew.
+    void LeerEn(int i, Comun::Variant& destino) const;
 
     // The value kind of a column, by its declared type.
     enum class Clase : std::uint8_t;
