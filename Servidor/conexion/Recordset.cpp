@@ -22,7 +22,7 @@ Recordset::Recordset(Sentencia& sentencia, std::size_t filasPrevistas) {
     valores_.reserve((filasPrevistas + 1) * (nombres_.size() + 1));
     valores_.resize(nombres_.size() + 1);
     for (; sentencia.Paso(); ++filas_) {
-        for (int i = 0; i < columnas; ++i) valores_.push_back(sentencia.Valor(i));
+        for (int i = 0; i < columnas; ++i) sentencia.AnadirA(i, valores_);
         valores_.emplace_back();
     }
 }
