@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "base_generada.h"
-#include "turnos.h"
 #include "sqlite_directo.h"
+#include "turnos.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ long long Ahora() {
 // already chosen, as after the first start.
 class ProgramaCopiado {
 public:
-    ProgramaCopiado(const fs::path& raiz, int declarantes) : carpeta_(raiz / ("Tarvelo-" + std::to_string(declarantes))) {
+    ProgramaCopiado(const fs::path& raiz, int declarantes)
+        : carpeta_(raiz / ("Tarvelo-" + std::to_string(declarantes))) {
         fs::copy(CARPETA_PROGRAMA_ENTREGADA, carpeta_, fs::copy_options::recursive);
         const fs::path base = carpeta_ / "Tablas" / "RIZIVIRI.mdb";
         if (declarantes > 0) {
@@ -63,10 +64,13 @@ private:
 };
 
 // One start-up: milliseconds before the splash showed and after it hid until
-// the main window was painted, and the peak resident size in megabytes.
+// the main window was painted, the CPU time of the whole run (the splash's
+// seconds included, in which the program mostly waits) and the peak
+// resident size in megabytes.
 struct Arranque {
     double antes = 0;
     double despues = 0;
+    double cpu = 0;
     double picoMb = 0;
 };
 
@@ -91,7 +95,8 @@ bool Arrancar(const ProgramaCopiado& programa, Arranque& medida) {
     close(tubo[1]);
     std::string salida;
     char trozo[4096];
-    for (ssize_t leidos; (leidos = read(tubo[0], trozo, sizeof trozo)) > 0;) salida.append(trozo, static_cast<std::size_t>(leidos));
+    for (ssize_t leidos; (leidos = read(tubo[0], trozo, sizeof trozo)) > 0;)
+        salida.append(trozo, static_cast<std::size_t>(leidos));
     close(tubo[0]);
     int estado = 0;
     rusage uso{};
@@ -109,20 +114,25 @@ bool Arrancar(const ProgramaCopiado& programa, Arranque& medida) {
     }
     medida.antes = static_cast<double>(mostrada - inicio) / 1e6;
     medida.despues = static_cast<double>(pintada - oculta) / 1e6;
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    medida.cpu = ms(uso.ru_utime) + ms(uso.ru_stime);
     medida.picoMb = static_cast<double>(uso.ru_maxrss) / 1024.0;
     return true;
 }
 
 struct Medidas {
-    std::vector<double> total, antes, despues, pico;
+    std::vector<double> total, antes, despues, cpu, pico;
 };
 
 void Informar(int declarantes, const Medidas& m) {
     const Bench::Resumen t = Bench::Resumir(m.total), a = Bench::Resumir(m.antes), d = Bench::Resumir(m.despues),
-                         p = Bench::Resumir(m.pico);
+                         c = Bench::Resumir(m.cpu), p = Bench::Resumir(m.pico);
     std::printf("%7d declarants: %7.1f ms [%.1f-%.1f] (before the splash %.1f, after it %.1f); "
-                "peak RSS %.1f MB [%.1f-%.1f]\n",
-                declarantes, t.mediana, t.minimo, t.maximo, a.mediana, d.mediana, p.mediana, p.minimo, p.maximo);
+                "cpu of the whole run %.1f ms; peak RSS %.1f MB [%.1f-%.1f]\n",
+                declarantes, t.mediana, t.minimo, t.maximo, a.mediana, d.mediana, c.mediana, p.mediana, p.minimo,
+                p.maximo);
 }
 
 }  // namespace
@@ -154,6 +164,7 @@ int main(int argc, char** argv) {
                 medidas[i].total.push_back(medida.antes + medida.despues);
                 medidas[i].antes.push_back(medida.antes);
                 medidas[i].despues.push_back(medida.despues);
+                medidas[i].cpu.push_back(medida.cpu);
                 medidas[i].pico.push_back(medida.picoMb);
             }
         if (resultado == 0) {
