@@ -11,7 +11,7 @@
 // Arguments: the sizes to run (all without).
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,14 +23,13 @@
 
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/frmQVFicheroAExportar.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "base_generada.h"
-#include "memoria_proceso.h"
+#include "programa_bench.h"
 #include "programa_plano.h"
 #include "turnos.h"
 
@@ -116,10 +115,7 @@ bool Comparar(int cuantas, const std::string& base, const QString& carpeta) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Bench::MemoriaDelPrograma();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     std::vector<int> tamanos;
     for (int i = 1; i < argc; ++i) tamanos.push_back(std::atoi(argv[i]));
     if (tamanos.empty()) tamanos.assign(std::begin(kTamanos), std::end(kTamanos));

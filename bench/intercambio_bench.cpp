@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -35,13 +34,13 @@
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "base_generada.h"
 #include "comparacion.h"
 #include "memoria_proceso.h"
+#include "programa_bench.h"
 #include "programa_plano.h"
 #include "sqlite_directo.h"
 
@@ -140,8 +139,6 @@ int MedirMemoria(int argc, char** argv) {
     const int cuantas = std::stoi(std::string(pedido.substr(pedido.find(':') + 1)));
     gGenerada = argv[2];
     gCarpeta = QString::fromLocal8Bit(argv[3]);
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
     GeneralQV::PonerCarpetaPrograma(gCarpeta);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
@@ -311,11 +308,8 @@ void PlanoImportar(benchmark::State& state, const std::string& base) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Bench::MemoriaDelPrograma();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Bench::ProgramaBench programa(argc, argv);
     if (argc > 1 && std::string_view(argv[1]).starts_with(kArgumentoMemoria)) return MedirMemoria(argc, argv);
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir carpeta;
     gCarpeta = carpeta.path();

@@ -17,7 +17,7 @@
 #include <sqlite3.h>
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <sys/wait.h>
@@ -39,13 +39,13 @@
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "base_generada.h"
 #include "memoria_proceso.h"
+#include "programa_bench.h"
 #include "sqlite_directo.h"
 #include "turnos.h"
 
@@ -266,13 +266,10 @@ void Listas(const Bench::BaseGenerada& base) {
 // One case in a process of its own: the program's windows first warm up on
 // a small database (fonts, styles, the server's first load), then the case.
 void Caso(int declarantes) {
-    Bench::MemoriaDelPrograma();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char nombre[] = "bench_listas";
     char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     GeneralQV::RutaMdbLec = QStringLiteral(TABLAS_ENTREGADAS "/VUDUDODU.mdb");
     const bool listas = declarantes == 0;
     const Bench::BaseGenerada calentar(kDeclarantesCalentar, listas ? kDeclaracionesLargas : 0);
