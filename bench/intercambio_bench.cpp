@@ -211,7 +211,7 @@ void EscribirFicheroImportacion() {
         fichero.write(Intercambio::CodificarAnsi(
             "B" "OB12345" + Nif(i) + QStringLiteral("EMPRESA ÑANDÚ %1").arg(i).leftJustified(40) + "CL" +
             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
-            QString("OÑATI").leftJustified(25) + "945" "1234567" "\r\n"));
+            QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567" "\r\n"));
 }
 
 // The field's bytes without the blanks that fill it on the right.
@@ -291,7 +291,7 @@ void ProgramaImportar(benchmark::State& state, const std::string& base) {
         state.PauseTiming();
         Copiar(base, destino);
         state.ResumeTiming();
-        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana)) Fallo(state);
+        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana).completa) Fallo(state);
     }
 }
 

@@ -126,9 +126,9 @@ void PrepararBaseExportacion(const std::string& base, int declarantes) {
         "WHERE i < " + std::to_string(declarantes) + ") "
         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_SIGLAS, T01_VIAPUB, "
         "T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_TELEPRE, T01_TELENUM) "
-        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 15, 60015, "
+        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 12, 60012, "
         "944, 600000000 + i FROM n;"
-        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'ARRASATE-MONDRAGÓN', "
+        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'HARRIZURI/PEÑALBERA', "
         "T01_TELENUM = T01_TELENUM % 10000000;"
         "COMMIT;";
     Comprobar(bd, sqlite3_exec(bd, ampliar.c_str(), nullptr, nullptr, nullptr));
