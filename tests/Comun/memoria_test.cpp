@@ -25,10 +25,17 @@ TEST(Memoria, UnResultadoDeMegabytesSaleDelMonticuloYQuedaParaElSiguiente) {
     std::free(resultado);
     const struct mallinfo2 despues = mallinfo2();
 
-    // Not mapped on its own, and not given back to the system when freed.
+    // Not mapped on its own but given out of the heap, and not given back to
+    // the system when freed.
     EXPECT_EQ(durante.hblks, antes.hblks);
-    EXPECT_GE(durante.arena, antes.arena + kBytes);
+    EXPECT_GE(durante.uordblks, antes.uordblks + kBytes);
     EXPECT_EQ(despues.arena, durante.arena);
+}
+
+TEST(Memoria, ElMonticuloGuardaSitioParaLasListasMasLargas) {
+    ASSERT_TRUE(Comun::AjustarMemoria());
+    // Room for a list of 100,000 declarants, free in the heap from the start.
+    EXPECT_GE(mallinfo2().fordblks, std::size_t{60} << 20);
 }
 
 }  // namespace
