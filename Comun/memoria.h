@@ -9,7 +9,9 @@ namespace Comun {
 // defaults, each result is mapped anew and faulted in page by page (tens of
 // microseconds a page on a virtual machine), and freed memory goes back to
 // the system. With these thresholds results come from the heap and the next
-// list reuses what the last one freed. False when the C library refused them.
+// list reuses what the last one freed; the heap keeps room for the longest
+// lists from the start, asked in huge pages, so that even the first list is
+// faulted in a few pages. False when the C library refused the thresholds.
 bool AjustarMemoria();
 
 }  // namespace Comun
