@@ -1,4 +1,5 @@
 #include "Cliente/shell/formularios/avance_barra.h"
+#include "Cliente/shell/formularios/barra_progreso.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,17 @@ TEST(AvanceBarra, SinIntervaloSeDibujaComoAlPonerElValor) {
     // Drawn at once each time it grew visibly, the last time full.
     EXPECT_GT(vista.dibujada.size(), 10);
     EXPECT_EQ(vista.dibujada.constLast(), kPasos);
+}
+
+TEST(BarraProgreso, FormateaSuTextoSoloCuandoLoMuestra) {
+    GeneralQV::BarraProgreso barra;
+    barra.setRange(0, 200);
+    barra.setValue(50);
+    EXPECT_EQ(barra.text(), QStringLiteral("25%"));
+    barra.setFormat(QStringLiteral("%v de %m"));
+    EXPECT_EQ(barra.text(), QStringLiteral("50 de 200"));
+    barra.setTextVisible(false);
+    EXPECT_EQ(barra.text(), QString());
 }
 
 TEST(AvanceBarra, SinBarraLosPasosNoHacenNada) {
