@@ -133,6 +133,13 @@ Variant& Variant::operator=(const Variant& otro) {
     return *this;
 }
 
+void Variant::PonerTexto(std::string_view texto) {
+    if (auto* actual = std::get_if<std::string>(&valor_))
+        actual->assign(texto);
+    else
+        valor_ = std::string(texto);
+}
+
 TipoVariant Variant::Tipo() const { return static_cast<TipoVariant>(valor_.index()); }
 
 bool Variant::EsNumero() const {
@@ -258,11 +265,13 @@ const Variant& Variant::operator()(int columna, int fila) const {
     return const_cast<Variant&>(*this)(columna, fila);
 }
 
-std::span<const Variant> Variant::Fila(int fila) const {
-    const Arreglo_& a = arreglo();
+std::span<Variant> Variant::Fila(int fila) {
+    Arreglo_& a = arreglo();
     if (a.dimensiones != 2) fueraDeIntervalo();
     return {a.elementos.data() + posicion(a, a.lb[0], fila), a.largo(0)};
 }
+
+std::span<const Variant> Variant::Fila(int fila) const { return const_cast<Variant&>(*this).Fila(fila); }
 
 void Variant::RedimPreserve(int nuevoUb) {
     auto& a = arreglo();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -58,6 +59,9 @@ public:
     std::string CStr() const;
     // The text held, read without a copy; none when the value is no String.
     const std::string* SiTexto() const { return std::get_if<std::string>(&valor_); }
+    // Becomes the String `texto`; one that holds a String already keeps its
+    // room, so that a buffer filled again and again allocates nothing anew.
+    void PonerTexto(std::string_view texto);
 
     // Arrays: bounds of dimension 1 or 2; error 9 outside them, 13 on a scalar.
     int Dimensiones() const;
@@ -68,8 +72,9 @@ public:
     Variant& operator()(int columna, int fila);
     const Variant& operator()(int columna, int fila) const;
     // The elements of one row of a two-dimensional array, by column from the
-    // first: long lists are read row by row through it.
+    // first: long lists are read, and filled, row by row through it.
     std::span<const Variant> Fila(int fila) const;
+    std::span<Variant> Fila(int fila);
     // ReDim Preserve: the last dimension takes a new upper bound, content kept.
     void RedimPreserve(int nuevoUb);
 

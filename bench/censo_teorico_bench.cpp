@@ -14,12 +14,11 @@
 #include "Cliente/censo/comandos_censo.h"
 #include "Cliente/censo/ventana_censo_teorico.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVCenso.h"
 #include "bench/base_generada.h"
-#include "bench/memoria_estable.h"
+#include "bench/programa_bench.h"
 
 namespace {
 
@@ -44,10 +43,7 @@ double Ms(Trabajo&& trabajo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Bench::FijarMemoria();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     const Bench::BaseGenerada base;
     GeneralQV::RutaMdbMod = QString::fromStdString(base.Ruta());
     gDeclarante().CSDE = base.DeclaranteGrande();

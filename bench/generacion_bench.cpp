@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <sqlite3.h>
@@ -23,7 +23,6 @@
 #include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/generacion/comandos_generacion.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
@@ -33,6 +32,7 @@
 #include "Comun/interfaces/_cQVCenso.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
+#include "programa_bench.h"
 
 namespace {
 
@@ -143,9 +143,7 @@ void GuardadoDirecto(benchmark::State& estado) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     benchmark::Initialize(&argc, argv);
     BaseGeneracion generada;
     base = &generada;

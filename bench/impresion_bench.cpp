@@ -9,7 +9,6 @@
 
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
@@ -33,8 +32,8 @@
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/impresion/dibujo.h"
 #include "Cliente/impresion/pagina_grabada.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/nucleo/rutas.h"
+#include "programa_bench.h"
 
 namespace {
 
@@ -184,9 +183,7 @@ void Informar(const char* que, const std::vector<Tiempo>& tiempos, int paginas) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     QTemporaryDir carpeta;
     PrepararBases(carpeta);

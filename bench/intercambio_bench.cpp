@@ -7,11 +7,13 @@
 //   the memory each side adds at its peak, measured in a process of its own;
 // - the import of 10,000 lines into an empty database and over a database
 //   that holds every NIF of the file, one commit per line.
+// The program's runs go through a bare window that is never on screen, so
+// that its progress bar is never drawn; bench_exportacion_ventana measures
+// the export through its real window in the main window.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -25,23 +27,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <unistd.h>
 
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/intercambio/ImportacionQV.h"
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "base_generada.h"
 #include "comparacion.h"
 #include "memoria_proceso.h"
+#include "programa_bench.h"
+#include "programa_plano.h"
 #include "sqlite_directo.h"
 
 using Bench::Comprobar;
@@ -60,113 +60,7 @@ QString gCarpeta;
 
 QString EnCarpeta(const char* nombre) { return gCarpeta + QLatin1Char('/') + QLatin1String(nombre); }
 
-// --- The plain program's Windows-1252 ------------------------------------
-
-// The characters of the bytes 0x80 to 0x9F; 0 where the code page has none.
-constexpr char16_t kAltos1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char Byte1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (int i = 0; i < 32; ++i)
-        if (kAltos1252[i] != 0 && kAltos1252[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
-void AnadirUtf8(std::string& texto, unsigned char byte) {
-    const char32_t c = byte >= 0x80 && byte < 0xA0 && kAltos1252[byte - 0x80] ? kAltos1252[byte - 0x80] : byte;
-    if (c < 0x80) {
-        texto += static_cast<char>(c);
-    } else if (c < 0x800) {
-        texto += static_cast<char>(0xC0 | (c >> 6));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        texto += static_cast<char>(0xE0 | (c >> 12));
-        texto += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        texto += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // --- Export --------------------------------------------------------------
-
-// The columns of a line in its order, their widths and which are numbers.
-constexpr const char* kLeerLineas =
-    "SELECT d.T01_TIPEMP, d.T01_EMPOPE, d.T01_NIF, d.T01_NOMBRE, d.T01_SIGLAS, d.T01_VIAPUB, d.T01_NUMERO, "
-    "d.T01_LETRA, d.T01_ESCALE, d.T01_PISO, d.T01_MANO, d.T01_CODPRO, d.T01_CODPOS, d.T01_CODMUN, d.T01_NOMMUN, "
-    "d.T01_TELEPRE, d.T01_TELENUM FROM json_each(?) AS k CROSS JOIN T01_DECLARANTES AS d ON d.T01_CSDE = k.value";
-constexpr int kAnchos[] = {1, 7, 9, 40, 2, 30, 5, 2, 2, 2, 3, 2, 5, 3, 25, 3, 7};
-constexpr bool kNumeros[] = {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 0, 1, 1};
-
-// The UTF-8 text in Windows-1252, cut or filled with blanks to `ancho` characters.
-void AnadirTexto(std::string& linea, const unsigned char* texto, int ancho) {
-    int escritos = 0;
-    for (const unsigned char* p = texto; p && *p && escritos < ancho; ++escritos) {
-        char32_t c = *p++;
-        if (c >= 0xC0) {
-            int mas = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
-            c &= 0x3Fu >> mas;
-            for (; mas > 0 && (*p & 0xC0) == 0x80; --mas) c = (c << 6) | (*p++ & 0x3F);
-        }
-        linea += Byte1252(c);
-    }
-    linea.append(static_cast<std::size_t>(ancho - escritos), ' ');
-}
-
-// The number filled with zeros to `ancho` digits; one that does not fit stops the run.
-void AnadirNumero(std::string& linea, int valor, int ancho) {
-    char cifras[16];
-    const auto [fin, error] = std::to_chars(cifras, cifras + sizeof cifras, valor);
-    const int n = static_cast<int>(fin - cifras);
-    if (valor < 0 || n > ancho) throw std::runtime_error("un número no cabe en su campo");
-    linea.append(static_cast<std::size_t>(ancho - n), '0');
-    linea.append(cifras, static_cast<std::size_t>(n));
-}
-
-// The chosen keys as the plain program's one query takes them.
-std::string ClavesJson(int cuantas) {
-    std::string claves = "[";
-    for (int clave = 1; clave <= cuantas; ++clave) {
-        if (clave > 1) claves += ',';
-        claves += std::to_string(clave);
-    }
-    return claves + "]";
-}
-
-// The plain program: the chosen rows in one query, in the order of the keys,
-// each line made by hand into a temporary file that takes the target's place
-// once flushed and synced.
-void ExportarPlano(const std::string& claves, const std::string& destino) {
-    sqlite3* bd = nullptr;
-    Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
-    sqlite3_stmt* stmt = nullptr;
-    Comprobar(bd, sqlite3_prepare_v2(bd, kLeerLineas, -1, &stmt, nullptr));
-    sqlite3_bind_text(stmt, 1, claves.data(), static_cast<int>(claves.size()), SQLITE_STATIC);
-    const std::string temporal = destino + ".tmp";
-    std::FILE* fichero = std::fopen(temporal.c_str(), "wb");
-    if (!fichero) throw std::runtime_error("no se pudo crear " + temporal);
-    std::string linea;
-    int paso;
-    while ((paso = sqlite3_step(stmt)) == SQLITE_ROW) {
-        linea.clear();
-        for (int c = 0; c < 17; ++c) {
-            if (kNumeros[c])
-                AnadirNumero(linea, sqlite3_column_int(stmt, c), kAnchos[c]);
-            else
-                AnadirTexto(linea, sqlite3_column_text(stmt, c), kAnchos[c]);
-        }
-        linea += "\r\n";
-        if (std::fwrite(linea.data(), 1, linea.size(), fichero) != linea.size())
-            throw std::runtime_error("no se pudo escribir " + temporal);
-    }
-    Comprobar(bd, paso);
-    sqlite3_finalize(stmt);
-    sqlite3_close(bd);
-    if (std::fflush(fichero) != 0 || ::fsync(fileno(fichero)) != 0 || std::fclose(fichero) != 0 ||
-        std::rename(temporal.c_str(), destino.c_str()) != 0)
-        throw std::runtime_error("no se pudo terminar " + destino);
-}
 
 // The export file window's controls that the program's run reaches.
 struct Ventana {
@@ -209,10 +103,10 @@ void ProgramaExportar(benchmark::State& state, int cuantas) {
 }
 
 void PlanoExportar(benchmark::State& state, int cuantas) {
-    const std::string claves = ClavesJson(cuantas);
+    const std::string claves = Bench::ClavesJson(cuantas);
     const std::string destino = EnCarpeta("Plano.txt").toStdString();
     try {
-        for (auto _ : state) ExportarPlano(claves, destino);
+        for (auto _ : state) Bench::ExportarPlano(gGenerada, claves, destino);
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
     }
@@ -228,7 +122,7 @@ bool MismosBytes(int cuantas) {
     ElegirDeclarantes(cuantas);
     Ventana ventana;
     const bool programa = ExportarPrograma(ventana, EnCarpeta("Declaran.txt"));
-    ExportarPlano(ClavesJson(cuantas), EnCarpeta("Plano.txt").toStdString());
+    Bench::ExportarPlano(gGenerada, Bench::ClavesJson(cuantas), EnCarpeta("Plano.txt").toStdString());
     const QByteArray escrito = Leer(EnCarpeta("Declaran.txt"));
     return programa && escrito.size() == cuantas * 150 && escrito == Leer(EnCarpeta("Plano.txt"));
 }
@@ -245,8 +139,6 @@ int MedirMemoria(int argc, char** argv) {
     const int cuantas = std::stoi(std::string(pedido.substr(pedido.find(':') + 1)));
     gGenerada = argv[2];
     gCarpeta = QString::fromLocal8Bit(argv[3]);
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
     GeneralQV::PonerCarpetaPrograma(gCarpeta);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
@@ -264,11 +156,11 @@ int MedirMemoria(int argc, char** argv) {
         Bench::ReiniciarPico();
         bien = bien && ExportarPrograma(ventana, destino);
     } else {
-        ExportarPlano(ClavesJson(1), destino.toStdString());
-        const std::string claves = ClavesJson(cuantas);
+        Bench::ExportarPlano(gGenerada, Bench::ClavesJson(1), destino.toStdString());
+        const std::string claves = Bench::ClavesJson(cuantas);
         antes = Bench::EstadoKiB("VmRSS");
         Bench::ReiniciarPico();
-        ExportarPlano(claves, destino.toStdString());
+        Bench::ExportarPlano(gGenerada, claves, destino.toStdString());
     }
     if (!bien) return 1;
     std::printf("%ld\n", Bench::EstadoKiB("VmHWM") - antes);
@@ -377,7 +269,7 @@ void ImportarPlano(const std::string& base, bool unaTransaccion) {
                 sqlite3_bind_int(stmt, c + 1, numero);
             } else {
                 texto.clear();
-                for (char byte : valor) AnadirUtf8(texto, static_cast<unsigned char>(byte));
+                for (char byte : valor) Bench::AnadirUtf8(texto, static_cast<unsigned char>(byte));
                 sqlite3_bind_text(stmt, c + 1, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
             }
         }
@@ -413,34 +305,11 @@ void PlanoImportar(benchmark::State& state, const std::string& base) {
     }
 }
 
-// The generated database grown to the largest export, every declarant with
-// letters outside ASCII in its name and municipality, and phone numbers of
-// the file's seven digits.
-void PrepararBaseExportacion() {
-    sqlite3* bd = nullptr;
-    Comprobar(bd, sqlite3_open_v2(gGenerada.c_str(), &bd, SQLITE_OPEN_READWRITE, nullptr));
-    const std::string ampliar =
-        "BEGIN;"
-        "WITH RECURSIVE n(i) AS (SELECT MAX(T01_CSDE) + 1 FROM T01_DECLARANTES UNION ALL SELECT i + 1 FROM n "
-        "WHERE i < " + std::to_string(kMayorExportacion) + ") "
-        "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_SIGLAS, T01_VIAPUB, "
-        "T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_TELEPRE, T01_TELENUM) "
-        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 12, 60012, "
-        "944, 600000000 + i FROM n;"
-        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'HARRIZURI/PEÑALBERA', "
-        "T01_TELENUM = T01_TELENUM % 10000000;"
-        "COMMIT;";
-    Comprobar(bd, sqlite3_exec(bd, ampliar.c_str(), nullptr, nullptr, nullptr));
-    sqlite3_close(bd);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Bench::ProgramaBench programa(argc, argv);
     if (argc > 1 && std::string_view(argv[1]).starts_with(kArgumentoMemoria)) return MedirMemoria(argc, argv);
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir carpeta;
     gCarpeta = carpeta.path();
@@ -453,7 +322,7 @@ int main(int argc, char** argv) {
     const auto inicio = std::chrono::steady_clock::now();
     Bench::BaseGenerada generada;
     gGenerada = generada.Ruta();
-    PrepararBaseExportacion();
+    Bench::PrepararBaseExportacion(gGenerada, kMayorExportacion);
     GeneralQV::RutaMdbMod = QString::fromStdString(gGenerada);
     for (int cuantas : {kTamanosExportacion[0], kMayorExportacion})
         if (!MismosBytes(cuantas)) {

@@ -1,8 +1,12 @@
 // The program's long lists beside the data-server calls they rest on: the
 // declarant chooser's fill at 1,000, 10,000 and 100,000 declarants, and the
 // refill of the form-073 and form-73K lists of a declarant with 2,000
-// declarations of each form. Each case runs in a process of its own, so that
-// the memory one leaves in the heap does not hide what the next one adds.
+// declarations of each form. Then each as the user waits for it, from its
+// command until painted: the chooser from the main window's menu command
+// beside SQLite's own read of the same rows, the declaration lists from the
+// choice of their form beside the server calls of their refill. Each case
+// runs in a process of its own, on the program's heap settings, so that the
+// memory one leaves in the heap does not hide what the next one adds.
 //
 // Times: the median and the range of alternate turns of both sides, wall
 // clock and the main thread's CPU time. Memory: the growth of the peak
@@ -10,17 +14,17 @@
 // (the fill's own server call reuses the heap the first one left), so that
 // the second figure is what the fill adds to its server call.
 
-#include <QApplication>
+#include <sqlite3.h>
+
+#include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,87 +35,39 @@
 #include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/domiciliacion/cQVDeclaraciones_73K.h"
 #include "Cliente/domiciliacion/cQVMaquinas_73K.h"
 #include "Cliente/domiciliacion/frmQVListaDeclaraciones_73K.h"
-#include "Cliente/programa/cableado.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
+#include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "base_generada.h"
-#include "memoria_estable.h"
+#include "memoria_proceso.h"
+#include "programa_bench.h"
+#include "sqlite_directo.h"
+#include "turnos.h"
 
 namespace {
 
 constexpr int kDeclaracionesLargas = 2000;
+// The rows of the declarant list, as the data server reads them.
+constexpr const char* kListaDeclarantes =
+    "SELECT T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN, T01_CODPRO FROM T01_DECLARANTES ORDER BY T01_NIF";
 // Declarants of the small database on which every case first warms up.
 constexpr int kDeclarantesCalentar = 100;
 
-// A side's time: wall clock and the main thread's CPU, in milliseconds.
-struct Tiempo {
-    double pared = 0;
-    double cpu = 0;
-};
-
-double Ahora(clockid_t reloj) {
-    timespec t{};
-    clock_gettime(reloj, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-Tiempo Medir(const std::function<void()>& trabajo) {
-    const double pared = Ahora(CLOCK_MONOTONIC);
-    const double cpu = Ahora(CLOCK_THREAD_CPUTIME_ID);
-    trabajo();
-    return {Ahora(CLOCK_MONOTONIC) - pared, Ahora(CLOCK_THREAD_CPUTIME_ID) - cpu};
-}
-
-// Kilobytes of a line of /proc/self/status ("VmHWM", "VmRSS").
-long Kb(const std::string& campo) {
-    std::ifstream estado("/proc/self/status");
-    for (std::string linea; std::getline(estado, linea);)
-        if (linea.compare(0, campo.size() + 1, campo + ":") == 0) return std::stol(linea.substr(campo.size() + 1));
-    return 0;
-}
+using Bench::Medir;
+using Bench::Tiempos;
 
 // Megabytes by which the peak resident set grows during `trabajo`.
 double PicoAnadido(const std::function<void()>& trabajo) {
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from the present
-    const long antes = Kb("VmRSS");
+    Bench::ReiniciarPico();
+    const long antes = Bench::EstadoKiB("VmRSS");
     trabajo();
-    return static_cast<double>(Kb("VmHWM") - antes) / 1024.0;
+    return static_cast<double>(Bench::EstadoKiB("VmHWM") - antes) / 1024.0;
 }
-
-struct Resumen {
-    double mediana;
-    double minimo;
-    double maximo;
-};
-
-Resumen Resumir(std::vector<double> valores) {
-    std::sort(valores.begin(), valores.end());
-    return {valores[valores.size() / 2], valores.front(), valores.back()};
-}
-
-// A side's turns, summed up.
-struct Tiempos {
-    std::vector<double> pared;
-    std::vector<double> cpu;
-
-    void Anadir(const Tiempo& t) {
-        pared.push_back(t.pared);
-        cpu.push_back(t.cpu);
-    }
-    std::string Texto() const {
-        const Resumen p = Resumir(pared), c = Resumir(cpu);
-        char texto[128];
-        std::snprintf(texto, sizeof texto, "%9.2f [%.2f-%.2f]  cpu %9.2f [%.2f-%.2f]", p.mediana, p.minimo, p.maximo,
-                      c.mediana, c.minimo, c.maximo);
-        return texto;
-    }
-    double Mediana() const { return Resumir(pared).mediana; }
-    double MedianaCpu() const { return Resumir(cpu).mediana; }
-};
 
 // What the user waits for after the fill: its first paint.
 void Pintar() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -153,6 +109,56 @@ void Comparar(const std::string& caso, int vueltas, const Lado& servidor, const 
     std::fflush(stdout);
 }
 
+// Alternate turns of a baseline and of a command until its window is
+// painted, as the user waits for it.
+void CompararOrden(const std::string& caso, int vueltas, const char* base, const Lado& referencia, const Lado& orden) {
+    Tiempos ladoReferencia, ladoOrden;
+    for (int vuelta = 0; vuelta < vueltas; ++vuelta) {
+        ladoReferencia.Anadir(Medir(referencia.hacer));
+        referencia.deshacer();
+        ladoOrden.Anadir(Medir([&orden] {
+            orden.hacer();
+            Pintar();
+        }));
+        orden.deshacer();
+    }
+    std::printf("%s, from its command until painted (median of %d turns [range], ms)\n"
+                "  %-24s %s\n"
+                "  %-24s %s\n"
+                "  command / %s: %.2f, cpu %.2f\n",
+                caso.c_str(), vueltas, base, ladoReferencia.Texto().c_str(), "command until painted",
+                ladoOrden.Texto().c_str(), base, ladoOrden.Mediana() / ladoReferencia.Mediana(),
+                ladoOrden.MedianaCpu() / ladoReferencia.MedianaCpu());
+    std::fflush(stdout);
+}
+
+// Where SQLite's read leaves a sum of what it read, so that no read is left out.
+volatile std::size_t gLeidoSqlite = 0;
+
+// SQLite's own read of every row of a query, on a connection opened as the
+// data server opens its own: each value read once, nothing kept.
+void LeerConSqlite(const std::string& base, const char* sql) {
+    sqlite3* bd = nullptr;
+    Bench::Comprobar(bd, sqlite3_open_v2(base.c_str(), &bd, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
+    sqlite3_stmt* stmt = nullptr;
+    Bench::Comprobar(bd, sqlite3_prepare_v2(bd, sql, -1, &stmt, nullptr));
+    const int columnas = sqlite3_column_count(stmt);
+    std::size_t leido = 0;
+    int paso;
+    while ((paso = sqlite3_step(stmt)) == SQLITE_ROW)
+        for (int c = 0; c < columnas; ++c) {
+            sqlite3_value* valor = sqlite3_column_value(stmt, c);
+            if (sqlite3_value_type(valor) == SQLITE_INTEGER)
+                leido += static_cast<std::size_t>(sqlite3_value_int64(valor));
+            else if (sqlite3_value_text(valor))
+                leido += static_cast<std::size_t>(sqlite3_value_bytes(valor));
+        }
+    Bench::Comprobar(bd, paso);
+    sqlite3_finalize(stmt);
+    sqlite3_close(bd);
+    gLeidoSqlite = leido;
+}
+
 GeneralQV::VentanaTarea* Cargada(const char* nombre) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return GeneralQV::VentanaTarea::Cargada(QLatin1String(nombre));
@@ -162,20 +168,37 @@ GeneralQV::VentanaTarea* Cargada(const char* nombre) {
 // selected.
 void AbrirElegidor() { frmQVListaDeclarantes::Mostrar(); }
 
+// A task window closed from its frame, as by its close button.
+void Cerrar(const char* nombre) {
+    Cargada(nombre)->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Its cancel, which closes it.
 void CerrarElegidor() {
     Cargada("frmQVListaDeclarantes")->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Elegidor(int declarantes) {
+// The main window's command that opens the chooser: it reads the list to
+// check it, then the chooser reads it again and shows it.
+void OrdenAbrirDeclarante(const MDIQV& principal) {
+    principal.findChild<QAction*>(QStringLiteral("mnuAbrDec"))->trigger();
+}
+
+void Elegidor(const MDIQV& principal, int declarantes) {
     const Bench::BaseGenerada base(declarantes);
     GeneralQV::RutaMdbMod = QString::fromStdString(base.Ruta());
     const int vueltas = declarantes >= 100000 ? 7 : declarantes >= 10000 ? 21 : 51;
+    const std::string caso = "Declarant chooser, " + std::to_string(declarantes) + " declarants";
     Comun::Variant lista;
-    Comparar("Declarant chooser, " + std::to_string(declarantes) + " declarants", vueltas,
+    Comparar(caso, vueltas,
              {[&lista] { lista = gListaDeclarantes().ObtenerDeclarantes(); }, [&lista] { lista = Comun::Variant(); }},
              {AbrirElegidor, CerrarElegidor});
+    const std::string ruta = base.Ruta();
+    CompararOrden(caso, vueltas, "SQLite's read of the rows",
+                  {[&ruta] { LeerConSqlite(ruta, kListaDeclarantes); }, [] {}},
+                  {[&principal] { OrdenAbrirDeclarante(principal); }, CerrarElegidor});
 }
 
 // The refill of each declaration list of the declarant with the long
@@ -217,18 +240,36 @@ void Listas(const Bench::BaseGenerada& base) {
                   lista73K->RellenarListaDeclaraciones();
               },
               [] { gListaDeclaraciones().SelCSCI = 0; }});
+
+    // From their command, the choice of the form for the open declarant,
+    // until painted; closed from its frame, each leads back to the main
+    // window (the form-073 list through the chooser).
+    Cerrar("frmQVListaDeclaraciones");
+    CerrarElegidor();
+    Cerrar("frmQVListaDeclaraciones_73K");
+    const auto desdeOrden = [](int formulario) {
+        return [formulario] {
+            GeneralQV::PuntosModales::Preparar(QStringLiteral("frmQVOptDecl"), formulario);
+            Destinos::MostrarEleccionFormulario();
+        };
+    };
+    CompararOrden("Form-073" + de, 21, "server calls of the refill",
+                  {[] { gListaDeclaraciones().RellenarDeclaraciones(0, 0); }, nada},
+                  {desdeOrden(0), [] {
+                       Cerrar("frmQVListaDeclaraciones");
+                       CerrarElegidor();
+                   }});
+    CompararOrden("Form-73K" + de, 21, "server calls of the refill", {servidor73K, nada},
+                  {desdeOrden(1), [] { Cerrar("frmQVListaDeclaraciones_73K"); }});
 }
 
 // One case in a process of its own: the program's windows first warm up on
 // a small database (fonts, styles, the server's first load), then the case.
 void Caso(int declarantes) {
-    Bench::FijarMemoria();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char nombre[] = "bench_listas";
     char* argv[] = {nombre, nullptr};
-    QApplication aplicacion(argc, argv);
-    Programa::Cablear();
+    const Bench::ProgramaBench programa(argc, argv);
     GeneralQV::RutaMdbLec = QStringLiteral(TABLAS_ENTREGADAS "/VUDUDODU.mdb");
     const bool listas = declarantes == 0;
     const Bench::BaseGenerada calentar(kDeclarantesCalentar, listas ? kDeclaracionesLargas : 0);
@@ -244,7 +285,7 @@ void Caso(int declarantes) {
         Listas(calentar);
         return;
     }
-    Elegidor(declarantes);
+    Elegidor(principal, declarantes);
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "Comun/memoria.h"
+
 namespace Bench {
+
+// The heap settings of the program's main: a bench measures the program as
+// it runs. Called first in a bench's main.
+inline void MemoriaDelPrograma() {
+    if (!Comun::AjustarMemoria()) std::fprintf(stderr, "mallopt refused the program's heap settings\n");
+}
 
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when unreadable.
 inline long EstadoKiB(const std::string& campo) {

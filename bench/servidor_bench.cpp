@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Comun/fabrica.h"
@@ -19,7 +21,7 @@
 #include "Servidor/tablas/ProcesarMovimientos.h"
 #include "base_generada.h"
 #include "comparacion.h"
-#include "memoria_estable.h"
+#include "memoria_proceso.h"
 #include "sqlite_directo.h"
 
 using Bench::Comprobar;
@@ -29,10 +31,11 @@ namespace {
 
 std::string gRuta;
 std::int32_t gGrande = 0;
-constexpr std::int32_t kClaveMedia = Bench::kDeclarantes / 2;
+// The middle declarant of the generated database, and its first form-073 declaration.
+std::int32_t gClaveMedia = 0;
+std::int32_t gDeclaracionMedia = 0;
 constexpr int kBorrados = 100;
-// The first form-073 declaration of the middle declarant.
-constexpr std::int32_t kDeclaracionMedia = (kClaveMedia - 1) * Bench::kDeclaraciones073 + 1;
+constexpr const char* kArgumentoDeclarantes = "--declarantes=";
 
 template <typename Interfaz>
 std::shared_ptr<Interfaz> Servicio(const char* progId) {
@@ -107,7 +110,7 @@ void DirectoGuardarDeclarante(benchmark::State& state) {
         for (const char* t : {"A", "2", "3", "IZDA"}) sqlite3_bind_text(stmt, ++i, t, -1, SQLITE_STATIC);
         for (int n : {60, 60015, 15}) sqlite3_bind_int(stmt, ++i, n);
         sqlite3_bind_text(stmt, ++i, "ISASBARREN", -1, SQLITE_STATIC);
-        for (int n : {944, 1234567, kClaveMedia}) sqlite3_bind_int(stmt, ++i, n);
+        for (int n : {944, 1234567, gClaveMedia}) sqlite3_bind_int(stmt, ++i, n);
         Comprobar(bd, sqlite3_step(stmt));
         sqlite3_finalize(stmt);
         sqlite3_close(bd);
@@ -140,7 +143,7 @@ void DirectoConsultaPorClave(benchmark::State& state, const char* sql, std::int3
 }
 
 void DirectoCargarDeclarante(benchmark::State& state) {
-    DirectoConsultaPorClave(state, "SELECT * FROM T01_DECLARANTES WHERE T01_CSDE = ?", kClaveMedia);
+    DirectoConsultaPorClave(state, "SELECT * FROM T01_DECLARANTES WHERE T01_CSDE = ?", gClaveMedia);
 }
 
 void DirectoObtenerRelDeclaraciones(benchmark::State& state) {
@@ -149,11 +152,11 @@ void DirectoObtenerRelDeclaraciones(benchmark::State& state) {
         "SELECT T02_CSCI, T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T03_CUOTA, T03_RECARGO, T03_TOTALING "
         "FROM T02_RelacionDeclaraciones LEFT JOIN T03_DECLARACIONES ON T02_CSCI = T03_CSCI "
         "WHERE T02_CSDE = ? ORDER BY T02_EJERCICIO, T02_PERIODO, T02_NUMPER, T02_CSCI",
-        kClaveMedia);
+        gClaveMedia);
 }
 
 void DirectoCargarDeclaracion(benchmark::State& state) {
-    DirectoConsultaPorClave(state, "SELECT * FROM T03_DECLARACIONES WHERE T03_CSCI = ?", kDeclaracionMedia);
+    DirectoConsultaPorClave(state, "SELECT * FROM T03_DECLARACIONES WHERE T03_CSCI = ?", gDeclaracionMedia);
 }
 
 // The query into the replay's input, and the same replay.
@@ -230,14 +233,14 @@ void ServidorObtenerDeclarantes(benchmark::State& state) {
 void ServidorCargarDeclarante(benchmark::State& state) {
     for (auto _ : state) {
         Variant fila;
-        Servicio<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->CargarDeclarante(kClaveMedia, fila);
+        Servicio<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->CargarDeclarante(gClaveMedia, fila);
         benchmark::DoNotOptimize(fila);
     }
 }
 
 void ServidorGuardarDeclarante(benchmark::State& state) {
     Variant fila = Variant::Arreglo(0, 17);
-    const Variant valores[] = {kClaveMedia, "00000001X", "OB00001", "B",  "EMPRESA CAMBIADA", "CL",
+    const Variant valores[] = {gClaveMedia, "00000001X", "OB00001", "B",  "EMPRESA CAMBIADA", "CL",
                                "MAYOR",     7,           "A",       "2",  "3",
                                "IZDA",      60,          60015,     15,   "ISASBARREN",
                                944,         1234567};
@@ -249,13 +252,13 @@ void ServidorGuardarDeclarante(benchmark::State& state) {
 void ServidorObtenerRelDeclaraciones(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            Servicio<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")->ObtenerRelDeclaraciones(kClaveMedia));
+            Servicio<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")->ObtenerRelDeclaraciones(gClaveMedia));
 }
 
 void ServidorCargarDeclaracion(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            Servicio<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones")->CargarDeclaracion(kDeclaracionMedia));
+            Servicio<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones")->CargarDeclaracion(gDeclaracionMedia));
 }
 
 void ServidorCensoTeorico(benchmark::State& state) {
@@ -281,14 +284,22 @@ void Registrar(const std::string& operacion, void (*servidor)(benchmark::State&)
 
 }  // namespace
 
+// Arguments: Google Benchmark's, and --declarantes=N for the size of the
+// generated database (Bench::kDeclarantes without).
 int main(int argc, char** argv) {
-    Bench::FijarMemoria();
+    Bench::MemoriaDelPrograma();
     benchmark::Initialize(&argc, argv);
+    int declarantes = Bench::kDeclarantes;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with(kArgumentoDeclarantes))
+            declarantes = std::atoi(argv[i] + std::string_view(kArgumentoDeclarantes).size());
     const auto inicio = std::chrono::steady_clock::now();
-    Bench::BaseGenerada base;
+    Bench::BaseGenerada base(declarantes);
     gRuta = base.Ruta();
     gGrande = base.DeclaranteGrande();
-    std::printf("Generated user database: %d declarants, %.1f s\n", Bench::kDeclarantes + 1,
+    gClaveMedia = declarantes / 2;
+    gDeclaracionMedia = (gClaveMedia - 1) * Bench::kDeclaraciones073 + 1;
+    std::printf("Generated user database: %d declarants, %.1f s\n", declarantes + 1,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
 
     Registrar("ExisteDec", ServidorExisteDec, DirectoExisteDec);

@@ -71,8 +71,10 @@ std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclarantes() {
         return QString::number(lista(0, fila).CLng()).rightJustified(4, QLatin1Char('0'));
     };
     std::vector<GeneralQV::ColumnaArreglo> columnas{{QStringLiteral("Clave"), clave}};
-    for (int columna = 1; columna <= 3; ++columna)
+    for (int columna = 1; columna <= 3; ++columna) {
         columnas.push_back({GeneralQV::CargarTexto(kTitulosColumnas[columna - 1]), texto(columna)});
+        columnas.back().origen = columna;
+    }
     columnas.push_back({GeneralQV::CargarTexto(kTitulosColumnas[3]), provincia});
     return columnas;
 }

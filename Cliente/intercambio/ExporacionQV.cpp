@@ -13,6 +13,7 @@
 #include "Cliente/intercambio/cQVExportaciones.h"
 #include "Cliente/intercambio/codificacion_ansi.h"
 #include "Cliente/intercambio/registro_declarante.h"
+#include "Cliente/shell/formularios/avance_barra.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -124,14 +125,14 @@ bool ExportarDeclarantesSolo(QIODevice& salida, QWidget* ventana) {
         // The bar moves a thousandth of the run at a time: finer steps would
         // draw the same picture.
         const int paso = std::max(1, (cuantas + 999) / 1000);
+        GeneralQV::AvanceBarra avance(barra);
         Lineas lineas;
         for (int desde = 0; desde < cuantas; desde += kBloque) {
             const int hasta = std::min(desde + kBloque, cuantas) - 1;
             gExportaciones().DeclarantesAExportar(desde, hasta);
             const Comun::Variant& bloque = gExportaciones().vBufferBloque;
             for (int i = desde; i <= hasta; ++i) {
-                // The bar paints itself at once when it grows visibly.
-                if (barra && ((i + 1) % paso == 0 || i + 1 == cuantas)) barra->setValue(i + 1);
+                if ((i + 1) % paso == 0 || i + 1 == cuantas) avance.Poner(i + 1);
                 const std::span<const Comun::Variant> fila = bloque.Fila(i - desde);
                 lineas.Anadir([&](int k) -> const Comun::Variant& { return fila[static_cast<std::size_t>(k)]; });
                 lineas.FinDeLinea();

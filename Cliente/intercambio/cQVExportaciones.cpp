@@ -12,8 +12,8 @@ void cQVExportaciones::DeclarantesAExportar(int desde, int hasta) {
     try {
         Comun::Variant claves = Comun::Variant::Arreglo(0, hasta - desde);
         for (int i = desde; i <= hasta; ++i) claves(i - desde) = vBufferDtes(i);
-        vBufferBloque =
-            GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->CargarDeclarantes(claves);
+        GeneralQV::ServidorUsuario<Comun::_cQVDeclarante>("Veldat.cQVDeclarante")->CargarDeclarantes(claves,
+                                                                                                  vBufferBloque);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVExportaciones.DeclarantesAExportar\r\n");
     }

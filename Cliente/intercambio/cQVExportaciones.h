@@ -15,7 +15,8 @@ public:
     Comun::Variant vBufferBloque;
 
     // Loads the declarants of the keys vBufferDtes(desde) to
-    // vBufferDtes(hasta) into vBufferBloque, in one call of the data server.
+    // vBufferDtes(hasta) into vBufferBloque, in one call of the data server,
+    // which fills the block of the call before in its place.
     void DeclarantesAExportar(int desde, int hasta);
 };
 

@@ -2,13 +2,13 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/intercambio/eleccion_fichero.h"
+#include "Cliente/shell/formularios/barra_progreso.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
@@ -51,7 +51,7 @@ frmQVFicheroAExportar::frmQVFicheroAExportar() : VentanaTarea(kVentana) {
     cmdModificar_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     cmdModificar_->setGeometry(kAncho - 2 * kMargen - 44, 30, 32, 30);
 
-    barProgreso_ = GeneralQV::CrearControl<QProgressBar>(this, "barProgreso");
+    barProgreso_ = GeneralQV::CrearControl<GeneralQV::BarraProgreso>(this, "barProgreso");
     barProgreso_->setGeometry(kMargen, kArribaBarra, kAncho - 2 * kMargen, 20);
     barProgreso_->setTextVisible(false);
     lblAviso_ = GeneralQV::CrearEtiqueta(this, "lblAviso");

@@ -8,8 +8,11 @@
 #include "Cliente/shell/principal/apariencia_programa.h"
 #include "Cliente/shell/nucleo/ganchos_qt.h"
 #include "Cliente/shell/nucleo/traduccion_qt.h"
+#include "Comun/memoria.h"
 
 int main(int argc, char** argv) {
+    // Before anything is allocated: long lists come from the heap and reuse it.
+    Comun::AjustarMemoria();
     // Qt's own dialogs, never the desktop's: those would speak the desktop's
     // language, not the one chosen in the program.
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

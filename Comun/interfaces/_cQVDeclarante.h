@@ -31,8 +31,11 @@ public:
     virtual bool EmpOpeRepetida(const std::string& strEmpOpe) = 0;
     virtual bool TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) = 0;
     // FilaDeclaranteLeida of each key of a one-dimensional array, in one
-    // opening of the database: v(0 To 17, i) for the i-th key from its lower bound.
-    virtual Variant CargarDeclarantes(const Variant& vClaves) = 0;
+    // opening of the database, into vBloque: v(0 To 17, i) for the i-th key
+    // from its lower bound; Null when there is no key. A block of that shape
+    // from the call before is filled again in its place, its texts in their
+    // own room: a long export reads block after block into one buffer.
+    virtual void CargarDeclarantes(const Variant& vClaves, Variant& vBloque) = 0;
 };
 
 }  // namespace Comun

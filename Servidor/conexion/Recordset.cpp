@@ -15,13 +15,14 @@ constexpr int kElementoNoEncontrado = 3265;
 constexpr int kObjetoNoValido = 3420;
 }  // namespace
 
-Recordset::Recordset(Sentencia& sentencia) {
+Recordset::Recordset(Sentencia& sentencia, std::size_t filasPrevistas) {
     const int columnas = sentencia.Columnas();
     nombres_.reserve(static_cast<std::size_t>(columnas));
     for (int i = 0; i < columnas; ++i) nombres_.push_back(sentencia.NombreColumna(i));
+    valores_.reserve((filasPrevistas + 1) * (nombres_.size() + 1));
     valores_.resize(nombres_.size() + 1);
     for (; sentencia.Paso(); ++filas_) {
-        for (int i = 0; i < columnas; ++i) valores_.push_back(sentencia.Valor(i));
+        for (int i = 0; i < columnas; ++i) sentencia.AnadirA(i, valores_);
         valores_.emplace_back();
     }
 }

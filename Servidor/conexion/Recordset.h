@@ -16,7 +16,10 @@ class Sentencia;
 // produced it closes it too.
 class Recordset {
 public:
-    explicit Recordset(Sentencia& sentencia);
+    // `filasPrevistas`, when the caller knows it, sizes the values once: a
+    // list of 100,000 rows grown step by step is moved, and its memory first
+    // touched, about twice over.
+    explicit Recordset(Sentencia& sentencia, std::size_t filasPrevistas = 0);
 
     // Number of rows of the query.
     std::int32_t RecordCount() const;

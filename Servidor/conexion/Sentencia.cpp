@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <type_traits>
 
 #include "../../Comun/error_ejecucion.h"
 #include "ErrorMotor.h"
@@ -63,20 +65,22 @@ Clase claseDeclarada(const char* tipo) {
     return Clase::Ninguna;
 }
 
-Variant entero(sqlite3_int64 n, Clase clase) {
+// Hands `con` a whole number at the width that the column's class gives it.
+template <typename Con>
+decltype(auto) entero(sqlite3_int64 n, Clase clase, Con& con) {
     switch (clase) {
         case Clase::Integer:
             if (n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max())
-                return Variant(static_cast<std::int16_t>(n));
+                return con(static_cast<std::int16_t>(n));
             break;
         case Clase::Byte:
-            if (n >= 0 && n <= 255) return Variant(static_cast<std::uint8_t>(n));
+            if (n >= 0 && n <= 255) return con(static_cast<std::uint8_t>(n));
             break;
         default: break;
     }
     if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
-        return Variant(static_cast<std::int32_t>(n));
-    return Variant(static_cast<double>(n));
+        return con(static_cast<std::int32_t>(n));
+    return con(static_cast<double>(n));
 }
 
 }  // namespace
@@ -110,23 +114,60 @@ bool Sentencia::Paso() {
 
 std::string Sentencia::NombreColumna(int i) const { return sqlite3_column_name(stmt_.get(), i); }
 
-Variant Sentencia::Valor(int i) const {
+template <typename Con>
+decltype(auto) Sentencia::ConValor(int i, Con&& con) const {
     // The column is looked up once and its value read directly: the
     // connection runs in multi-thread mode, where that is allowed.
     sqlite3_value* valor = sqlite3_column_value(stmt_.get(), i);
     const int tipo = sqlite3_value_type(valor);
-    if (tipo == SQLITE_NULL) return Variant::Null();
+    if (tipo == SQLITE_NULL) return con(nullptr);
     const Clase clase = clases_[static_cast<std::size_t>(i)];
     if (clase != Clase::Texto) {
         if (tipo == SQLITE_INTEGER)
-            return clase == Clase::Double ? Variant(sqlite3_value_double(valor))
-                                          : entero(sqlite3_value_int64(valor), clase);
-        if (tipo == SQLITE_FLOAT) return Variant(sqlite3_value_double(valor));
+            return clase == Clase::Double ? con(sqlite3_value_double(valor))
+                                          : entero(sqlite3_value_int64(valor), clase, con);
+        if (tipo == SQLITE_FLOAT) return con(sqlite3_value_double(valor));
     }
     // A text column reads as text whatever the engine holds.
     const auto* texto = reinterpret_cast<const char*>(sqlite3_value_text(valor));
     const auto largo = static_cast<std::size_t>(sqlite3_value_bytes(valor));
-    return Variant(std::string(texto ? texto : "", texto ? largo : 0));
+    return con(texto ? std::string_view(texto, largo) : std::string_view());
+}
+
+Variant Sentencia::Valor(int i) const {
+    return ConValor(i, [](auto valor) {
+        using Tipo = decltype(valor);
+        if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
+            return Variant::Null();
+        else if constexpr (std::is_same_v<Tipo, std::string_view>)
+            return Variant(std::string(valor));
+        else
+            return Variant(valor);
+    });
+}
+
+void Sentencia::LeerEn(int i, Variant& destino) const {
+    ConValor(i, [&destino](auto valor) {
+        using Tipo = decltype(valor);
+        if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
+            destino = Variant::Null();
+        else if constexpr (std::is_same_v<Tipo, std::string_view>)
+            destino.PonerTexto(valor);
+        else
+            destino = Variant(valor);
+    });
+}
+
+void Sentencia::AnadirA(int i, std::vector<Variant>& valores) const {
+    ConValor(i, [&valores](auto valor) {
+        using Tipo = decltype(valor);
+        if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
+            valores.push_back(Variant::Null());
+        else if constexpr (std::is_same_v<Tipo, std::string_view>)
+            valores.emplace_back(std::string(valor));
+        else
+            valores.emplace_back(valor);
+    });
 }
 
 }  // namespace Veldat

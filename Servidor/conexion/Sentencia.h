@@ -25,11 +25,22 @@ public:
     std::string NombreColumna(int i) const;
     // The value of column `i` of the current row.
     Comun::Variant Valor(int i) const;
+    // The same put into `destino`: a text goes into the room of the text it
+    // holds, so that a buffer read again allocates nothing anew.
+    void LeerEn(int i, Comun::Variant& destino) const;
+    // The same made at the end of `valores`, in its place.
+    void AnadirA(int i, std::vector<Comun::Variant>& valores) const;
 
     // The value kind of a column, by its declared type.
     enum class Clase : std::uint8_t;
 
 private:
+    // Hands `con` the value of column `i` of the current row as the kind it
+    // reads as: Null (nullptr), a whole number at the width of the column's
+    // declared type, a double, or its text.
+    template <typename Con>
+    decltype(auto) ConValor(int i, Con&& con) const;
+
     sqlite3* bd_;
     // Owned from the prepare on, so that a refusal while binding finalizes it too.
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt_{nullptr, sqlite3_finalize};

@@ -81,10 +81,10 @@ int cQVConexionDAO::execute(const std::string& sql, const std::vector<Comun::Var
 }
 
 Recordset cQVConexionDAO::openRecordset(const std::string& sql, const std::vector<Comun::Variant>& parametros,
-                                        std::int16_t) {
+                                        std::int16_t, std::size_t filasPrevistas) {
     PunteroOcupado ocupado;
     Sentencia sentencia(BaseAbierta(), sql, parametros);
-    Recordset rs(sentencia);
+    Recordset rs(sentencia, filasPrevistas);
     ranura().recordsets.push_back(rs.Estado());
     return rs;
 }

@@ -35,8 +35,10 @@ public:
     // Runs one action statement with its values as parameters; returns the
     // number of rows that it changed.
     int execute(const std::string& sql, const std::vector<Comun::Variant>& parametros = {}, std::int16_t i = 0);
+    // `filasPrevistas`: the rows the caller knows the query returns, so that
+    // the recordset is sized once (Recordset).
     Recordset openRecordset(const std::string& sql, const std::vector<Comun::Variant>& parametros = {},
-                            std::int16_t Tipo = 0);
+                            std::int16_t Tipo = 0, std::size_t filasPrevistas = 0);
 
     // The selected database, open, for what needs the engine itself.
     sqlite3* BaseAbierta();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,17 @@ void LeerDeclarante(std::int32_t clave, const std::function<void(int, Variant)>&
     for (int k = 0; k <= 17; ++k) poner(k, std::move(valores[k]));
 }
 
+// `bloque` shaped (0 To 17, 0 To cuantas - 1): a block of the call before
+// keeps its elements, and with them the room of its texts; the query then
+// writes every element of every row.
+void PrepararBloque(Variant& bloque, int cuantas) {
+    if (bloque.EsArreglo() && bloque.Dimensiones() == 2 && bloque.LBound(1) == 0 &&
+        bloque.UBound(1) == kElementosLeida - 1 && bloque.LBound(2) == 0)
+        bloque.RedimPreserve(cuantas - 1);
+    else
+        bloque = Variant::Arreglo(0, kElementosLeida - 1, 0, cuantas - 1);
+}
+
 }  // namespace
 
 void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) {
@@ -99,11 +111,14 @@ void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBuff
     vBufferResultado = std::move(leida);
 }
 
-Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
+void cQVDeclarante::CargarDeclarantes(const Variant& vClaves, Variant& vBloque) {
     try {
         const int primera = vClaves.LBound();
         const int cuantas = vClaves.UBound() - primera + 1;
-        if (cuantas <= 0) return Variant::Null();
+        if (cuantas <= 0) {
+            vBloque = Variant::Null();
+            return;
+        }
         // The keys travel as one parameter, a JSON array of numbers; the rows
         // come back in any order, each with the place of its key.
         std::string lista = "[";
@@ -115,22 +130,20 @@ Variant cQVDeclarante::CargarDeclarantes(const Variant& vClaves) {
 
         OperacionBD operacion(BaseDatos::Usuario);
         Comun::Ganchos::PunteroOcupado ocupado;
-        // Each row's values are made straight in the place of its key.
         Sentencia sentencia(operacion.Conexion().BaseAbierta(), kLeidas, {lista});
-        std::vector<Variant> leidas(static_cast<std::size_t>(cuantas) * kElementosLeida);
+        PrepararBloque(vBloque, cuantas);
+        // Each row's values go straight into the place of its key.
         while (sentencia.Paso()) {
             const std::int32_t posicion = sentencia.Valor(0).CLng();
-            const std::size_t lugar = static_cast<std::size_t>(posicion) * kElementosLeida;
+            const std::span<Variant> fila = vBloque.Fila(posicion);
             if (sentencia.Valor(1).EsNull()) {
                 LeerDeclarante(vClaves(primera + posicion).CLng(), [&](int k, Variant valor) {
-                    leidas[lugar + static_cast<std::size_t>(k)] = std::move(valor);
+                    fila[static_cast<std::size_t>(k)] = std::move(valor);
                 });
                 continue;
             }
-            for (int k = 0; k < kElementosLeida; ++k)
-                leidas[lugar + static_cast<std::size_t>(k)] = sentencia.Valor(k + 1);
+            for (int k = 0; k < kElementosLeida; ++k) sentencia.LeerEn(k + 1, fila[static_cast<std::size_t>(k)]);
         }
-        return Variant::Arreglo(0, kElementosLeida - 1, 0, cuantas - 1, std::move(leidas));
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVDeclarante.CargarDeclarantes ");
     }

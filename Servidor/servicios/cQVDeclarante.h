@@ -18,7 +18,7 @@ public:
     Comun::Variant ObtenerSeleccionados(const Comun::Variant& vBuffer) override;
     bool EmpOpeRepetida(const std::string& strEmpOpe) override;
     bool TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) override;
-    Comun::Variant CargarDeclarantes(const Comun::Variant& vClaves) override;
+    void CargarDeclarantes(const Comun::Variant& vClaves, Comun::Variant& vBloque) override;
 };
 
 }  // namespace Veldat

@@ -132,9 +132,11 @@ bool cQVT01::Seleccionar() {
 
 Variant cQVT01::ObtenerDeclarantes() {
     try {
+        // Every row: counted first, through the smallest index, so that the
+        // list is sized once.
         return ConsultaArreglo(
             "SELECT T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN, T01_CODPRO FROM T01_DECLARANTES ORDER BY T01_NIF", {},
-            QVGeneral::kTabla);
+            QVGeneral::kTabla, static_cast<std::size_t>(NumeroDeclarantes()));
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.ObtenerDeclarantes ");
     }

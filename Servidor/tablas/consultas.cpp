@@ -12,8 +12,8 @@ std::int32_t ConsultaEntera(const std::string& sql, const std::vector<Comun::Var
 }
 
 Comun::Variant ConsultaArreglo(const std::string& sql, const std::vector<Comun::Variant>& parametros,
-                               std::int32_t modo) {
-    Recordset rs = QVGeneral::gConexion().openRecordset(sql, parametros);
+                               std::int32_t modo, std::size_t filasPrevistas) {
+    Recordset rs = QVGeneral::gConexion().openRecordset(sql, parametros, 0, filasPrevistas);
     Comun::Variant arreglo = QVGeneral::ObtenerArray(rs, modo);
     rs.Close();
     return arreglo;

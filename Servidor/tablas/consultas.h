@@ -14,8 +14,9 @@ namespace Veldat {
 // First column of the first row as a 32-bit integer: a count, or the largest
 // counter right after an insert.
 std::int32_t ConsultaEntera(const std::string& sql, const std::vector<Comun::Variant>& parametros = {});
-// The rows converted in one of the shapes of QVGeneral::ObtenerArray.
+// The rows converted in one of the shapes of QVGeneral::ObtenerArray;
+// `filasPrevistas` as for openRecordset.
 Comun::Variant ConsultaArreglo(const std::string& sql, const std::vector<Comun::Variant>& parametros,
-                               std::int32_t modo);
+                               std::int32_t modo, std::size_t filasPrevistas = 0);
 
 }  // namespace Veldat

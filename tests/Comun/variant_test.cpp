@@ -113,4 +113,23 @@ TEST(Variant, ArregloHechoDeSusElementosFilaTrasFila) {
     EXPECT_TRUE(Variant::Arreglo(0, 1, 0, -1, {}) == Variant::Arreglo(0, 1, 0, -1));
     for (std::size_t largo : {5, 7, 0})
         EXPECT_EQ(NumeroDeError([&] { Variant::Arreglo(0, 1, 1, 3, std::vector<Variant>(largo)); }), 9) << largo;
+
+    // A row written through its view.
+    v.Fila(3)[1] = "c";
+    EXPECT_EQ(v(1, 3).CStr(), "c");
+}
+
+TEST(Variant, PonerTextoGuardaElSitioDelTextoQueTenia) {
+    Variant v("UN TEXTO LARGO QUE NO CABE EN EL PROPIO OBJETO");
+    const char* sitio = v.SiTexto()->data();
+    v.PonerTexto("CORTO");
+    EXPECT_EQ(v, Variant("CORTO"));
+    EXPECT_EQ(v.SiTexto()->data(), sitio);
+
+    // Any other kind becomes the text.
+    for (Variant otro : {Variant(), Variant::Null(), Variant(std::int32_t{7}), Variant(2.5), Variant::Arreglo(0, 1)}) {
+        otro.PonerTexto("X");
+        EXPECT_EQ(otro.Tipo(), Comun::TipoVariant::String);
+        EXPECT_EQ(otro.CStr(), "X");
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
 
 #include "Cliente/shell/nucleo/orden_textos.h"
 
@@ -18,7 +20,11 @@ bool Despues(const QString& a, const QString& b, Qt::SortOrder orden) {
 }  // namespace
 
 TextoCelda TextoDe(int columna) {
-    return [columna](const Comun::Variant& arreglo, int fila) { return QString::fromStdString(arreglo(columna, fila).CStr()); };
+    return [columna](const Comun::Variant& arreglo, int fila) {
+        const Comun::Variant& valor = arreglo(columna, fila);
+        const std::string* texto = valor.SiTexto();
+        return QString::fromStdString(texto ? *texto : valor.CStr());
+    };
 }
 
 ModeloArreglo::ModeloArreglo(std::vector<ColumnaArreglo> columnas, QObject* padre)
@@ -83,13 +89,27 @@ Qt::ItemFlags ModeloArreglo::flags(const QModelIndex& indice) const {
 }
 
 bool ModeloArreglo::Ordenadas(int columna, Qt::SortOrder orden) const {
-    if (Filas() < 2) return true;
-    // One text alive at a time: a long list in order costs one comparison a row.
-    QString anterior = Texto(0, columna);
+    const int origen = columnas_.at(columna).origen;
+    // Rows of letters and digits alone are compared on the array's texts; the
+    // others through their texts, one alive at a time: a long list in order
+    // costs one comparison a row.
+    QString anterior;
+    bool hayAnterior = false;
     for (int fila = 1; fila < Filas(); ++fila) {
+        if (origen >= 0) {
+            const std::string* a = Valor(origen, fila - 1).SiTexto();
+            const std::string* b = Valor(origen, fila).SiTexto();
+            if (const auto comparacion = a && b ? CompararLetrasYDigitos(*a, *b) : std::nullopt) {
+                if (orden == Qt::AscendingOrder ? *comparacion > 0 : *comparacion < 0) return false;
+                hayAnterior = false;
+                continue;
+            }
+        }
+        if (!hayAnterior) anterior = Texto(fila - 1, columna);
         QString actual = Texto(fila, columna);
         if (Despues(anterior, actual, orden)) return false;
         anterior = std::move(actual);
+        hayAnterior = true;
     }
     return true;
 }

@@ -19,11 +19,14 @@ using TextoCelda = std::function<QString(const Comun::Variant& arreglo, int fila
 TextoCelda TextoDe(int columna);
 
 // One column of a list over an array: its caption, the text of its cell in a
-// row of the array, and where that text stands in the cell.
+// row of the array, and where that text stands in the cell; and, when its
+// text is the array's column `origen` as it stands (blanks aside), that
+// column, so that a long list is found in order on the array's own texts.
 struct ColumnaArreglo {
     QString titulo;
     TextoCelda texto;
     Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    int origen = -1;
 };
 
 // The rows of a list view over a two-dimensional array of the data server

@@ -22,18 +22,33 @@ const QCollator& Colador() {
 // Letters and digits of ASCII alone (a NIF, a permit) fall in this order as
 // their codes do once the case is put aside: long lists of them need not
 // wait for the collator.
-bool LetrasYDigitos(const QString& texto) {
-    return std::all_of(texto.begin(), texto.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-    });
+bool LetraODigito(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
+
+bool LetrasYDigitos(const QString& texto) {
+    return std::all_of(texto.begin(), texto.end(), [](QChar c) { return LetraODigito(c.unicode()); });
+}
+
+bool LetrasYDigitos(std::string_view texto) {
+    return std::all_of(texto.begin(), texto.end(), [](char c) { return LetraODigito(static_cast<unsigned char>(c)); });
+}
+
+char Minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
 int CompararTextos(const QString& a, const QString& b) {
     if (LetrasYDigitos(a) && LetrasYDigitos(b)) return a.compare(b, Qt::CaseInsensitive);
     return Colador().compare(a, b);
+}
+
+std::optional<int> CompararLetrasYDigitos(std::string_view a, std::string_view b) {
+    if (!LetrasYDigitos(a) || !LetrasYDigitos(b)) return std::nullopt;
+    const std::size_t comun = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < comun; ++i)
+        if (const char x = Minuscula(a[i]), y = Minuscula(b[i]); x != y) return x < y ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 }  // namespace GeneralQV

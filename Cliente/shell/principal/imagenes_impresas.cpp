@@ -1,6 +1,7 @@
 #include "Cliente/shell/principal/imagenes_impresas.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 
 #include "Cliente/shell/formularios/controles.h"
@@ -23,9 +24,12 @@ QHash<QString, QPixmap> Cargar() {
     RegistrarImagenes();
     QHash<QString, QPixmap> imagenes;
     for (const char* nombre : kNombres) {
-        QPixmap imagen(QStringLiteral(":/imagenes/%1.png").arg(QLatin1String(nombre)));
+        // Read as an image, which takes its pixel ratio in place: a pixmap
+        // read from a file is shared with Qt's pixmap cache, and would be
+        // copied whole to take it.
+        QImage imagen(QStringLiteral(":/imagenes/%1.png").arg(QLatin1String(nombre)));
         imagen.setDevicePixelRatio(kDetalle);
-        imagenes.insert(QLatin1String(nombre), imagen);
+        imagenes.insert(QLatin1String(nombre), QPixmap::fromImage(std::move(imagen)));
     }
     return imagenes;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QTest>
 
 #include "Cliente/intercambio/ExporacionQV.h"
 #include "Cliente/shell/nucleo/idioma.h"
@@ -83,6 +84,36 @@ TEST_F(Exportacion, MuchosDeclarantesSeLeenPorBloquesSinPerderElOrden) {
     // The bar grows through the run, in steps no finer than it can show.
     EXPECT_GE(pasosBarra, 500);
     EXPECT_LE(pasosBarra, 1001);
+}
+
+TEST_F(Exportacion, LaBarraEnPantallaAcabaDibujadaLlena) {
+    // The value of the bar at each of its paints.
+    class DibujosBarra : public QObject {
+    public:
+        explicit DibujosBarra(QProgressBar* barra) : barra_(barra) { barra->installEventFilter(this); }
+        QList<int> valores;
+        bool eventFilter(QObject*, QEvent* evento) override {
+            if (evento->type() == QEvent::Paint) valores << barra_->value();
+            return false;
+        }
+
+    private:
+        QProgressBar* barra_;
+    } dibujos(ventana.barra);
+    ventana.resize(400, 100);
+    ventana.barra->setGeometry(0, 0, 400, 20);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    Elegir({DeclaranteCompleto(NifConLetra(1), "UNO"), DeclaranteCompleto(NifConLetra(2), "DOS"),
+            DeclaranteCompleto(NifConLetra(3), "TRES")});
+
+    EXPECT_EQ(Exportar(Ruta("Declaran.txt")), ResultadoExportacion::Completa);
+
+    // Once the run is over the bar draws again, and the next paint shows it full.
+    EXPECT_TRUE(ventana.barra->updatesEnabled());
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(dibujos.valores.isEmpty());
+    EXPECT_EQ(dibujos.valores.constLast(), 3);
 }
 
 TEST_F(Exportacion, FicheroExistenteSePreguntaYAlRechazarNoSeToca) {

@@ -84,6 +84,19 @@ TEST_F(Conexion, FormasDelArreglo) {
     EXPECT_EQ(Pruebas::NumeroDeError([&] { QVGeneral::ObtenerArray(dos, 0); }), 9);
 }
 
+TEST_F(Conexion, LasFilasPrevistasNoCambianLoLeido) {
+    OperacionBD op(BaseDatos::Usuario);
+    auto& cx = op.Conexion();
+    Recordset sinPrevision = cx.openRecordset("SELECT A, B, C FROM T9 ORDER BY A");
+    const Variant esperado = QVGeneral::ObtenerArray(sinPrevision, 2);
+    // The rows foreseen right, too few, too many.
+    for (std::size_t previstas : {3, 1, 1000}) {
+        Recordset rs = cx.openRecordset("SELECT A, B, C FROM T9 ORDER BY A", {}, 0, previstas);
+        EXPECT_EQ(rs.RecordCount(), 3) << previstas;
+        EXPECT_EQ(QVGeneral::ObtenerArray(rs, 2), esperado) << previstas;
+    }
+}
+
 TEST_F(Conexion, ElTipoDeclaradoDeCadaColumnaDaLaClaseDelValor) {
     Pruebas::BasesPrueba::Ejecutar(bases.Usuario(),
                                    "CREATE TABLE T8 (N INTEGER, T TEXT(10), V varchar(5), R REAL, S SMALLINT, "

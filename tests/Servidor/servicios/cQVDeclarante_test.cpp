@@ -405,7 +405,8 @@ TEST_F(DeclaranteTest, CargarVariosDevuelveLaFilaLeidaDeCadaClaveEnSuOrden) {
     claves(2) = 4242;
     claves(3) = a;
     claves(4) = b;
-    const Variant leidas = servicio->CargarDeclarantes(claves);
+    Variant leidas;
+    servicio->CargarDeclarantes(claves, leidas);
     ASSERT_EQ(leidas.UBound(1), 17);
     ASSERT_EQ(leidas.LBound(2), 0);
     ASSERT_EQ(leidas.UBound(2), 3);
@@ -419,5 +420,41 @@ TEST_F(DeclaranteTest, CargarVariosDevuelveLaFilaLeidaDeCadaClaveEnSuOrden) {
     }
     EXPECT_EQ(leidas(4, 0), Variant("SEGUNDO"));
     EXPECT_EQ(leidas(0, 1), Variant(4242));
-    EXPECT_TRUE(servicio->CargarDeclarantes(Variant::Arreglo(0, -1)).EsNull());
+    servicio->CargarDeclarantes(Variant::Arreglo(0, -1), leidas);
+    EXPECT_TRUE(leidas.EsNull());
+}
+
+TEST_F(DeclaranteTest, ElBloqueAnteriorSeRellenaEnSuSitioComoUnoNuevo) {
+    const std::int32_t largo =
+        servicio->GuardarDeclarante(Guardada("11111111H", "UN NOMBRE MUCHO MAS LARGO QUE LOS DEMAS"));
+    const std::int32_t corto = servicio->GuardarDeclarante(Guardada("22222222J", "CORTO"));
+    // A house number held as text, where the block held a number.
+    const std::int32_t sinNumero = servicio->GuardarDeclarante(Guardada("33333333P", "SIN NUMERO"));
+    Sql("UPDATE T01_DECLARANTES SET T01_NUMERO = 'S/N' WHERE T01_CSDE = " + std::to_string(sinNumero));
+    auto claves = [](std::initializer_list<std::int32_t> lista) {
+        Variant v = Variant::Arreglo(0, static_cast<int>(lista.size()) - 1);
+        int i = 0;
+        for (std::int32_t clave : lista) v(i++) = clave;
+        return v;
+    };
+    // Blocks of fewer rows than the one before, then of more, then of one.
+    const Variant tandas[] = {claves({largo, corto, sinNumero}), claves({sinNumero, 4242}),
+                              claves({corto, largo, corto, sinNumero}), claves({largo})};
+    Variant bloque;
+    for (const Variant& tanda : tandas) {
+        servicio->CargarDeclarantes(tanda, bloque);
+        Variant nuevo;
+        servicio->CargarDeclarantes(tanda, nuevo);
+        ASSERT_EQ(bloque, nuevo);
+        for (int i = 0; i <= nuevo.UBound(2); ++i)
+            for (int k = 0; k <= 17; ++k) EXPECT_EQ(bloque(k, i).Tipo(), nuevo(k, i).Tipo()) << i << " " << k;
+    }
+
+    bloque = Variant("no es un bloque");
+    servicio->CargarDeclarantes(tandas[0], bloque);
+    EXPECT_EQ(bloque(4, 0), Variant("UN NOMBRE MUCHO MAS LARGO QUE LOS DEMAS"));
+    bloque = Variant::Arreglo(1, 17, 0, 0);
+    servicio->CargarDeclarantes(tandas[0], bloque);
+    EXPECT_EQ(bloque.LBound(1), 0);
+    EXPECT_EQ(bloque(4, 1), Variant("CORTO"));
 }

@@ -31,16 +31,19 @@ std::shared_ptr<const Variant> ArregloNombres(const std::vector<std::string>& no
     return std::make_shared<const Variant>(std::move(arreglo));
 }
 
-// A list of keys and names in a shown view, counting the cells it turned into text.
+// A list of keys and names in a shown view, counting the cells it turned
+// into text; the name column tells its array column when `origenNombre`.
 struct ListaSobreArreglo {
-    ListaSobreArreglo() {
+    explicit ListaSobreArreglo(bool origenNombre = false) {
         auto contar = [this](GeneralQV::TextoCelda texto) {
             return [this, texto](const Variant& arreglo, int fila) {
                 ++convertidas;
                 return texto(arreglo, fila);
             };
         };
-        modelo = new ModeloArreglo({{"Clave", contar(GeneralQV::TextoDe(0))}, {"Nombre", contar(GeneralQV::TextoDe(1))}});
+        GeneralQV::ColumnaArreglo nombre{"Nombre", contar(GeneralQV::TextoDe(1))};
+        if (origenNombre) nombre.origen = 1;
+        modelo = new ModeloArreglo({{"Clave", contar(GeneralQV::TextoDe(0))}, nombre});
         vista = GeneralQV::CrearVistaLista(&ventana, "lsvPrueba", modelo);
         vista->setGeometry(0, 0, 200, 150);
         GeneralQV::OcultarColumnaClave(vista);
@@ -87,6 +90,34 @@ TEST(ModeloArreglo, LasFilasQueLleganEnOrdenNoSeOrdenanOtraVez) {
     GeneralQV::MostrarOrdenColumna(lista.vista, 1, nullptr, nullptr);
     EXPECT_EQ(cambios.count(), 0);
     EXPECT_EQ(lista.Nombres(), (QStringList{"ALFA", "bravo", "CHARLIE"}));
+}
+
+TEST(ModeloArreglo, LasLetrasYDigitosSeComparanSobreLosTextosDelArreglo) {
+    struct Caso {
+        std::vector<std::string> nombres;
+        QStringList ordenados;
+        bool convierte;
+    };
+    const Caso casos[] = {
+        // In order whatever the case: found so on the array, no text made.
+        {{"00123456S", "12345678z", "12345679A", "X1234567L"}, {}, false},
+        {{"b2", "A1", "a10"}, {"A1", "a10", "b2"}, true},
+        // Ñ and blanks go to the texts, in Spanish order.
+        {{"ALFA", "ÑANDU", "bravo"}, {"ALFA", "bravo", "ÑANDU"}, true},
+        {{"ALFA", "BRAVO ", "CHARLIE"}, {}, true},
+    };
+    for (const Caso& caso : casos) {
+        ListaSobreArreglo lista(true);
+        lista.modelo->Mostrar(ArregloNombres(caso.nombres));
+        QSignalSpy cambios(lista.modelo, &QAbstractItemModel::layoutChanged);
+        lista.convertidas = 0;
+        lista.modelo->sort(1, Qt::AscendingOrder);
+        EXPECT_EQ(cambios.count(), caso.ordenados.isEmpty() ? 0 : 1) << caso.nombres[0];
+        EXPECT_EQ(lista.convertidas > 0, caso.convierte) << caso.nombres[0];
+        if (!caso.ordenados.isEmpty()) {
+            EXPECT_EQ(lista.Nombres(), caso.ordenados);
+        }
+    }
 }
 
 TEST(ModeloArreglo, DosListasSobreUnArregloSePasanFilas) {

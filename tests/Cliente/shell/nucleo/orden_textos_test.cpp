@@ -35,9 +35,17 @@ TEST(OrdenTextos, LetrasYDigitosComoLosOrdenaElColadorEspanol) {
     colador.setCaseSensitivity(Qt::CaseInsensitive);
     auto signo = [](int n) { return (n > 0) - (n < 0); };
     for (const QString& a : textos)
-        for (const QString& b : textos)
+        for (const QString& b : textos) {
             EXPECT_EQ(signo(GeneralQV::CompararTextos(a, b)), signo(colador.compare(a, b)))
                 << a.toStdString() << " / " << b.toStdString();
+            // The same order read from the UTF-8 bytes.
+            const auto bytes = GeneralQV::CompararLetrasYDigitos(a.toStdString(), b.toStdString());
+            ASSERT_TRUE(bytes.has_value()) << a.toStdString() << " / " << b.toStdString();
+            EXPECT_EQ(signo(*bytes), signo(colador.compare(a, b))) << a.toStdString() << " / " << b.toStdString();
+        }
+    // Anything else is left to the texts.
+    for (const char* otro : {"ÑANDÚ", "A B", "A-1", "12345678Z "})
+        EXPECT_FALSE(GeneralQV::CompararLetrasYDigitos(otro, "A1").has_value()) << otro;
 }
 
 }  // namespace
