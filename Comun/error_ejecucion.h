@@ -44,6 +44,7 @@ public:
 
 // Error numbers of the original language that the code raises itself.
 namespace Errores {
+constexpr int ArgumentoNoValido = 5;
 constexpr int Desbordamiento = 6;
 constexpr int SubindiceFueraDeIntervalo = 9;
 constexpr int TiposNoCoinciden = 13;

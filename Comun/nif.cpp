@@ -27,8 +27,17 @@ std::string FormaNif(std::string_view texto) {
         forma += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     }
     const std::size_t n = caracteres(forma);
-    if (n >= 2 && n < kLongitud && esDigito(forma.front())) forma.insert(0, kLongitud - n, '0');
+    if (!forma.empty() && n < kLongitud && esDigito(forma.front())) forma.insert(0, kLongitud - n, '0');
     return forma;
+}
+
+std::vector<std::size_t> ComienzosSinRelleno(std::string_view forma) {
+    std::vector<std::size_t> comienzos;
+    // Only a filled form has the nine characters; a longer text is not read twice.
+    if (caracteres(forma) != kLongitud) return comienzos;
+    for (std::size_t j = 1; j < kLongitud && forma[j - 1] == '0'; ++j)
+        if (FormaNif(forma.substr(j)) == forma) comienzos.push_back(j);
+    return comienzos;
 }
 
 }  // namespace Comun

@@ -72,7 +72,7 @@ void PrepararBases(const QTemporaryDir& carpeta) {
                "T03_INOMBRE, T03_IDIRLOC, T03_INUMLOC, T03_INOMLOC, T03_INOMMUN, T03_ICODPOS, T03_INOMPRO, "
                "T03_TANUAL, T03_RANUAL, T03_CUOTA, T03_RECARGO, T03_TOTALING) VALUES (" + k +
                ", 'M-" + k + "', 'MODELO " + k + "', 'S-" + k + "', 20040315, '12345678Z', 'BAR " + k +
-               "', 'PLAZA NUEVA', 3, 'LOCAL " + k + "', 'BERGARA', 20570, 'VALDORA', 360000, 36000, 90000, "
+               "', 'PLAZA NUEVA', 3, 'LOCAL " + k + "', 'LOIATXO/LOYACHO', 60019, 'VALDORA', 360000, 36000, 90000, "
                "9000, 99000);";
     }
     Sql(GeneralQV::RutaMdbMod, sql + "COMMIT;");
@@ -91,9 +91,9 @@ void PrepararTrabajo() {
     d.Numero = 12;
     d.Telepre = 943;
     d.TelNum = 123456;
-    d.Munici = QStringLiteral("ARRASATE");
-    d.Provin = 28;
-    d.CPost = 20500;
+    d.Munici = QStringLiteral("HARRIZURI/PEÑALBERA");
+    d.Provin = 60;
+    d.CPost = 60012;
     cQVImprimir& i = gImprimir();
     i.Periodo = 1;
     i.FechaPresentacion = QStringLiteral("15/01/2005");

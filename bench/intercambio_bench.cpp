@@ -319,7 +319,7 @@ void EscribirFicheroImportacion() {
         fichero.write(Intercambio::CodificarAnsi(
             "B" "OB12345" + Nif(i) + QStringLiteral("EMPRESA ÑANDÚ %1").arg(i).leftJustified(40) + "CL" +
             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
-            QString("OÑATI").leftJustified(25) + "945" "1234567" "\r\n"));
+            QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567" "\r\n"));
 }
 
 // The field's bytes without the blanks that fill it on the right.
@@ -399,7 +399,7 @@ void ProgramaImportar(benchmark::State& state, const std::string& base) {
         state.PauseTiming();
         Copiar(base, destino);
         state.ResumeTiming();
-        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana)) Fallo(state);
+        if (!ImportacionQV::Import(EnCarpeta("Importar.txt"), &ventana.ventana).completa) Fallo(state);
     }
 }
 
@@ -425,9 +425,9 @@ void PrepararBaseExportacion() {
         "WHERE i < " + std::to_string(kMayorExportacion) + ") "
         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_SIGLAS, T01_VIAPUB, "
         "T01_NUMERO, T01_CODPRO, T01_CODMUN, T01_CODPOS, T01_TELEPRE, T01_TELENUM) "
-        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 15, 60015, "
+        "SELECT i, 'B', printf('OB%05d', i % 100000), printf('%08dX', i), 'CL', 'MAYOR', i % 200, 60, 12, 60012, "
         "944, 600000000 + i FROM n;"
-        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'ARRASATE-MONDRAGÓN', "
+        "UPDATE T01_DECLARANTES SET T01_NOMBRE = 'EMPRESA ÑANDÚ ' || T01_CSDE, T01_NOMMUN = 'HARRIZURI/PEÑALBERA', "
         "T01_TELENUM = T01_TELENUM % 10000000;"
         "COMMIT;";
     Comprobar(bd, sqlite3_exec(bd, ampliar.c_str(), nullptr, nullptr, nullptr));

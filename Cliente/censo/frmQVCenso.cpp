@@ -119,7 +119,7 @@ frmQVCenso::frmQVCenso() : VentanaTarea(kVentana) {
     Colocar(fraMaqIns, ins, kInstalacion[1], 0, 1, 2);
     Colocar(fraMaqIns, ins, kInstalacion[2], 1, 0, 4);
     Colocar(fraMaqIns, ins, kInstalacion[3], 2, 0);
-    Colocar(fraMaqIns, ins, kInstalacion[4], 2, 1);
+    Colocar(fraMaqIns, ins, kInstalacion[4], 2, 1, 2);
     Colocar(fraMaqIns, ins, kInstalacion[5], 3, 0);
     Colocar(fraMaqIns, ins, kInstalacion[6], 3, 1, 2);
     Colocar(fraMaqIns, ins, kInstalacion[7], 4, 0);

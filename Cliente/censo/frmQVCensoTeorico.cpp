@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int kConBarra = 1450;
+// Pixels added on each side of a long caption.
+constexpr int kAireBoton = 8;
 
 }  // namespace
 
@@ -50,6 +52,8 @@ void frmQVCensoTeorico::Form_Load() {
 void frmQVCensoTeorico::AnadirCaptions() {
     VentanaCensoTeorico::AnadirCaptions();
     cmdIncidencias_->setText(GeneralQV::CargarTexto(249));
+    // Room on both sides of its caption, as the shorter captions of the other buttons have.
+    cmdIncidencias_->setMinimumWidth(cmdIncidencias_->sizeHint().width() + 2 * kAireBoton);
     findChild<QLabel*>(QStringLiteral("lblEjercicio"))->setText(GeneralQV::CargarTexto(37));
     findChild<QLabel*>(QStringLiteral("lblPeriodo"))->setText(GeneralQV::CargarTexto(38));
     findChild<QLabel*>(QStringLiteral("lblPermiso"))->setText(GeneralQV::CargarTexto(158));

@@ -15,6 +15,7 @@
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
@@ -158,6 +159,7 @@ void frmQVListaCenso::InicializarLista(int filas) {
             lblColumnas_[i]->setGeometry(lsvCenso_->x() + GeneralQV::TwipsAPixeles(izquierda),
                                          shpColumn_->y() + 2, GeneralQV::TwipsAPixeles(ancho),
                                          kAltoBanda - 4);
+            lblColumnas_[i]->setIndent(GeneralQV::SangriaCabecera(lsvCenso_));
             lblColumnas_[i]->raise();
             izquierda += ancho;
         }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
 
 #include "Cliente/censo/cQVCenso.h"
 #include "Cliente/censo/cabecera_declarante.h"
@@ -52,7 +54,8 @@ constexpr int kArribaBanda = 146;
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 260;
 constexpr int kAnchoEtiqueta = 80;
-// Room for the declarant block and the widest list with its scroll bar.
+// Room for the declarant block and the widest list with its scroll bar: the
+// list takes the whole of it.
 constexpr int kAnchoSuperior = 560;
 
 // The twips a column needs to show the name of every quarter whole in the
@@ -191,16 +194,24 @@ void VentanaCensoTeorico::InicializarLista(int filas) {
     Etiquetado("InicializarLista", [&] {
         const bool barra = filas >= kFilasConBarra;
         lsvCenso_->clear();
-        lsvCenso_->setColumnCount(static_cast<int>(columnas_.size()) + 1);
+        const int columnas = static_cast<int>(columnas_.size());
+        lsvCenso_->setColumnCount(columnas + 1);
+        // The designed widths (twips), spread in their proportions over the
+        // window's width: the list takes it whole, beside the scroll bar's room.
+        std::vector<int> anchos;
+        for (const Columna& c : columnas_) {
+            int ancho = &c == &columnas_.back() && barra ? anchoUltimaConBarra_ : c.ancho;
+            if (c.trimestres) ancho = std::max(ancho, AnchoTrimestres(*lsvCenso_));
+            anchos.push_back(ancho);
+        }
+        const int diseno = std::accumulate(anchos.begin(), anchos.end(), 0);
+        const int total = std::max(diseno, kAnchoSuperior * 15 - (barra ? kBarra : 0));
         QStringList titulos{QString()};
         lsvCenso_->setColumnWidth(0, 0);
-        int columna = 1;
         int izquierda = 10;
-        int total = 0;
-        for (const Columna& c : columnas_) {
-            const bool ultima = columna == static_cast<int>(columnas_.size());
-            int ancho = ultima && barra ? anchoUltimaConBarra_ : c.ancho;
-            if (c.trimestres) ancho = std::max(ancho, AnchoTrimestres(*lsvCenso_));
+        for (int columna = 1; columna <= columnas; ++columna) {
+            const Columna& c = columnas_[columna - 1];
+            const int ancho = columna == columnas ? total + 10 - izquierda : anchos[columna - 1] * total / diseno;
             titulos << GeneralQV::CargarTexto(c.titulo);
             lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
             auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));
@@ -208,8 +219,6 @@ void VentanaCensoTeorico::InicializarLista(int filas) {
                                   GeneralQV::TwipsAPixeles(ancho), kAltoBanda - 4);
             etiqueta->raise();
             izquierda += ancho;
-            total += ancho;
-            ++columna;
         }
         lsvCenso_->setHeaderLabels(titulos);
         lsvCenso_->headerItem()->setData(0, Qt::UserRole, QStringLiteral("Clave"));
@@ -292,6 +301,15 @@ void VentanaCensoTeorico::reject() {
 }
 
 void VentanaCensoTeorico::closeEvent(QCloseEvent* evento) { evento->accept(); }
+
+// Without a frame of its own it would melt into the list beneath it: a
+// one-pixel outline marks its edge.
+void VentanaCensoTeorico::paintEvent(QPaintEvent* evento) {
+    QDialog::paintEvent(evento);
+    QPainter pintor(this);
+    pintor.setPen(palette().color(QPalette::Shadow));
+    pintor.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 void VentanaCensoTeorico::mousePressEvent(QMouseEvent* evento) {
     origenArrastre_ = evento->position().toPoint();

@@ -64,6 +64,7 @@ protected:
     virtual void cmdBuscar_Click() = 0;
     void cmdAceptar_Click();
 
+    void paintEvent(QPaintEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -46,6 +46,7 @@ frmQVDeclaraciones::frmQVDeclaraciones() : VentanaTarea(kVentana) {
 
     // Declarant and declaration header.
     auto* cabecera = new QGridLayout;
+    cabecera->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     cabecera->addWidget(GeneralQV::CrearTitulo(this, "lblDatosDcion", {}, 2), 0, 0, 1, 4);
     const char* titulos[] = {"lblDte", "lblNIF", "lblEmpOpe", "lblEjer", "lblPeri", "lblNumPer"};
     const char* valores[] = {"lblNomDte", "lblNIFDte", "lblEmpOpeDte", "lblEjercicio", "lblPeriodo", "lblNumPerDat"};

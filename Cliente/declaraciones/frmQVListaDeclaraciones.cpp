@@ -48,14 +48,16 @@ constexpr int kTitulo = 75;
 constexpr int kTextoBorrar = 100;
 
 // Columns after the hidden key (twips): exercise, period, permit, quota,
-// surcharge, total; the total narrows for the scroll bar from 17 rows.
-constexpr int kAnchos[] = {0, 1000, 1400, 1235, 1070, 1100, 1695};
+// surcharge, total; the total narrows for the scroll bar from 17 rows. The
+// surcharge is wider than its first drawing, for its Basque heading to stand
+// apart from the quota's.
+constexpr int kAnchos[] = {0, 1000, 1400, 1235, 1070, 1300, 1695};
 constexpr int kAnchoTotalConBarra = 1445;
 constexpr int kTextosColumnas[6] = {37, 38, 158, 176, 160, 161};
 
 constexpr int kAltoBanda = 20;
 constexpr int kAltoLista = 300;
-constexpr int kAnchoListaTwips = 7500;
+constexpr int kAnchoListaTwips = 7700;
 
 const char* const kBotones[] = {"cmddatdecla", "cmdnuedecla", "cmdeli",  "cmdImpOfi",   "cmdImpVarias",
                                 "cmdGenerarDec", "cmdCenso",  "cmdDte", "cmdCerrarDec"};
@@ -129,11 +131,11 @@ frmQVListaDeclaraciones::frmQVListaDeclaraciones() : VentanaTarea(kVentana, Acti
     principal->addLayout(botones, 1, 1);
 
     CrearPanel();
-    // The window keeps the panel's room, and the room of each of its
-    // controls, while they are hidden: opened, the panel covers nothing.
-    QList<QWidget*> panel = shpNueva1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    panel << shpNueva1_;
-    for (QWidget* control : panel) {
+    // The panel takes room of its own under the list, which the window gains
+    // while the panel is open: opened, it covers nothing, and closed, it
+    // leaves no empty band. Its controls keep their room while they are
+    // hidden one by one.
+    for (QWidget* control : shpNueva1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QSizePolicy sitio = control->sizePolicy();
         sitio.setRetainSizeWhenHidden(true);
         control->setSizePolicy(sitio);
@@ -273,9 +275,12 @@ void frmQVListaDeclaraciones::InicializarColumnas(int filas) {
         // narrower than its Basque caption.
         columnas_.ColocarColumnas(kAnchos, kAnchoTotalConBarra, filas > GeneralQV::ListaConCabeceras::kFilasSinBarra, 2,
                                   true);
-        // The amounts' headings are right-aligned over their figures.
+        // The amounts' headings end where their figures do.
         for (int i = 0; i < 6; ++i)
-            columnas_.cabeceras[i]->setAlignment(i >= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            if (i < 3)
+                columnas_.cabeceras[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            else
+                columnas_.CabeceraDeCifras(i);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones.InicializarColumnas\n");
     }
@@ -309,7 +314,9 @@ void frmQVListaDeclaraciones::PresentaBotones() {
                                    findChild<QWidget*>(QStringLiteral("lblEjer")),
                                    findChild<QWidget*>(QStringLiteral("lblPer")),
                                    findChild<QWidget*>(QStringLiteral("lblNumPer"))};
-    for (QWidget* control : panel) control->setVisible(nueva);
+    CambiarContenido([&] {
+        for (QWidget* control : panel) control->setVisible(nueva);
+    });
     const QList<QPushButton*> comandos = findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmd")));
     if (nueva) {
         for (QPushButton* comando : comandos) comando->setEnabled(false);
@@ -418,10 +425,8 @@ void frmQVListaDeclaraciones::Cerrar() { SalidasLista::MostrarSelectorDeclarante
 
 void frmQVListaDeclaraciones::cmdImpOfi_Click() {
     if (!FilaElegida()) return;
-    SalidasLista::Imprimir(static_cast<std::int16_t>(TextoFila(1).toInt()),
-                           static_cast<std::int16_t>(GeneralQV::ObtenerPeriodo(TextoFila(2)).toInt()),
-                           TextoFila(0), TextoFila(3));
-    lsvDeclaraciones_->setFocus();
+    SalidasLista::Imprimir(lsvDeclaraciones_, TextoFila(0), TextoFila(3), static_cast<std::int16_t>(TextoFila(1).toInt()),
+                           TextoFila(2));
 }
 
 void frmQVListaDeclaraciones::cmdCenso_Click() {
@@ -435,7 +440,9 @@ void frmQVListaDeclaraciones::cmdGenerarDec_Click() {
 }
 
 void frmQVListaDeclaraciones::cmdImpVarias_Click() {
-    if (!SalidasLista::MostrarImpresionVarias()) return;
+    // The selected declaration is the batch window's first selection; with none, it starts empty.
+    const bool fila = FilaElegida();
+    if (!SalidasLista::MostrarImpresionVarias(fila ? TextoFila(0) : QString(), fila ? TextoFila(3) : QString())) return;
     DejarPasarMensajes();
     Descargar();
 }

@@ -19,11 +19,14 @@ inline std::function<bool()> MostrarDeclarante;
 inline std::function<bool()> MostrarListaCenso;
 // The generation options, modal; true when a generation window took over.
 inline std::function<bool(QWidget* lista)> OpcionesGeneracion;
-// The print options for one declaration (key, permit) of one quarter.
-inline std::function<void(std::int16_t ejercicio, std::int16_t periodo, const QString& clave, const QString& permiso)>
+// The print options for one declaration (key, permit) of one quarter (its
+// exercise and period name), modal over the list.
+inline std::function<void(QWidget* lista, const QString& clave, const QString& permiso, std::int16_t ejercicio,
+                          const QString& periodo)>
     Imprimir;
-// The batch print window, which ends at the form choice.
-inline std::function<bool()> MostrarImpresionVarias;
+// The batch print window with the declaration (key, permit) as its first
+// selection; it ends at the form choice.
+inline std::function<bool(const QString& clave, const QString& permiso)> MostrarImpresionVarias;
 // The declarant chooser, where the list's close leads.
 inline std::function<void()> MostrarSelectorDeclarantes;
 // The current declarant's number of census records.

@@ -19,6 +19,7 @@ constexpr int kTextoEmpOpe = 162;
 
 QGridLayout* BloqueDeclarante::Crear(QWidget* padre, QLabel* imagen) {
     auto* bloque = new QGridLayout;
+    bloque->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     const int columna = imagen ? 1 : 0;
     titulo_ = GeneralQV::CrearTitulo(padre, "lblDatosDte", {}, 2);
     bloque->addWidget(titulo_, 0, 0, 1, columna + 2);

@@ -121,6 +121,10 @@ std::int32_t cQVDeclarante::NifRepetido(const QString& nif) {
     return ServidorDeclarantes()->NifRepetido(nif.toStdString());
 }
 
+std::int32_t cQVDeclarante::NifTipoRepetido(const QString& nif, const QString& tipEmp) {
+    return ServidorDeclarantes()->NifTipoRepetido(nif.toStdString(), tipEmp.toStdString());
+}
+
 void cQVDeclarante::EliminarDeclarante(bool declaraciones) {
     try {
         ServidorDeclarantes()->EliminarDeclarante(CSDE, declaraciones);

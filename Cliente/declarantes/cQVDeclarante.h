@@ -45,6 +45,10 @@ public:
     // Inserts (mode 2) or updates the declarant; returns its key.
     std::int32_t GuardarDeclarante();
     std::int32_t NifRepetido(const QString& nif);
+    // The key of a declarant of this company type and NIF, 0 when there is none.
+    std::int32_t NifTipoRepetido(const QString& nif, const QString& tipEmp);
+    // Whether a stored declarant, whichever, has this operator-company number.
+    bool EmpOpeRepetida(const QString& empOpe);
     // Every rule at once; the faults are shown in the data-entry error list.
     bool ValidarDatos();
     // The (group, code) pairs of the faults, (0 To 1, 0 To n - 1), or the
@@ -56,7 +60,6 @@ public:
     std::int32_t NumDeclarante();
 
 private:
-    bool EmpOpeRepetida(const QString& empOpe);
     bool TipoEmpRep(const QString& tipEmp);
 
     // The company type as loaded: a change of type is refused to a declarant

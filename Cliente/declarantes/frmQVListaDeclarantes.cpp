@@ -36,8 +36,10 @@ namespace {
 constexpr const char* kVentana = "frmQVListaDeclarantes";
 
 // Columns after the hidden key: NIF, name, municipality, province (twips).
+// The municipality and the province are as wide as the longest names of the
+// reference data need ("SANTA OLAIA DE VALDORA", "SANTA CRUZ TENERIFEKOA").
 constexpr int kAnchoNif = 1500;  // the width a list gives a column by default
-constexpr int kAnchos[] = {0, kAnchoNif, 4500, 2000, 2000};
+constexpr int kAnchos[] = {0, kAnchoNif, 4500, 2550, 2550};
 constexpr int kTitulosColumnas[] = {35, 36, 71, 69};
 constexpr int kTitulosEtiquetas[] = {59, 60, 71, 69};
 
@@ -205,6 +207,10 @@ void frmQVListaDeclarantes::AnadirCaptions() {
         lblCabecera_->setText(GeneralQV::CargarTexto(1));
         lblDeclarantes_->setText(GeneralQV::CargarTexto(31));
         for (int i = 0; i < 4; ++i) lblCol_[i]->setText(QStringLiteral(" ") + GeneralQV::CargarTexto(kTitulosEtiquetas[i]));
+        // The sort marker stays beside its heading's new text.
+        if (picOrden_->isVisibleTo(this))
+            GeneralQV::ColocarMarcadorOrden(lsvDeclarantes_, lsvDeclarantes_->header()->sortIndicatorSection(), this,
+                                            picOrden_);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclarantes.AnadirCaptions\n");
     }

@@ -17,8 +17,6 @@ namespace {
 
 using Comun::Variant;
 
-constexpr int kArgumentoNoValido = 5;
-
 constexpr std::int16_t kGrupoEjercicio = 0;
 constexpr std::int16_t kGrupoPeriodo = 1;
 constexpr std::int16_t kGrupoCuenta = 2;
@@ -61,20 +59,33 @@ cQVDeclaraciones_73K& gDeclaraciones_73K() {
     return declaracion;
 }
 
+Variant cQVDeclaraciones_73K::Fila() const {
+    Variant fila = Variant::Arreglo(0, 6);
+    fila(0) = CSCD;
+    fila(1) = gDeclarante().CSDE;
+    fila(2) = Ejercicio;
+    fila(3) = Periodo;
+    fila(4) = Std(GeneralQV::CodigoTipoMovimiento(TipoMov));
+    fila(5) = Std(CTADOM);
+    fila(6) = static_cast<std::int32_t>(TOTMAQ);
+    return fila;
+}
+
 std::int32_t cQVDeclaraciones_73K::GuardarDeclaracion_73K() {
     try {
-        Variant fila = Variant::Arreglo(0, 6);
-        fila(0) = CSCD;
-        fila(1) = gDeclarante().CSDE;
-        fila(2) = Ejercicio;
-        fila(3) = Periodo;
-        fila(4) = Std(GeneralQV::CodigoTipoMovimiento(TipoMov));
-        fila(5) = Std(CTADOM);
-        fila(6) = static_cast<std::int32_t>(TOTMAQ);
         auto servidor = GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones");
-        return Variant(servidor->GuardarDeclaracion_73K(fila)).CLng();
+        return Variant(servidor->GuardarDeclaracion_73K(Fila())).CLng();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cDeclaraciones.GuardarDeclaracion_73K\n");
+    }
+}
+
+std::int32_t cQVDeclaraciones_73K::GuardarConMaquinas_73K(Variant& maquinas, Comun::MaquinasGuardadas73K guardadas) {
+    try {
+        auto servidor = GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones");
+        return servidor->GuardarDeclaracionConMaquinas_73K(Fila(), maquinas, guardadas);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cDeclaraciones.GuardarConMaquinas_73K\n");
     }
 }
 
@@ -203,7 +214,7 @@ Variant cQVDeclaraciones_73K::ComprobarCuentaCorriente() const {
 QString cQVDeclaraciones_73K::RellenarCadena(const QString& texto, std::int16_t longitud, const QString& relleno) {
     if (relleno == QLatin1String(" ") && longitud < texto.size()) return texto.left(longitud);
     const qsizetype falta = longitud - texto.size();
-    if (falta < 0) Comun::LanzarError(kArgumentoNoValido, "Llamada a procedimiento o argumento no válido");
+    if (falta < 0) Comun::LanzarError(Comun::Errores::ArgumentoNoValido, "Llamada a procedimiento o argumento no válido");
     if (relleno == QLatin1String("0")) return QString(falta, QLatin1Char('0')) + texto;
     return texto + QString(falta, relleno.isEmpty() ? QLatin1Char(' ') : relleno.at(0));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/variant.h"
 
 // The current form-73K declaration.
@@ -36,6 +37,14 @@ public:
 
     // Stores the declaration (insert while CSCD is 0) and returns its key.
     std::int32_t GuardarDeclaracion_73K();
+    // Stores the declaration and what changes of its machines in one step
+    // that leaves nothing when it fails: first what becomes of the machines
+    // it holds (`guardadas`), then `maquinas`, rows in the layout of the
+    // machine buffer (key, 0 for a new machine; declaration key, ignored;
+    // permit; mark letter) or none, whose new machines get their keys in
+    // column 0. Returns the declaration's key.
+    std::int32_t GuardarConMaquinas_73K(Comun::Variant& maquinas,
+                                        Comun::MaquinasGuardadas73K guardadas = Comun::kMaquinasQuedan);
     // Every check at once; the faults are shown in the data-entry error list.
     bool ValidarDatos();
     // The checks before the declaration is shown with its machines or
@@ -59,6 +68,10 @@ public:
     // The parts from a stored account, in the layout of the exercise; then
     // CTADOM from them.
     void RepartirCuenta(const QString& cuenta);
+
+private:
+    // The declaration as the data server stores it (FilaDeclaracion73K).
+    Comun::Variant Fila() const;
 };
 
 cQVDeclaraciones_73K& gDeclaraciones_73K();

@@ -27,6 +27,11 @@ constexpr std::int32_t kModificacion = 2;
 
 auto Servidor() { return GeneralQV::ServidorUsuario<Comun::_cQVMaquinas_73K>("Veldat.cQVMaquinas_73K"); }
 
+// Whether the permit of row `fila` of the machines is `permiso`, whatever its case.
+bool MismoPermiso(const Variant& maquinas, int fila, const QString& permiso) {
+    return QString::fromStdString(maquinas(2, fila).CStr()).compare(permiso, Qt::CaseInsensitive) == 0;
+}
+
 bool ContieneMaquina(const Variant& maquinas, std::int32_t clave) {
     if (!maquinas.EsArreglo()) return false;
     for (int fila = 1; fila <= maquinas.UBound(2); ++fila)
@@ -43,15 +48,26 @@ cQVMaquinas_73K& gMaquinas_73K() {
 
 std::int32_t cQVMaquinas_73K::GuardarMaquina_73K() {
     try {
-        Variant fila = Variant::Arreglo(0, 3);
-        fila(0) = selCSMA;
-        fila(1) = gDeclaraciones_73K().CSCD;
-        fila(2) = Permiso.toStdString();
-        fila(3) = GeneralQV::CodigoAltaBaja(static_cast<std::int16_t>(AltaBaja)).toStdString();
-        return Servidor()->GuardarMaquinas(fila);
+        Variant fila;
+        AnadirComoFila(fila);
+        cQVDeclaraciones_73K& declaracion = gDeclaraciones_73K();
+        declaracion.CSCD = declaracion.GuardarConMaquinas_73K(fila);
+        return fila(0, 1).CLng();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cMaquinas.GuardarMaquina_73K\n");
     }
+}
+
+void cQVMaquinas_73K::AnadirComoFila(Variant& filas) const {
+    const int fila = filas.EsArreglo() ? filas.UBound(2) + 1 : 1;
+    if (fila == 1)
+        filas = Variant::Arreglo(0, 3, 1, 1);
+    else
+        filas.RedimPreserve(fila);
+    filas(0, fila) = selCSMA;
+    filas(1, fila) = gDeclaraciones_73K().CSCD;
+    filas(2, fila) = Permiso.toStdString();
+    filas(3, fila) = GeneralQV::CodigoAltaBaja(static_cast<std::int16_t>(AltaBaja)).toStdString();
 }
 
 std::int32_t cQVMaquinas_73K::MaquinasGuardadas() {
@@ -89,14 +105,6 @@ void cQVMaquinas_73K::EliminarMaquinas_73K() {
     }
 }
 
-void cQVMaquinas_73K::EliminarTodasLasMaquinas_73K() {
-    try {
-        Servidor()->EliminarTodasLasMaquinas_73K(gDeclaraciones_73K().CSCD);
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("cQVMaquinas.EliminarTodasLasMaquinas_73K\n");
-    }
-}
-
 void cQVMaquinas_73K::BorrarAltaBaja() {
     try {
         Servidor()->BorrarAltaBaja(gDeclaraciones_73K().CSCD);
@@ -105,34 +113,36 @@ void cQVMaquinas_73K::BorrarAltaBaja() {
     }
 }
 
-bool cQVMaquinas_73K::MaquinaRepetida() {
+bool cQVMaquinas_73K::MaquinaRepetida(const Variant& porGuardar) {
     try {
         // While the marks of a modification are completed, permits change in
         // the buffer before anything is stored: the other machines are
         // looked at there as well as in storage.
         for (int fila = 1; fila <= NumeroMaquinas(); ++fila)
-            if (BufferMaquinas_73K(0, fila).CLng() != selCSMA &&
-                QString::fromStdString(BufferMaquinas_73K(2, fila).CStr()).compare(Permiso, Qt::CaseInsensitive) == 0)
+            if (BufferMaquinas_73K(0, fila).CLng() != selCSMA && MismoPermiso(BufferMaquinas_73K, fila, Permiso))
                 return true;
+        if (porGuardar.EsArreglo())
+            for (int fila = 1; fila <= porGuardar.UBound(2); ++fila)
+                if (MismoPermiso(porGuardar, fila, Permiso)) return true;
         return Servidor()->MaquinaRepetida(gListaDeclaraciones().SelCSCI, Permiso.toStdString(), selCSMA);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.MaquinaRepetida\n");
     }
 }
 
-Variant cQVMaquinas_73K::ErroresValidacion() {
+Variant cQVMaquinas_73K::ErroresValidacion(const Variant& porGuardar) {
     GeneralQV::Faltas faltas;
     if (Permiso.trimmed().size() < kLongitudPermiso) faltas.Anotar(kGrupoLongitud, kPermisoErroneo);
-    if (MaquinaRepetida()) faltas.Anotar(kGrupoPermiso, kPermisoRepetido);
+    if (MaquinaRepetida(porGuardar)) faltas.Anotar(kGrupoPermiso, kPermisoRepetido);
     if (!GeneralQV::TipoEmpresaCorrecto(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoEmpresaErroneo);
     if (!GeneralQV::TipoPermisoDeclarante(Permiso)) faltas.Anotar(kGrupoPermiso, kTipoDistintoDelDeclarante);
     if (Permiso.size() < 2 || !cQVNuevaDec::validarFormatoPermiso(Permiso)) faltas.Anotar(kGrupoPermiso, kPermisoErroneo);
     return faltas.Buffer();
 }
 
-bool cQVMaquinas_73K::ValidarDatos() {
+bool cQVMaquinas_73K::ValidarDatos(const Variant& porGuardar) {
     try {
-        return frmQVListaErrores::Comunicar(ErroresValidacion(), true, Permiso);
+        return frmQVListaErrores::Comunicar(ErroresValidacion(porGuardar), true, Permiso);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.ValidarDatos\n");
     }

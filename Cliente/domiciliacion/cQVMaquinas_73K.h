@@ -22,22 +22,28 @@ public:
     // The most machines a declaration holds.
     static constexpr int kMaximoMaquinas = 44;
 
-    // Stores the machine being edited under the current declaration (insert
-    // while selCSMA is 0) and returns its key.
+    // Stores the machine being edited (insert while selCSMA is 0) with the
+    // current declaration, in one step that leaves neither when it fails: a
+    // new declaration is never stored without its first machine. The
+    // declaration's key goes into its CSCD; returns the machine's key.
     std::int32_t GuardarMaquina_73K();
+    // The machine being edited as a last row of `filas`, in the layout of the
+    // buffer (an array made when `filas` is none yet).
+    void AnadirComoFila(Comun::Variant& filas) const;
     // Loads the machines of the declaration that the list selects.
     void RellenarMaquinas_73K();
     // Deletes the machine being edited from the declaration it belongs to in
     // the buffer; a key that the buffer does not hold is an error.
     void EliminarMaquinas_73K();
-    void EliminarTodasLasMaquinas_73K();
     // Blanks the marks of every stored machine of the current declaration.
     void BorrarAltaBaja();
     // Every check of the machine being edited; the faults are shown in the
-    // data-entry error list.
-    bool ValidarDatos();
+    // data-entry error list. `porGuardar`: machines of the declaration not
+    // stored yet, rows from 1 as AnadirComoFila leaves them; their permits
+    // count as taken.
+    bool ValidarDatos(const Comun::Variant& porGuardar = {});
     // The (group, code) pairs of the faults, or (0 To 1, 0 To 0) of Empty.
-    Comun::Variant ErroresValidacion();
+    Comun::Variant ErroresValidacion(const Comun::Variant& porGuardar = {});
     // True when a modification declaration still has a machine with a blank
     // mark in the buffer; Empty otherwise.
     Comun::Variant ComprobarBlancos() const;
@@ -47,8 +53,9 @@ public:
     std::int32_t MaquinasGuardadas();
 
 private:
-    // Another machine of the declaration, stored or in the buffer, has the permit.
-    bool MaquinaRepetida();
+    // Another machine of the declaration, stored, in the buffer or among
+    // `porGuardar`, has the permit.
+    bool MaquinaRepetida(const Comun::Variant& porGuardar);
 };
 
 cQVMaquinas_73K& gMaquinas_73K();

@@ -164,7 +164,7 @@ void frmQVListaDeclaraciones_73K::InicializarLista() {
         columnas_.ColocarColumnas(kAnchos, kAnchoMaquinasConBarra,
                                   lista.EsArreglo() && lista.UBound(2) > GeneralQV::ListaConCabeceras::kFilasSinBarra, 1,
                                   true);
-        columnas_.cabeceras[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        columnas_.CabeceraDeCifras(4);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVListaDeclaraciones_73K.InicializarLista\n");
     }

@@ -3,6 +3,7 @@
 #include "Cliente/declarantes/bloque_declarante.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
+#include "Comun/interfaces/_cQVDeclaraciones.h"
 
 class QFrame;
 class QGridLayout;
@@ -78,7 +79,8 @@ private:
     void NuevaDeclaracion();
     void GuardarCambiosDeclaracion();
     void GuardarNuevaDeclaracion();
-    void GuardarDeclaracion();
+    // Stores the declaration, its machines as `maquinas` says, and lists it.
+    void GuardarDeclaracion(Comun::MaquinasGuardadas73K maquinas = Comun::kMaquinasQuedan);
     bool ComprobarPeriodo();
     void MostrarMarcoCuenta();
     void MostrarMarco(bool cuenta20);

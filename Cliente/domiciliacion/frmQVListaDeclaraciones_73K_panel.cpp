@@ -250,19 +250,22 @@ void frmQVListaDeclaraciones_73K::NuevaDeclaracion() {
 
 void frmQVListaDeclaraciones_73K::GuardarCambiosDeclaracion() {
     const std::int32_t movimiento = gDeclaraciones_73K().TipoMov;
+    // The machines change with the declaration, in the same step: an addition
+    // blanks their marks, a withdrawal takes them away.
+    Comun::MaquinasGuardadas73K maquinas = Comun::kMaquinasQuedan;
     if (movimiento == kAlta) {
         if (Fila() < 0 || TextoFila(5).toInt() <= 0) {
             AbrirMaquinas();
             return;
         }
-        gMaquinas_73K().BorrarAltaBaja();
+        maquinas = Comun::kMaquinasSinMarca;
     } else if (movimiento == kBaja) {
-        gMaquinas_73K().EliminarTodasLasMaquinas_73K();
+        maquinas = Comun::kMaquinasBorradas;
     } else if (movimiento == kModificacion && !gMaquinas_73K().ComprobarBlancos().EsEmpty()) {
         AbrirMaquinas();
         return;
     }
-    GuardarDeclaracion();
+    GuardarDeclaracion(maquinas);
 }
 
 void frmQVListaDeclaraciones_73K::GuardarNuevaDeclaracion() {
@@ -274,10 +277,13 @@ void frmQVListaDeclaraciones_73K::GuardarNuevaDeclaracion() {
     GuardarDeclaracion();
 }
 
-void frmQVListaDeclaraciones_73K::GuardarDeclaracion() {
+void frmQVListaDeclaraciones_73K::GuardarDeclaracion(Comun::MaquinasGuardadas73K maquinas) {
     bNueva_ = false;
-    gDeclaraciones_73K().Modificado = false;
-    gListaDeclaraciones().SelCSCI = gDeclaraciones_73K().GuardarDeclaracion_73K();
+    cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    d.Modificado = false;
+    Comun::Variant ninguna;
+    gListaDeclaraciones().SelCSCI =
+        maquinas == Comun::kMaquinasQuedan ? d.GuardarDeclaracion_73K() : d.GuardarConMaquinas_73K(ninguna, maquinas);
     gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
     RellenarListaDeclaraciones();
 }

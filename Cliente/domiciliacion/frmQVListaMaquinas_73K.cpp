@@ -439,10 +439,8 @@ void frmQVListaMaquinas_73K::cmdAceptar_Click() {
     if (Modificacion() && !m.ComprobarBlancos().EsEmpty()) {
         CompletarMarcas();
     } else {
-        cQVDeclaraciones_73K& d = gDeclaraciones_73K();
-        d.CSCD = d.GuardarDeclaracion_73K();
         m.selCSMA = m.GuardarMaquina_73K();
-        gListaDeclaraciones().SelCSCI = d.CSCD;
+        gListaDeclaraciones().SelCSCI = gDeclaraciones_73K().CSCD;
         m.RellenarMaquinas_73K();
     }
     bNueva_ = false;
@@ -452,7 +450,7 @@ void frmQVListaMaquinas_73K::cmdAceptar_Click() {
 
 // A modification whose machines still lack marks: the marks live in the
 // buffer until the last one is given; then the declaration and every
-// machine are stored in one pass.
+// machine are stored in one step.
 void frmQVListaMaquinas_73K::CompletarMarcas() {
     cQVMaquinas_73K& m = Maquinas();
     Variant maquinas = m.BufferMaquinas_73K;
@@ -463,17 +461,9 @@ void frmQVListaMaquinas_73K::CompletarMarcas() {
         }
     m.BufferMaquinas_73K = maquinas;
     if (!m.ComprobarBlancos().EsEmpty()) return;
-    const std::int32_t editada = m.selCSMA;
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();
-    d.CSCD = d.GuardarDeclaracion_73K();
-    for (int fila = 1; fila <= maquinas.UBound(2); ++fila) {
-        m.selCSMA = maquinas(0, fila).CLng();
-        m.Permiso = QString::fromStdString(maquinas(2, fila).CStr());
-        m.AltaBaja = GeneralQV::IndiceAltaBaja(QString::fromStdString(maquinas(3, fila).CStr())).toInt();
-        m.GuardarMaquina_73K();
-    }
+    d.CSCD = d.GuardarConMaquinas_73K(maquinas);
     gListaDeclaraciones().SelCSCI = d.CSCD;
-    m.selCSMA = editada;
     m.RellenarMaquinas_73K();
 }
 

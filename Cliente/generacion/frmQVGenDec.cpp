@@ -3,13 +3,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -54,14 +54,14 @@ constexpr int kMaquinasCenso = 261;
 constexpr int kTituloLimiteMaquinas = 235;
 constexpr int kLimiteMaquinas = 263;
 
-// The permit column, and the room of a vertical scroll bar beside it, in twips.
-constexpr int kColumnaAncha = 1800;
-constexpr int kColumnaEstrecha = 1550;
-constexpr int kBarraDesplazamiento = 250;
-constexpr int kFilasSinBarra = 14;
+// Each list's width: its permit column and the room of a vertical scroll bar
+// beside it, in twips.
+constexpr int kAnchoLista = 1800 + 250;
 
 constexpr int kArribaListas = 1215;
 constexpr int kArribaCabeceras = 990;
+// The window's margin left of the source's quarter boxes (twips).
+constexpr int kMargen = 390;
 
 using GeneralQV::ColocarTwips;
 using GeneralQV::TwipsAPixeles;
@@ -74,10 +74,10 @@ QFrame* Forma(QWidget* padre, const char* nombre, int izquierda, int arriba, int
     return marco;
 }
 
-// The permit column is sized by the rows that fill it, beside a scroll bar's room.
+// The permit column fills the list, beside the scroll bar when it shows: the
+// highlight of a row spans the list as its heading does.
 QTreeWidget* Lista(QWidget* padre, const char* nombre, int izquierda) {
-    QTreeWidget* lista = GeneralQV::CrearListaPermisos(padre, nombre, izquierda, kColumnaAncha + kBarraDesplazamiento);
-    lista->header()->setStretchLastSection(false);
+    QTreeWidget* lista = GeneralQV::CrearListaPermisos(padre, nombre, izquierda, kAnchoLista);
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return lista;
 }
@@ -114,13 +114,14 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     cboPerDecACrear_ = GeneralQV::CrearControl<QComboBox>(this, "cboPerDecACrear");
     ColocarTwips(cboPerDecACrear_, 8475, 2340, 1650, 330);
 
-    shpFuente_ = Forma(this, "shpFuente", 2400, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
-    shpDestino_ = Forma(this, "shpDestino", 6015, kArribaCabeceras, kColumnaAncha, kArribaListas - kArribaCabeceras);
+    Forma(this, "shpFuente", 2400, kArribaCabeceras, kAnchoLista, kArribaListas - kArribaCabeceras);
+    Forma(this, "shpDestino", 6015, kArribaCabeceras, kAnchoLista, kArribaListas - kArribaCabeceras);
     lsvDeclaraciones_ = Lista(this, "lsvDeclaraciones", 2400);
     lsvDeclaracionesACrear_ = Lista(this, "lsvDeclaracionesACrear", 6015);
-    lblNumPerDec_ = GeneralQV::CrearCabecera(this, "lblNumPerDec", lsvDeclaraciones_, TwipsAPixeles(kColumnaAncha));
-    lblNumPerDecACrear_ =
-        GeneralQV::CrearCabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_, TwipsAPixeles(kColumnaAncha));
+    // Each heading as wide as its list.
+    lblNumPerDec_ = GeneralQV::CrearCabecera(this, "lblNumPerDec", lsvDeclaraciones_, lsvDeclaraciones_->width());
+    lblNumPerDecACrear_ = GeneralQV::CrearCabecera(this, "lblNumPerDecACrear", lsvDeclaracionesACrear_,
+                                                   lsvDeclaracionesACrear_->width());
 
     cmdUnoF_ = GeneralQV::CrearFlecha(this, "cmdUnoF", QStyle::SP_ArrowRight, 1335);
     cmdTodosF_ = GeneralQV::CrearFlecha(this, "cmdTodosF", QStyle::SP_MediaSeekForward, 1815);
@@ -139,6 +140,7 @@ frmQVGenDec::frmQVGenDec(std::function<void()> volver) : VentanaTarea(kVentana),
     QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
     listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};
+    listas_.SeguirFilaActual(this);
 
     const QList<QWidget*> orden{cboEjerDec_, cboPerDec_, lsvDeclaraciones_, cmdUnoF_, cmdTodosF_,
                                 cmdTodosB_,  cmdUnoB_,   lsvDeclaracionesACrear_, cboEjerDecACrear_,
@@ -189,7 +191,7 @@ void frmQVGenDec::Form_Load() {
             combo->addItem(QString::number(ejercicio));
     for (QComboBox* combo : {cboPerDec_, cboPerDecACrear_})
         for (std::int16_t periodo = 1; periodo <= 4; ++periodo) combo->addItem(GeneralQV::DameStringPeriodo(periodo));
-    InicializarLista(0);
+    InicializarLista();
     RellenarLista(lsvDeclaraciones_);
     SeleccionInicial();
     listas_.PresentaBotones();
@@ -213,25 +215,21 @@ void frmQVGenDec::AnadirCaptions() {
         fuente = contexto.Antiguas ? kMaquinasDeclaraciones : kMaquinasCenso;
         destino = kMaquinasACrear;
     }
-    findChild<QLabel*>(QStringLiteral("lblDecExis"))->setText(CargarTexto(fuente).trimmed());
-    findChild<QLabel*>(QStringLiteral("lblDecACrear"))->setText(CargarTexto(destino));
+    // Each title as wide as its text: a window without the target's boxes ends after its list.
+    for (const auto& [nombre, texto] : {std::pair{"lblDecExis", CargarTexto(fuente).trimmed()},
+                                        std::pair{"lblDecACrear", CargarTexto(destino)}}) {
+        auto* titulo = findChild<QLabel*>(QLatin1String(nombre));
+        titulo->setText(texto);
+        titulo->resize(titulo->sizeHint().width(), titulo->height());
+    }
 }
 
-void frmQVGenDec::InicializarLista(int filasFuente) {
+void frmQVGenDec::InicializarLista() {
     try {
         lsvDeclaraciones_->clear();
         lsvDeclaracionesACrear_->clear();
-        // Past the rows that fit, a vertical scroll bar takes room from the column.
-        const bool conBarra = filasFuente > kFilasSinBarra;
-        const int columna = conBarra ? kColumnaEstrecha : kColumnaAncha;
-        const int banda = columna + (conBarra ? kBarraDesplazamiento : 0);
         const QString titulo = GeneralQV::CargarTexto(kNumPermiso) + QLatin1Char(' ');
-        for (QTreeWidget* lista : {lsvDeclaraciones_, lsvDeclaracionesACrear_}) lista->setColumnWidth(0, TwipsAPixeles(columna));
-        for (QFrame* forma : {shpFuente_, shpDestino_}) forma->resize(TwipsAPixeles(banda), forma->height());
-        for (QLabel* cabecera : {lblNumPerDec_, lblNumPerDecACrear_}) {
-            cabecera->resize(TwipsAPixeles(banda), cabecera->height());
-            cabecera->setText(titulo);
-        }
+        for (QLabel* cabecera : {lblNumPerDec_, lblNumPerDecACrear_}) cabecera->setText(titulo);
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVGenDec.InicializarLista\n");
     }
@@ -252,7 +250,7 @@ void frmQVGenDec::RellenarLista(QTreeWidget* lista) {
         }
         const Comun::Variant& filas = contexto.vBufferDec;
         if (filas.EsArreglo()) {
-            InicializarLista(filas.UBound(2));
+            InicializarLista();
             for (int fila = 1; fila <= filas.UBound(2); ++fila) {
                 const QString permiso = Texto(filas(1, fila));
                 if (cQVNuevaDec::PermisoDeJuego(permiso)) GeneralQV::AnadirElemento(lista, Texto(filas(0, fila)), permiso);
@@ -287,6 +285,23 @@ void frmQVGenDec::SeleccionInicial() {
         findChild<QWidget*>(QLatin1String(nombre))->setVisible(origen);
     for (const char* nombre : {"cboEjerDecACrear", "cboPerDecACrear", "shpDecACrear", "lblEjerDecACrear", "lblPerDecACrear"})
         findChild<QWidget*>(QLatin1String(nombre))->setVisible(f073);
+    Encajar(origen, f073);
+}
+
+void frmQVGenDec::Encajar(bool cajasFuente, bool cajasDestino) {
+    const int margen = TwipsAPixeles(kMargen);
+    const int paso = cajasFuente ? 0 : lsvDeclaraciones_->x() - margen;
+    if (paso > 0)
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->x() >= lsvDeclaraciones_->x()) control->move(control->x() - paso, control->y());
+    int ancho = TwipsAPixeles(kAncho) - paso;
+    if (!cajasDestino) {
+        int derecha = 0;
+        for (const QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(this)) derecha = std::max(derecha, control->geometry().right() + 1);
+        ancho = derecha + margen;
+    }
+    setFixedSize(ancho, height());
 }
 
 void frmQVGenDec::cboEjerDec_Click() {
@@ -307,17 +322,9 @@ void frmQVGenDec::cboPerDecACrear_Click() {
     gGenDec().PerDecACrear = GeneralQV::ObtenerPeriodo(cboPerDecACrear_->currentText()).toShort();
 }
 
-void frmQVGenDec::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
-    Comun::Ganchos::PunteroOcupado ocupado;
-    if (!GeneralQV::FilaSeleccionada(origen)) return;
-    GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
-    listas_.PresentaBotones();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void frmQVGenDec::cmdUnoF_Click() { listas_.MoverUno(lsvDeclaraciones_); }
 
-void frmQVGenDec::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
-
-void frmQVGenDec::cmdUnoB_Click() { MoverUno(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+void frmQVGenDec::cmdUnoB_Click() { listas_.MoverUno(lsvDeclaracionesACrear_); }
 
 void frmQVGenDec::cmdTodosF_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -372,26 +379,30 @@ bool frmQVGenDec::Generar() {
         GeneralQV::Mensaje(GeneralQV::CargarTexto(kLimiteMaquinas), GeneralQV::CargarTexto(kTituloLimiteMaquinas), true);
         return false;
     }
+    // Each form-073 declaration is stored as its row comes; the machines of
+    // form 73K all at once, when the run ends.
+    Generacion::MaquinasGeneradas maquinas;
     for (int i = 0; i < filas; ++i) {
         const QTreeWidgetItem* fila = lsvDeclaracionesACrear_->topLevelItem(i);
         const QString permiso = fila->text(0);
         const bool correcta = f073 ? Generacion::ComprobarCabecera(contexto.EjerDecACrear, contexto.PerDecACrear, permiso)
-                                   : Generacion::ComprobarMaquina(permiso);
-        if (!correcta) return false;
+                                   : maquinas.Comprobar(permiso);
+        if (!correcta) {
+            // A row that fails its check ends the run there: the rows before it stay made.
+            maquinas.Guardar();
+            return false;
+        }
         shpRegGuardados_->show();
         QCoreApplication::processEvents();
-        CrearFila(GeneralQV::Clave(fila), permiso);
+        if (f073)
+            gListaDeclaraciones().SelCSCI =
+                Generacion::CrearDeclaracion(contexto.Antiguas ? GeneralQV::Clave(fila).toInt() : 0, permiso);
+        else
+            maquinas.Anotar();
         if (barRegGuardados_->value() + paso <= 100) barRegGuardados_->setValue(barRegGuardados_->value() + paso);
     }
+    maquinas.Guardar();
     return true;
-}
-
-void frmQVGenDec::CrearFila(const QString& clave, const QString& permiso) {
-    if (!Formulario073()) {
-        Generacion::CrearMaquina();
-        return;
-    }
-    gListaDeclaraciones().SelCSCI = Generacion::CrearDeclaracion(gGenDec().Antiguas ? clave.toInt() : 0, permiso);
 }
 
 void frmQVGenDec::cmdCancelar_Click() {

@@ -37,9 +37,13 @@ private:
     void Form_Load() override;
     void Form_Activate() override;
     void AnadirCaptions();
-    void InicializarLista(int filasFuente);
+    void InicializarLista();
     void RellenarLista(QTreeWidget* lista);
     void SeleccionInicial();
+    // The window as wide as what it shows: without the source's quarter boxes
+    // (from the census) the lists and all to their right take their place;
+    // without the target's (form 73K) it ends after what is left.
+    void Encajar(bool cajasFuente, bool cajasDestino);
 
     void cboEjerDec_Click();
     void cboPerDec_Click();
@@ -52,10 +56,8 @@ private:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
     // The run over the rows on the right; true when every row was written.
     bool Generar();
-    void CrearFila(const QString& clave, const QString& permiso);
     // Shows the declaration list again, before the window goes.
     void Volver();
 
@@ -67,8 +69,6 @@ private:
     QTreeWidget* lsvDeclaracionesACrear_;
     QLabel* lblNumPerDec_;
     QLabel* lblNumPerDecACrear_;
-    QFrame* shpFuente_;
-    QFrame* shpDestino_;
     QPushButton* cmdUnoF_;
     QPushButton* cmdTodosF_;
     QPushButton* cmdTodosB_;

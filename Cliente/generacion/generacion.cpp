@@ -93,7 +93,7 @@ bool SuperaLimiteMaquinas(int filas) {
     return gMaquinas_73K().MaquinasGuardadas() + filas > cQVMaquinas_73K::kMaximoMaquinas;
 }
 
-bool ComprobarMaquina(const QString& permiso) {
+bool MaquinasGeneradas::Comprobar(const QString& permiso) {
     cQVMaquinas_73K& maquina = gMaquinas_73K();
     maquina.Permiso = permiso;
     // Machines are generated for additions and modifications only; any other
@@ -102,19 +102,28 @@ bool ComprobarMaquina(const QString& permiso) {
     if (movimiento == kAlta) maquina.AltaBaja = 0;
     if (movimiento == kModificacion) maquina.AltaBaja = 1;
     maquina.selCSMA = 0;
-    return maquina.ValidarDatos();
+    return maquina.ValidarDatos(filas_);
 }
 
-void CrearMaquina() {
+void MaquinasGeneradas::Anotar() {
+    try {
+        // The repeated-permit check and the list's selection follow the declaration.
+        gListaDeclaraciones().SelCSCI = gDeclaraciones_73K().CSCD;
+        cQVMaquinas_73K& maquina = gMaquinas_73K();
+        if (!maquina.ValidarDatos(filas_)) return;
+        maquina.selCSMA = 0;
+        maquina.AnadirComoFila(filas_);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("frmQVGenDec.CrearDesdePermiso\n");
+    }
+}
+
+void MaquinasGeneradas::Guardar() {
+    if (!filas_.EsArreglo()) return;
     try {
         cQVDeclaraciones_73K& d = gDeclaraciones_73K();
-        d.CSCD = d.GuardarDeclaracion_73K();
-        // The repeated-permit check and the list's selection follow the stored declaration.
+        d.CSCD = d.GuardarConMaquinas_73K(filas_);
         gListaDeclaraciones().SelCSCI = d.CSCD;
-        cQVMaquinas_73K& maquina = gMaquinas_73K();
-        if (!maquina.ValidarDatos()) return;
-        maquina.selCSMA = 0;
-        maquina.GuardarMaquina_73K();
     } catch (...) {
         Comun::RelanzarConEtiqueta("frmQVGenDec.CrearDesdePermiso\n");
     }

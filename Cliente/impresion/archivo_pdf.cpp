@@ -58,7 +58,12 @@ bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia) {
 }
 
 void DestinoArchivo::Terminar() {
-    if (pintor_.isActive()) pintor_.end();
+    // No copy came (every declaration left out): the file stays as it was.
+    if (!pintor_.isActive()) {
+        archivo_.cancelWriting();
+        return;
+    }
+    pintor_.end();
     if (escritura_.Fallo() || !GeneralQV::TerminarGuardado(archivo_)) Fallar();
 }
 

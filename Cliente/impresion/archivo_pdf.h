@@ -11,7 +11,8 @@ class QPageLayout;
 // A run printed to a file: every copy in one PDF file, a page each (a file
 // cannot take several jobs without each overwriting the last). The PDF is
 // written beside the file under a temporary name and takes its place only
-// once whole and on disk: a run that fails leaves the file as it was.
+// once whole and on disk: a run that fails, or that printed no copy, leaves
+// the file as it was.
 class DestinoArchivo : public DestinoImpresion {
 public:
     // Fails when the path cannot take the print (ProblemaArchivo) or the

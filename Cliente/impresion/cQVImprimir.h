@@ -26,7 +26,10 @@ public:
     QString NUMPER;
 
     // Loads the printable fields of the form-073 declaration with key CSCI.
-    void CargarDeclaracion();
+    // False, with nothing loaded, when the declaration has no detail row (its
+    // editor never saved it): it has nothing to print. A declaration of the
+    // current declarant that no longer exists is an error.
+    bool CargarDeclaracion();
 };
 
 // The program's one print job, created at first use.

@@ -68,7 +68,10 @@ public:
         if (imprimir.Borrador) ImprimirEjemplar(kBorrador, formulario, cual);
     }
 
-    // Ends the run; on an error, says first which copies were printed.
+    // Ends the run. A destination that fails (a file that cannot be
+    // written, a printer that refuses the job) is said once, with the copies
+    // that reached it. Any other error is raised after saying which copies
+    // were printed.
     template <typename Trabajo>
     void Ejecutar(Trabajo&& trabajo) {
         try {
@@ -77,7 +80,13 @@ public:
         } catch (...) {
             const Comun::ErrorEjecucion error = Comun::ErrorActual();
             destino_.reset();
-            AvisarCopiasImpresas();
+            if (error.Number == kErrorDestinoImpresion) {
+                Avisar(QString::fromStdString(error.Description) + QStringLiteral("\n\n") + CopiasImpresas());
+                return;
+            }
+            Avisar(GeneralQV::IDI(QStringLiteral("La impresión se ha interrumpido por un error."),
+                                  QStringLiteral("Inprimaketa errore batek eten du.")) +
+                   QLatin1Char(' ') + CopiasImpresas());
             throw error;
         }
     }
@@ -93,21 +102,36 @@ private:
             impresas_.append(cual.isEmpty() ? NombreCopia(tipo) : cual + QStringLiteral(": ") + NombreCopia(tipo));
     }
 
-    void AvisarCopiasImpresas() const {
+    // The copies that reached the destination before the run stopped.
+    QString CopiasImpresas() const {
         using GeneralQV::IDI;
-        const QString texto =
-            impresas_.isEmpty()
-                ? IDI(QStringLiteral("La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."),
-                      QStringLiteral("Inprimaketa errore batek eten du. Ez da kopiarik inprimatu."))
-                : IDI(QStringLiteral("La impresión se ha interrumpido por un error. Copias impresas:"),
-                      QStringLiteral("Inprimaketa errore batek eten du. Inprimatutako kopiak:")) +
-                      QStringLiteral("\n") + impresas_.join(QStringLiteral("\n"));
+        if (impresas_.isEmpty())
+            return IDI(QStringLiteral("No se ha impreso ninguna copia."), QStringLiteral("Ez da kopiarik inprimatu."));
+        return IDI(QStringLiteral("Copias impresas:"), QStringLiteral("Inprimatutako kopiak:")) +
+               QStringLiteral("\n") + impresas_.join(QStringLiteral("\n"));
+    }
+
+    static void Avisar(const QString& texto) {
         GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
     }
 
     std::unique_ptr<DestinoImpresion> destino_;
     QStringList impresas_;
 };
+
+// The declarations of a selection that were left out, their editor never
+// having saved their data, and what to do about them.
+void AvisarSinDatos(const QStringList& permisos) {
+    using GeneralQV::IDI;
+    const QString texto =
+        IDI(QStringLiteral("No se han impreso las declaraciones de estos permisos porque no tienen guardados los "
+                           "datos de la máquina ni la liquidación. Ábralas en la lista de declaraciones para "
+                           "completarlas o eliminarlas:"),
+            QStringLiteral("Baimen hauen aitorpenak ez dira inprimatu, ez baitute makinaren daturik ez "
+                           "likidaziorik gordeta. Ireki itzazu aitorpen zerrendan, osatzeko edo ezabatzeko:")) +
+        QLatin1Char('\n') + permisos.join(QLatin1Char('\n'));
+    GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
+}
 
 void ImprimirDeclaracion73K(Formulario formulario) {
     if (Comprobacion73K() && !Comprobacion73K()()) return;
@@ -149,15 +173,19 @@ void ImprimirSeleccion() {
     if (!imprimir.Administracion && !imprimir.Interesado && !imprimir.Borrador) return;
     const Comun::Variant seleccion = imprimir.vBufferImprimir;
     const int ultima = seleccion.UBound(2);
+    QStringList sinDatos;
     Tirada tirada;
     tirada.Ejecutar([&] {
         for (int i = 0; i <= ultima; ++i) {
             imprimir.CSCI = seleccion(0, i).CLng();
             imprimir.NUMPER = QString::fromStdString(seleccion(1, i).CStr());
-            imprimir.CargarDeclaracion();
-            tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER);
+            if (imprimir.CargarDeclaracion())
+                tirada.ImprimirCopias(Formulario::F073, imprimir.NUMPER);
+            else
+                sinDatos.append(imprimir.NUMPER);
         }
     });
+    if (!sinDatos.isEmpty()) AvisarSinDatos(sinDatos);
 }
 
 void ImprimirDeclaracion() {

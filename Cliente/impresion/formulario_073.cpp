@@ -18,6 +18,12 @@ using namespace FormatosImpresos;
 
 namespace {
 
+// How far each two-line label is raised, so that the descenders of its lower
+// line keep off the rule below: its rows are 7 mm high in the machine
+// section and 8 mm in the liquidation.
+constexpr double kSubidaMaquina = 0.3;
+constexpr double kSubidaLiquidacion = 0.5;
+
 void LineasDeclarante(Pagina& p) {
     p.Linea(19, 45, 19, 68);
     p.Linea(46, 45, 46, 53);
@@ -33,8 +39,11 @@ void LineasDeclarante(Pagina& p) {
 }
 
 void TextosDeclarante(Pagina& p) {
-    p.FontSize(8);
+    // A little smaller than its neighbours: at 8 points it reaches the rule
+    // at the end of its cell.
+    p.FontSize(7.5);
     p.TextoIzquierda(21, 46, QStringLiteral("IFZ/NA / N.I.F/D.N.I."));
+    p.FontSize(8);
     p.TextoIzquierda(47, 46, QStringLiteral("Izen-abizenak edo Enpresaren izena / Apellidos y Nombre o Razón Social"));
     p.TextoIzquierda(151, 46, QStringLiteral("Operatzile zk. / Nº Emp. Oper."));
     p.TextoIzquierda(21, 54, QStringLiteral("Helbidea / Domicilio"));
@@ -60,16 +69,16 @@ void TextosMaquina(Pagina& p) {
     p.TextoIzquierda(105, 74, QStringLiteral("C"));
     p.Recuadro(108, 73, 111, 76);
     p.TextoCentrado(141, 73, 52, QStringLiteral("Datuak / Datos"));
-    p.TextoIzquierda(31, 80, QStringLiteral("Ustiatzeko baimenaren zenbakia"));
-    p.TextoIzquierda(31, 83, QStringLiteral("Número de permiso de explotación"));
-    p.TextoIzquierda(31, 87, QStringLiteral("Modeloaren erregistro zenbakia"));
-    p.TextoIzquierda(31, 90, QStringLiteral("Número del registro del modelo"));
-    p.TextoIzquierda(31, 94, QStringLiteral("Modeloaren izena"));
-    p.TextoIzquierda(31, 97, QStringLiteral("Nombre del modelo"));
-    p.TextoIzquierda(31, 101, QStringLiteral("Makinaren zenbakia eta seriea"));
-    p.TextoIzquierda(31, 104, QStringLiteral("Número y serie de la máquina"));
-    p.TextoIzquierda(31, 108, QStringLiteral("Ustiatzeko baimenaren data"));
-    p.TextoIzquierda(31, 111, QStringLiteral("Fecha de permiso de explotación"));
+    p.TextoIzquierda(31, 80 - kSubidaMaquina, QStringLiteral("Ustiatzeko baimenaren zenbakia"));
+    p.TextoIzquierda(31, 83 - kSubidaMaquina, QStringLiteral("Número de permiso de explotación"));
+    p.TextoIzquierda(31, 87 - kSubidaMaquina, QStringLiteral("Modeloaren erregistro zenbakia"));
+    p.TextoIzquierda(31, 90 - kSubidaMaquina, QStringLiteral("Número del registro del modelo"));
+    p.TextoIzquierda(31, 94 - kSubidaMaquina, QStringLiteral("Modeloaren izena"));
+    p.TextoIzquierda(31, 97 - kSubidaMaquina, QStringLiteral("Nombre del modelo"));
+    p.TextoIzquierda(31, 101 - kSubidaMaquina, QStringLiteral("Makinaren zenbakia eta seriea"));
+    p.TextoIzquierda(31, 104 - kSubidaMaquina, QStringLiteral("Número y serie de la máquina"));
+    p.TextoIzquierda(31, 108 - kSubidaMaquina, QStringLiteral("Ustiatzeko baimenaren data"));
+    p.TextoIzquierda(31, 111 - kSubidaMaquina, QStringLiteral("Fecha de permiso de explotación"));
 }
 
 void DatosMaquina(Pagina& p) {
@@ -127,21 +136,21 @@ void LineasLiquidacion(Pagina& p) {
 }
 
 void TextosLiquidacion(Pagina& p) {
-    p.TextoIzquierda(31, 146, QStringLiteral("Urteko tasa"));
-    p.TextoIzquierda(31, 149, QStringLiteral("Tasa anual"));
+    p.TextoIzquierda(31, 146 - kSubidaLiquidacion, QStringLiteral("Urteko tasa"));
+    p.TextoIzquierda(31, 149 - kSubidaLiquidacion, QStringLiteral("Tasa anual"));
     p.TextoIzquierda(92, 147, QStringLiteral("1"));
-    p.TextoIzquierda(31, 154, QStringLiteral("Erkidegoaren urteko errekargua "));
-    p.TextoIzquierda(31, 157, QStringLiteral("Recargo autonómico anual"));
+    p.TextoIzquierda(31, 154 - kSubidaLiquidacion, QStringLiteral("Erkidegoaren urteko errekargua "));
+    p.TextoIzquierda(31, 157 - kSubidaLiquidacion, QStringLiteral("Recargo autonómico anual"));
     p.TextoIzquierda(92, 155, QStringLiteral("2"));
-    p.TextoIzquierda(31, 162, QStringLiteral("Epealdiko Kuota"));
-    p.TextoIzquierda(31, 165, QStringLiteral("Cuota del período"));
+    p.TextoIzquierda(31, 162 - kSubidaLiquidacion, QStringLiteral("Epealdiko Kuota"));
+    p.TextoIzquierda(31, 165 - kSubidaLiquidacion, QStringLiteral("Cuota del período"));
     p.TextoIzquierda(137, 163, QStringLiteral("3"));
-    p.TextoIzquierda(31, 170, QStringLiteral("Epealdiko errekargua"));
-    p.TextoIzquierda(31, 173, QStringLiteral("Recargo del período"));
+    p.TextoIzquierda(31, 170 - kSubidaLiquidacion, QStringLiteral("Epealdiko errekargua"));
+    p.TextoIzquierda(31, 173 - kSubidaLiquidacion, QStringLiteral("Recargo del período"));
     p.TextoIzquierda(137, 171, QStringLiteral("4"));
     p.FontBold(true);
-    p.TextoDerecha(130, 178, QStringLiteral("Ordaintzekoa, guztira"));
-    p.TextoDerecha(130, 181, QStringLiteral("Total a ingresar"));
+    p.TextoDerecha(130, 178 - kSubidaLiquidacion, QStringLiteral("Ordaintzekoa, guztira"));
+    p.TextoDerecha(130, 181 - kSubidaLiquidacion, QStringLiteral("Total a ingresar"));
     p.FontBold(false);
     p.TextoIzquierda(137, 179, QStringLiteral("5"));
 }
@@ -250,7 +259,8 @@ void ImprimirJustificante(Pagina& p) {
     p.TextoIzquierda(32, 230, QStringLiteral("Zigilua eta sinadurua / Sello y firma"));
     p.TextoIzquierda(82, 230, QStringLiteral("Entitatearen gakoa /Clave entidad"));
     p.TextoIzquierda(132, 230, QStringLiteral("Data / Fecha"));
-    p.TextoIzquierda(165, 230, QStringLiteral("Zenbatekoa / Importe"));
+    // A millimetre to the left, clear of the border on its right.
+    p.TextoIzquierda(164, 230, QStringLiteral("Zenbatekoa / Importe"));
     // Only the face and the slant of the value style: nothing is printed bold.
     p.FontName(Fuentes::kArial);
     p.FontItalic(false);

@@ -215,7 +215,8 @@ void ImprimirCuentaIban(Pagina& p) {
     }
     p.TextoCentrado(10, 99, 182, QStringLiteral("Helbideratze kontua / Cuenta de domiciliación"));
     p.FontSize(7);
-    p.TextoIzquierda(10, 136, QStringLiteral("Bezeroaren kontu kodea (IBAN)/ Código cuenta cliente (IBAN)"));
+    // Set off the frame's left border, which it would touch at x 10.
+    p.TextoIzquierda(10.8, 136, QStringLiteral("Bezeroaren kontu kodea (IBAN)/ Código cuenta cliente (IBAN)"));
     EstiloValores(p);
     p.FontBold(true);
     const QString cuenta = gDeclaraciones_73K().CTADOM;

@@ -5,15 +5,16 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 
 #include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
+#include "Cliente/impresion/dialogo_impresora.h"
 #include "Cliente/impresion/destino_impresion.h"
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -45,7 +46,9 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     setObjectName(QLatin1String(kVentana));
     auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraOpciones");
     marco->setFrameShape(QFrame::Box);
-    ColocarTwips(marco, 210, 165, 6045, 1710);
+    // Deeper than designed: the line of the destination below the date has
+    // as much room under it as the first box has above.
+    ColocarTwips(marco, 210, 165, 6045, 1815);
     chkBor_ = GeneralQV::CrearControl<QCheckBox>(this, "chkBor");
     ColocarTwips(chkBor_, 600, 330, 2865, 300);
     chkint_ = GeneralQV::CrearControl<QCheckBox>(this, "chkint");
@@ -56,9 +59,10 @@ frmQVImp::frmQVImp(QWidget* padre) : QDialog(padre) {
     ColocarTwips(txtFechaPresentacion_, 585, 1275, 1200, 285);
     lblFechaPresentacion_ = GeneralQV::CrearEtiqueta(this, "lblFechaPresentacion");
     ColocarTwips(lblFechaPresentacion_, 1845, 1335, 2250, 270);
-    // Where the print goes, under the date inside the frame.
+    // Where the print goes, under the date inside the frame, as far from its
+    // right edge as the boxes are from its left.
     lblDestino_ = GeneralQV::CrearEtiqueta(this, "lblDestino");
-    ColocarTwips(lblDestino_, 600, 1620, 5520, 225);
+    ColocarTwips(lblDestino_, 600, 1620, 6045 - 2 * (600 - 210), 225);
     cmdAceptar_ = GeneralQV::CrearBoton(this, "cmdAceptar", {});
     ColocarTwips(cmdAceptar_, 195, 2175, 1755, 330);
     cmdOpcImp_ = GeneralQV::CrearBoton(this, "cmdOpcImp", {});
@@ -176,7 +180,16 @@ bool frmQVImp::ValidarFecha() {
 void frmQVImp::MostrarDestino() {
     const QString destino = DescripcionDestino(ImpresoraActual());
     // A long path keeps its start and its file name; the whole of it in the tip.
-    lblDestino_->setText(lblDestino_->fontMetrics().elidedText(destino, Qt::ElideMiddle, lblDestino_->width()));
+    const QFontMetrics metricas = lblDestino_->fontMetrics();
+    const int ancho = lblDestino_->contentsRect().width();
+    // Shortening measures the letters' advances: the line as drawn may be a
+    // pixel or two wider, and it is shortened a little more.
+    QString texto;
+    for (int sitio = ancho; sitio > 0; --sitio) {
+        texto = metricas.elidedText(destino, Qt::ElideMiddle, sitio);
+        if (metricas.boundingRect(QRect(0, 0, ancho, metricas.height()), 0, texto).width() <= ancho) break;
+    }
+    lblDestino_->setText(texto);
     lblDestino_->setToolTip(destino);
 }
 
@@ -229,12 +242,7 @@ void frmQVImp::cmdAceptar_Click() {
 void frmQVImp::cmdOpcImp_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVImp.cmdOpcImp_Click", [this] {
         Comun::Ganchos::PunteroOcupado ocupado;
-        QPrinter& impresora = ImpresoraActual();
-        if (!GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) {
-            Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
-            QPrintDialog dialogo(&impresora, this);
-            dialogo.exec();
-        }
+        ElegirImpresora(ImpresoraActual(), this);
         MostrarDestino();
     });
 }

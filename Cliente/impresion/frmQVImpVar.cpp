@@ -78,6 +78,7 @@ frmQVImpVar::frmQVImpVar(std::function<void()> despues) : VentanaTarea(kVentana)
     QLabel* picAceptar = GeneralQV::IconoPulsable(this, "picAceptar", cmdAceptar_, QStyle::SP_DialogOkButton);
     GeneralQV::IconoPulsable(this, "picCancelar", cmdCancelar_, QStyle::SP_DialogCancelButton);
     listas_ = {lsvDeclaraciones_, lsvDeclaracionesACrear_, cmdUnoF_, cmdTodosF_, cmdTodosB_, cmdUnoB_, cmdAceptar_, picAceptar};
+    listas_.SeguirFilaActual(this);
     const QList<QWidget*> orden{lsvDeclaraciones_, cmdUnoF_,  cmdTodosF_,   cmdTodosB_,  cmdUnoB_,
                                 lsvDeclaracionesACrear_, cboEjerDec_, cboPerDec_, cmdAceptar_, cmdCancelar_};
     for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
@@ -195,16 +196,9 @@ void frmQVImpVar::cboPerDec_Click() {
     listas_.PresentaBotones();
 }
 
-void frmQVImpVar::MoverUno(QTreeWidget* origen, QTreeWidget* destino) {
-    Comun::Ganchos::PunteroOcupado ocupado;
-    if (GeneralQV::FilaSeleccionada(origen)) GeneralQV::MoverFila(origen, destino, origen == lsvDeclaraciones_);
-    listas_.PresentaBotones();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void frmQVImpVar::cmdUnoF_Click() { listas_.MoverUno(lsvDeclaraciones_); }
 
-void frmQVImpVar::cmdUnoF_Click() { MoverUno(lsvDeclaraciones_, lsvDeclaracionesACrear_); }
-
-void frmQVImpVar::cmdUnoB_Click() { MoverUno(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
+void frmQVImpVar::cmdUnoB_Click() { listas_.MoverUno(lsvDeclaracionesACrear_); }
 
 void frmQVImpVar::MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar) {
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -219,9 +213,8 @@ void frmQVImpVar::cmdTodosF_Click() { MoverTodos(lsvDeclaraciones_, lsvDeclaraci
 void frmQVImpVar::cmdTodosB_Click() { MoverTodos(lsvDeclaracionesACrear_, lsvDeclaraciones_); }
 
 bool frmQVImpVar::eventFilter(QObject* objeto, QEvent* evento) {
-    const bool enter = listas_.FiltrarListas(objeto, evento, kVentana, [this](QTreeWidget* lista) {
-        MoverUno(lista, lista == lsvDeclaraciones_ ? lsvDeclaracionesACrear_ : lsvDeclaraciones_);
-    });
+    const bool enter =
+        listas_.FiltrarListas(objeto, evento, kVentana, [this](QTreeWidget* lista) { listas_.MoverUno(lista); });
     return enter || QWidget::eventFilter(objeto, evento);
 }
 

@@ -51,8 +51,7 @@ private:
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    // Moves the selected row of one list to the other.
-    void MoverUno(QTreeWidget* origen, QTreeWidget* destino);
+    // Empties `vaciar` and fills `llenar` with every declaration.
     void MoverTodos(QTreeWidget* vaciar, QTreeWidget* llenar);
     // Closes the window and runs the next step.
     void Terminar();

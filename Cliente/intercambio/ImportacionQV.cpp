@@ -18,6 +18,7 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/canales_archivo.h"
 #include "Cliente/shell/nucleo/carpeta_programa.h"
+#include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/ganchos.h"
 
@@ -63,12 +64,17 @@ std::int32_t ContarLineas(QFileDevice& entrada) {
     return total;
 }
 
+// The value of a field of a record, column 0.
+QString Campo(const Variant& registro, const Intercambio::CampoRegistro& campo) {
+    return QString::fromStdString(registro(campo.fila, 0).CStr());
+}
+
 // What the data server stores of a checked record: texts without the
 // blanks that filled their fields, the NIF in its one form, numbers as numbers.
 Variant ParaGuardar(const Variant& registro) {
     Variant guardado = registro;
     for (const Intercambio::CampoRegistro& campo : Intercambio::kCamposRegistro) {
-        const QString valor = QString::fromStdString(registro(campo.fila, 0).CStr());
+        const QString valor = Campo(registro, campo);
         if (campo.numerico)
             guardado(campo.fila, 0) = static_cast<std::int32_t>(Intercambio::SinBlancos(valor).toLong());
         else if (campo.fila == Intercambio::kCampoNif.fila)
@@ -77,6 +83,31 @@ Variant ParaGuardar(const Variant& registro) {
             guardado(campo.fila, 0) = Intercambio::SinBlancosFinales(valor).toStdString();
     }
     return guardado;
+}
+
+// ErroresImportacion of one code.
+Variant UnError(int codigo) {
+    Variant errores = Variant::Arreglo(0, 1);
+    errores(1) = static_cast<std::int16_t>(codigo);
+    return errores;
+}
+
+// What a checked line does: replace the declarant of its NIF and company
+// type (a key), add a declarant (0), or nothing, refused.
+struct Destino {
+    std::int32_t clave = 0;
+    bool rechazada = false;
+};
+
+// Declarants of the two company types may share a NIF. A line whose NIF is
+// stored under the other type only is a declarant of its own, which the
+// editor adds unless its operator-company number is already stored.
+Destino DestinoDe(const Variant& guardado) {
+    const QString nif = Campo(guardado, Intercambio::kCampoNif);
+    if (gDeclarante().NifRepetido(nif) == 0) return {};
+    const std::int32_t clave = gDeclarante().NifTipoRepetido(nif, Campo(guardado, Intercambio::kCampoTipoEmp));
+    if (clave != 0) return {clave};
+    return {0, gDeclarante().EmpOpeRepetida(Campo(guardado, Intercambio::kCampoEmpOpe))};
 }
 
 bool Reemplazar(const QString& nif, QWidget* ventana) {
@@ -90,7 +121,10 @@ bool Reemplazar(const QString& nif, QWidget* ventana) {
     return si;
 }
 
-bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, Contadores& contadores) {
+// True when every line was handled. `registroEntero` turns false when a line
+// of the log could not be written, which stops the run.
+bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, Contadores& contadores,
+                         bool& registroEntero) {
     try {
         QProgressBar* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso"));
         std::int32_t numero = 0;
@@ -99,24 +133,31 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
             const QString linea = Intercambio::DecodificarAnsi(lineas.Siguiente());
             ++numero;
             const Variant registro = DesglosarRegistro(linea);
-            const QString nif = QString::fromStdString(registro(Intercambio::kCampoNif.fila, 0).CStr());
+            const QString nif = Campo(registro, Intercambio::kCampoNif);
             const Variant errores = Validar(registro, static_cast<int>(linea.size()));
             if (errores.UBound() > 0) {
                 ++contadores.incorrectos;
-                EscribirErrores(errores, numero, log, nif);
+                try {
+                    EscribirErrores(errores, numero, log, nif);
+                } catch (...) {
+                    registroEntero = false;
+                    throw;
+                }
             } else {
                 const Variant guardado = ParaGuardar(registro);
-                const std::int32_t clave =
-                    gDeclarante().NifRepetido(QString::fromStdString(guardado(Intercambio::kCampoNif.fila, 0).CStr()));
+                const Destino destino = DestinoDe(guardado);
                 // A line counts once it is stored: the counters of a run that
                 // a failure stopped tell what is in the database.
-                if (clave == 0) {
+                if (destino.rechazada) {
+                    ++contadores.incorrectos;
+                    EscribirErrores(UnError(kEmpOpeDeOtroDeclarante), numero, log, nif);
+                } else if (destino.clave == 0) {
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(0);
                     ++contadores.importados;
                 } else if (Reemplazar(nif, ventana)) {
                     gImportaciones().vBufferImportados = guardado;
-                    gImportaciones().ImportarDeclarante(clave);
+                    gImportaciones().ImportarDeclarante(destino.clave);
                     ++contadores.sustituidos;
                 } else {
                     ++contadores.ignorados;
@@ -154,45 +195,54 @@ void EscribirErrores(const Variant& errores, std::int32_t linea, QIODevice& log,
                               GeneralQV::IDI(QStringLiteral(" - NIF "), QStringLiteral(" - IFK ")) + nif +
                               QStringLiteral(": ") + MensajeError(errores(i).CInt()) + QStringLiteral("\r\n");
         const QByteArray bytes = Intercambio::CodificarAnsi(texto);
-        if (log.write(bytes) != bytes.size()) FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
+        if (log.write(bytes) != bytes.size())
+            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma), log);
     }
 }
 
-bool Import(const QString& ruta, QWidget* ventana) {
+Ejecucion Import(const QString& ruta, QWidget* ventana) {
     Contadores contadores;
     gImportaciones().vBufferImportados = Resultado(contadores);
     try {
         const QFileInfo fichero(ruta);
         if (!fichero.exists()) {
             GeneralQV::Mensaje(GeneralQV::CargarTexto(kNoExiste), GeneralQV::CargarTexto(kTitulo), true);
-            return false;
+            return {};
         }
         // Opening a FIFO or a device would wait for a writer for ever.
         if (!fichero.isFile()) {
             GeneralQV::Mensaje(GeneralQV::IDI(QStringLiteral("El fichero indicado no es un fichero normal."),
                                               QStringLiteral("Aipatutako fitxategia ez da fitxategi arrunta.")),
                                GeneralQV::CargarTexto(kTitulo), true);
-            return false;
+            return {};
         }
         GeneralQV::CanalArchivo entrada(ruta);
         if (!entrada.open(QIODevice::ReadOnly)) FalloFichero(GeneralQV::FalloLecturaFichero(ruta), entrada);
         const std::int32_t total = ContarLineas(entrada);
 
         GeneralQV::CanalArchivo log(RutaRegistro());
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro()), log);
+        // Each line of the log goes to the file as it is written: the line
+        // that cannot be written is met there, not at the close.
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            FalloFichero(GeneralQV::FalloEscrituraFichero(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma),
+                         log);
 
         if (auto* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso")); barra && total > 0) {
             barra->setRange(0, total);
             barra->setValue(0);
             barra->setVisible(true);
         }
-        const bool completa = ImportarDeclarantes(entrada, log, ventana, contadores);
+        bool registroEntero = true;
+        Ejecucion ejecucion;
+        ejecucion.completa = ImportarDeclarantes(entrada, log, ventana, contadores, registroEntero);
         gImportaciones().vBufferImportados = Resultado(contadores);
-        return completa;
+        if (!registroEntero || !GeneralQV::TerminarEscritura(log))
+            ejecucion.falloRegistro =
+                GeneralQV::RazonFalloEscritura(RutaRegistro(), GeneralQV::CarpetaFichero::DelPrograma);
+        return ejecucion;
     } catch (...) {
         GeneralQV::InformarErrorActual(QLatin1String(kVentana), QStringLiteral("Importacion.Import"));
-        return false;
+        return {};
     }
 }
 

@@ -10,17 +10,25 @@ class QIODevice;
 class QWidget;
 
 // Reads a transfer file line by line, checks each line, inserts its
-// declarant or replaces the one with the same NIF, logs the rejected lines
-// in "Errores.log" of the program folder and moves the import window's
-// progress bar ("barProgreso"); "chkAutomatico" of the window chooses
-// replacing without asking.
+// declarant or replaces the one with the same NIF and company type, logs the
+// rejected lines in "Errores.log" of the program folder and moves the import
+// window's progress bar ("barProgreso"); "chkAutomatico" of the window
+// chooses replacing without asking.
 namespace ImportacionQV {
 
+// What one run did besides its counters.
+struct Ejecucion {
+    // Every line was handled; false when the run stopped early, after its
+    // message or error dialog.
+    bool completa = false;
+    // Why "Errores.log" does not hold every error of the run, in the
+    // program's language; empty when it does.
+    QString falloRegistro;
+};
+
 // One run on the file at `ruta`. The counters start at 0 in
-// gImportaciones().vBufferImportados and hold this run's at its end. True
-// when every line was handled; false when the run stopped early, after its
-// message or error dialog.
-bool Import(const QString& ruta, QWidget* ventana);
+// gImportaciones().vBufferImportados and hold this run's at its end.
+Ejecucion Import(const QString& ruta, QWidget* ventana);
 
 // The import error log, "Errores.log" in the program folder.
 QString RutaRegistro();
@@ -41,5 +49,13 @@ void EscribirErrores(const Comun::Variant& errores, std::int32_t linea, QIODevic
 
 // The message of an error code in the language of the moment.
 QString MensajeError(int codigo);
+
+// A line whose NIF belongs to declarants of the other company type only, and
+// whose operator-company number is already stored: it would be a new
+// declarant that the declarant editor refuses.
+inline constexpr int kEmpOpeDeOtroDeclarante = 19;
+// A text field holds a control character (U+0000 to U+001F, U+007F to
+// U+009F), which no field may store; noted once a line.
+inline constexpr int kCaracterDeControl = 20;
 
 }  // namespace ImportacionQV

@@ -25,10 +25,16 @@
 namespace {
 
 constexpr const char* kVentana = "frmQVImpDeclarantes";
+// "The load errors could not be saved:", in place of "see the file:".
+constexpr int kRegistroNoGuardado = 753;
+
+// The counters' frame is this much higher than its first drawing, for its
+// box to close under the fourth row: whatever lies below it moves down.
+constexpr int kBajada = 120;
 
 // The window, and its client area, in twips.
 constexpr int kAnchoVentana = 6030;
-constexpr int kAltoVentana = 4380;
+constexpr int kAltoVentana = 4380 + kBajada;
 
 using GeneralQV::ColocarTwips;
 
@@ -44,15 +50,17 @@ void Banda(QWidget* padre, int arriba, int alto) {
 QPushButton* Boton(QWidget* padre, const char* nombre, const char* imagen, QStyle::StandardPixmap icono, int izquierda,
                    int izquierdaImagen, int arribaImagen) {
     QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
-    ColocarTwips(boton, izquierda, 2895, 1920, 390);
-    ColocarTwips(GeneralQV::CrearBotonImagen(padre, imagen, icono, boton), izquierdaImagen, arribaImagen, 255, 240);
+    ColocarTwips(boton, izquierda, 2895 + kBajada, 1920, 390);
+    ColocarTwips(GeneralQV::CrearBotonImagen(padre, imagen, icono, boton), izquierdaImagen, arribaImagen + kBajada, 255,
+                 240);
     return boton;
 }
 
 constexpr const char* kNombres[] = {"lblImportados", "lblIncorrectos", "lblSustituidos", "lblDecIgn", "lblTotal"};
 constexpr const char* kCuentas[] = {"lblNumImp", "lblNumInc", "lblNumSus", "lblNumIgn", "lblNumTot"};
 constexpr int kTextosNombres[] = {114, 115, 116, 202, 117};
-constexpr int kFilas[] = {360, 600, 840, 1065, 1320};
+// Four rows in the box, the total under it.
+constexpr int kFilas[] = {360, 600, 840, 1080, 1395};
 
 }  // namespace
 
@@ -70,14 +78,14 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     lblFichero_->setWordWrap(true);
 
     auto* marco = GeneralQV::CrearControl<QFrame>(this, "fraDeclarantes");
-    ColocarTwips(marco, 1515, 915, 2910, 1575);
+    ColocarTwips(marco, 1515, 915, 2910, 1575 + kBajada);
     marco->setFrameShape(QFrame::StyledPanel);
     fraDeclarantes_ = marco;
     lblDeclarantes_ = GeneralQV::CrearTitulo(marco, "lblDeclarantes");
     ColocarTwips(lblDeclarantes_, 345, 90, 2130, 255);
     lblDeclarantes_->setAlignment(Qt::AlignCenter);
     auto* caja = new QFrame(marco);
-    ColocarTwips(caja, 0, 315, 2895, 990);
+    ColocarTwips(caja, 0, 315, 2895, 1050);
     caja->setFrameShape(QFrame::Box);
     for (int i = 0; i < 5; ++i) {
         lblNombres_[i] = GeneralQV::CrearEtiqueta(marco, kNombres[i]);
@@ -88,10 +96,10 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     }
 
     barProgreso_ = GeneralQV::CrearControl<QProgressBar>(this, "barProgreso");
-    ColocarTwips(barProgreso_, 0, 2520, 5880, 330);
+    ColocarTwips(barProgreso_, 0, 2520 + kBajada, 5880, 330);
     barProgreso_->setTextVisible(false);
     lblAviso_ = GeneralQV::CrearEtiqueta(this, "lblAviso");
-    ColocarTwips(lblAviso_, 1470, 2595, 2835, 255);
+    ColocarTwips(lblAviso_, 1470, 2595 + kBajada, 2835, 255);
     lblAviso_->setAlignment(Qt::AlignCenter);
 
     cmdAceptar_ = Boton(this, "cmdAceptar", "picAceptar", QStyle::SP_DialogOkButton, 585, 660, 2970);
@@ -99,9 +107,9 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     cmdCancelar_ = Boton(this, "cmdCancelar", "picCancelar", QStyle::SP_DialogCancelButton, 3135, 3195, 2970);
 
     lblFicheroErrores_ = GeneralQV::CrearEtiqueta(this, "lblFicheroErrores");
-    ColocarTwips(lblFicheroErrores_, 60, 3315, 5820, 270);
+    ColocarTwips(lblFicheroErrores_, 60, 3315 + kBajada, 5820, 270);
     lblFicheroErroresFich_ = GeneralQV::CrearEtiqueta(this, "lblFicheroErroresFich");
-    ColocarTwips(lblFicheroErroresFich_, 30, 3570, 5850, 435);
+    ColocarTwips(lblFicheroErroresFich_, 30, 3570 + kBajada, 5850, 435);
     lblFicheroErroresFich_->setWordWrap(true);
 
     connect(cmdModificar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdModificar_Click);
@@ -109,7 +117,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.cmdCancelar_Click"); });
     connect(CmdContinuar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.CmdContinuar_Click"); });
-    setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005));
+    setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005 + kBajada));
 }
 
 void frmQVImpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVImpDeclarantes; }); }
@@ -195,10 +203,17 @@ void frmQVImpDeclarantes::cmdAceptar_Click() {
 }
 
 void frmQVImpDeclarantes::EjecutarImportacion() {
-    const bool completa = ImportacionQV::Import(lblFichero_->text(), this);
+    const ImportacionQV::Ejecucion ejecucion = ImportacionQV::Import(lblFichero_->text(), this);
+    const bool completa = ejecucion.completa;
     const Comun::Variant& resultado = gImportaciones().vBufferImportados;
     for (int i = 0; i < 5; ++i) lblCuentas_[i]->setText(QString::number(resultado(i).CLng()));
     const bool rechazadas = resultado(1).CLng() > 0;
+    // A log that does not hold every rejected line is not offered to be read.
+    if (!ejecucion.falloRegistro.isEmpty()) {
+        lblFicheroErrores_->setText(GeneralQV::CargarTexto(kRegistroNoGuardado));
+        lblFicheroErroresFich_->setText(ImportacionQV::RutaRegistro() + QStringLiteral(": ") + ejecucion.falloRegistro);
+        lblFicheroErroresFich_->setToolTip(lblFicheroErroresFich_->text());
+    }
     lblFicheroErrores_->setVisible(rechazadas);
     lblFicheroErroresFich_->setVisible(rechazadas);
     GeneralQV::MostrarControles(this, {"cmdCancelar", "picCancelar", "cmdAceptar", "picAceptar"}, false);

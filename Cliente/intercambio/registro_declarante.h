@@ -44,6 +44,10 @@ inline constexpr std::array<CampoRegistro, 17> kCamposRegistro{{
     {"Telefono", 142, 7, true, 17, 17},
 }};
 
+// The company type and the operator-company number, which tell apart two
+// declarants of one NIF.
+inline constexpr const CampoRegistro& kCampoTipoEmp = kCamposRegistro[0];
+inline constexpr const CampoRegistro& kCampoEmpOpe = kCamposRegistro[1];
 // The NIF: written, looked up and stored in its one form.
 inline constexpr const CampoRegistro& kCampoNif = kCamposRegistro[2];
 

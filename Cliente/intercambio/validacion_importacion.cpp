@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -30,6 +31,11 @@ public:
         lista_.RedimPreserve(++ultimo_);
         lista_(ultimo_) = static_cast<std::int16_t>(codigo);
     }
+    bool Tiene(int codigo) const {
+        for (int i = 1; i <= ultimo_; ++i)
+            if (lista_(i).CInt() == codigo) return true;
+        return false;
+    }
     const Variant& Lista() const { return lista_; }
 
 private:
@@ -50,23 +56,40 @@ void ComprobarNumerico(const QString& valor, ListaErrores& errores, int maximo, 
     if (!numero || cifras.toLongLong() > maximo) errores.Anotar(codigo);
 }
 
+// A control character (a tab, a NUL, or one of the C1 set that the code
+// page's unassigned bytes decode to) would be stored inside the value; the
+// line ends were taken away before.
+void ComprobarSinControles(const QString& valor, ListaErrores& errores) {
+    const bool control =
+        std::any_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control && !errores.Tiene(kCaracterDeControl)) errores.Anotar(kCaracterDeControl);
+}
+
 void ComprobarTipoEmpresa(const QString& valor, ListaErrores& errores, int codigo) {
     if (valor != QLatin1String("B") && valor != QLatin1String("C")) errores.Anotar(codigo);
 }
 
+// The NIF's check and the company type's refuse a control character already,
+// the number fields' too; the other texts have it checked apart.
 void ComprobarCampo(const QString& nombre, const QString& valor, ListaErrores& errores) {
     if (nombre == QLatin1String("NIF")) {
         if (!Declarantes::NifValido(valor)) errores.Anotar(1);
     } else if (nombre == QLatin1String("EMPOPE")) {
         ComprobarVacio(valor, errores, 18);
         ComprobarTipoEmpresa(valor.mid(1, 1), errores, 17);
+        ComprobarSinControles(valor, errores);
     } else if (nombre == QLatin1String("TIPOEMP")) {
         ComprobarVacio(valor, errores, 16);
         ComprobarTipoEmpresa(valor, errores, 17);
     } else if (nombre == QLatin1String("NOMBRE")) {
         ComprobarVacio(valor, errores, 2);
+        ComprobarSinControles(valor, errores);
     } else if (nombre == QLatin1String("SIGLAS") || nombre == QLatin1String("VIAPUBLICA")) {
         ComprobarVacio(valor, errores, 8);
+        ComprobarSinControles(valor, errores);
+    } else if (nombre == QLatin1String("LETRA") || nombre == QLatin1String("ESCALERA") ||
+               nombre == QLatin1String("PISO") || nombre == QLatin1String("MANO")) {
+        ComprobarSinControles(valor, errores);
     } else if (nombre == QLatin1String("NUMERO")) {
         ComprobarNumerico(valor, errores, kEntero32, 9);
     } else if (nombre == QLatin1String("PROVINCIA")) {
@@ -78,6 +101,7 @@ void ComprobarCampo(const QString& nombre, const QString& valor, ListaErrores& e
         ComprobarNumerico(valor, errores, kByte, 15);
     } else if (nombre == QLatin1String("MUNICIPIO")) {
         ComprobarVacio(valor, errores, 7);
+        ComprobarSinControles(valor, errores);
     } else if (nombre == QLatin1String("PREFIJO")) {
         ComprobarNumerico(valor, errores, kEntero16, 12);
     } else if (nombre == QLatin1String("TELEFONO")) {
@@ -129,6 +153,13 @@ QString MensajeError(int codigo) {
         {16, {"Falta el tipo de empresa.", "Enpresa mota jarri gabe dago."}},
         {17, {"El tipo de empresa debe ser B o C.", "Enpresa mota B edo C izan behar da."}},
         {18, {"Falta la empresa operadora.", "Enpresa operadorea jarri gabe dago."}},
+        {kEmpOpeDeOtroDeclarante,
+         {"Ya existe un declarante con este NIF y otro tipo de empresa, y el número de empresa operadora ya existe",
+          "Badago IFZ hau eta beste enpresa mota bat dituen aitortzaile bat, eta enpresa operadorearen zenbakia "
+          "lehendik badago"}},
+        {kCaracterDeControl,
+         {"Un campo de texto contiene un carácter de control (un tabulador, por ejemplo)",
+          "Testu-eremu batek kontrol-karaktere bat du (tabulazio bat, adibidez)"}},
     };
     const Mensajes textos = mensajes.value(codigo, {"", ""});
     return GeneralQV::IDI(QString::fromUtf8(textos.castellano), QString::fromUtf8(textos.euskera));

@@ -7,12 +7,8 @@
 #include "Cliente/domiciliacion/salidas_73k.h"
 #include "Cliente/generacion/comandos_generacion.h"
 #include "Cliente/impresion/ImprimirQV.h"
-#include "Cliente/impresion/cQVImprimir.h"
-#include "Cliente/impresion/frmQVImp.h"
-#include "Cliente/impresion/frmQVImpVar.h"
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/programa/cableado.h"
-#include "Cliente/shell/principal/MDIQV.h"
 
 namespace Programa {
 
@@ -40,17 +36,13 @@ void InstalarSalidas() {
     Salidas73K::OpcionesGeneracion = [](QWidget* lista) {
         return ComandosGeneracion::OpcionesGeneracion(lista, [] { Domiciliacion::MostrarListaDeclaraciones_73K(); });
     };
-    SalidasLista::Imprimir = [](std::int16_t ejercicio, std::int16_t periodo, const QString& clave,
-                                const QString& permiso) {
-        gImprimir().Ejercicio = ejercicio;
-        gImprimir().Periodo = periodo;
-        gImprimir().vBufferImprimir = SeleccionDeUna(clave, permiso);
-        frmQVImp::Mostrar(&MDIQV::Principal());
-    };
+    SalidasLista::Imprimir = OrdenesImpresion::ImprimirDeclaracion073;
     Salidas73K::Imprimir = OrdenesImpresion::ImprimirDeclaracion73K;
     Salidas73K::PonerComprobacionImpresion = ImprimirQV::PonerComprobacion73K;
     // The batch print ends at the form choice.
-    SalidasLista::MostrarImpresionVarias = [] { return frmQVImpVar::Abrir(Destinos::MostrarEleccionFormulario); };
+    SalidasLista::MostrarImpresionVarias = [](const QString& clave, const QString& permiso) {
+        return OrdenesImpresion::ImprimirVarias073(clave, permiso, Destinos::MostrarEleccionFormulario);
+    };
     SalidasLista::MostrarSelectorDeclarantes = [] { Destinos::MostrarSelectorDeclarantes(); };
     Salidas73K::MostrarSelectorDeclarantes = [] { Destinos::MostrarSelectorDeclarantes(); };
     SalidasLista::RegistrosCenso = RegistrosCenso;

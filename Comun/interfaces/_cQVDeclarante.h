@@ -20,6 +20,9 @@ public:
     virtual std::int32_t ImportarDte(const Variant& vBufferResultado) = 0;
     virtual void EliminarDeclarante(const std::int32_t& SecDte, const bool& bDeclaraciones = false) = 0;
     virtual std::int32_t NifRepetido(const std::string& strNif) = 0;
+    // The same among the declarants of company type strTipEmp only: two
+    // declarants of different types may share a NIF.
+    virtual std::int32_t NifTipoRepetido(const std::string& strNif, const std::string& strTipEmp) = 0;
     // ListaDeclarantes, or Null.
     virtual Variant ObtenerDeclarantes() = 0;
     virtual std::int32_t NumeroDeclarantes() = 0;

@@ -1,5 +1,9 @@
 #include "digibox.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
 #include <cmath>
@@ -34,6 +38,7 @@ Digibox::Digibox(QWidget* padre) : QLineEdit(QStringLiteral("0"), padre) {
     setValidator(new ValidadorDigibox(this));
     connect(this, &QLineEdit::textChanged, this, &Digibox::normalizar);
     connect(this, &QLineEdit::textEdited, this, [this] {
+        if (ajustando_) return;
         normalizar();
         emit Editado();
     });
@@ -42,15 +47,55 @@ Digibox::Digibox(QWidget* padre) : QLineEdit(QStringLiteral("0"), padre) {
 void Digibox::normalizar() {
     const QString actual = text();
     const QString numero = comoNumero(actual);
-    if (actual == numero) return;
+    if (actual == numero || ajustando_) return;
     const bool vaciada = actual.isEmpty();
     // Leading zeros go; the caret keeps its place among the digits that stay.
     const int caret = std::max(0, cursorPosition() - static_cast<int>(actual.size() - numero.size()));
-    setText(numero);
+    // Rewritten as an edit: setText would forget what Ctrl+Z undoes.
+    ajustando_ = true;
+    selectAll();
+    insert(numero);
+    ajustando_ = false;
     if (vaciada)
         selectAll();
     else
         setCursorPosition(std::min(caret, static_cast<int>(numero.size())));
+}
+
+void Digibox::recorrerHistoria(bool atras) {
+    const QString antes = text();
+    // The steps between an edit and the number the box made of it (an empty
+    // text, leading zeros) were never shown: they are passed over.
+    ajustando_ = true;
+    do {
+        atras ? undo() : redo();
+    } while ((atras ? isUndoAvailable() : isRedoAvailable()) && comoNumero(text()) != text());
+    ajustando_ = false;
+    normalizar();
+    if (text() != antes) emit Editado();
+}
+
+void Digibox::keyPressEvent(QKeyEvent* evento) {
+    if (evento == QKeySequence::Undo || evento == QKeySequence::Redo) {
+        if (!isReadOnly()) recorrerHistoria(evento == QKeySequence::Undo);
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+void Digibox::contextMenuEvent(QContextMenuEvent* evento) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The menu's own entries undo and redo one step of the line's history.
+    for (QAction* accion : menu->actions()) {
+        const QString titulo = accion->text().section(QLatin1Char('\t'), 0, 0);
+        const bool deshacer = titulo == QLineEdit::tr("&Undo");
+        if (!deshacer && titulo != QLineEdit::tr("&Redo")) continue;
+        accion->disconnect(this);
+        connect(accion, &QAction::triggered, this, [this, deshacer] { recorrerHistoria(deshacer); });
+    }
+    menu->popup(evento->globalPos());
 }
 
 void Digibox::PonerTexto(const QString& texto) { setText(comoNumero(texto)); }

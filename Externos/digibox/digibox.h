@@ -48,9 +48,15 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
     void normalizar();
+    // Undoes (or redoes) the user's last edit, back to a number.
+    void recorrerHistoria(bool atras);
 
     QString valorGuardado_;
+    // The box is rewriting its own text: no edit of the user's.
+    bool ajustando_ = false;
 };

@@ -3,6 +3,7 @@
 #include "Comun/copia_completa.h"
 #include "base_usuario.h"
 #include "pantalla.h"
+#include "razon_copia.h"
 
 namespace Koberdan {
 
@@ -27,14 +28,13 @@ bool mismoArchivo(const fs::path& a, const fs::path& b) {
 
 // The restored file gets the access of the database it replaces, not the
 // backup's; with none to replace, the owner can at least read and write it.
-bool tomarPermisos(const fs::path& restaurada, const fs::path& base) {
-    std::error_code ec;
-    const fs::file_status actual = fs::status(base, ec);
+bool tomarPermisos(const fs::path& restaurada, const fs::path& base, std::error_code& fallo) {
+    const fs::file_status actual = fs::status(base, fallo);
     if (fs::exists(actual))
-        fs::permissions(restaurada, actual.permissions(), ec);
+        fs::permissions(restaurada, actual.permissions(), fallo);
     else
-        fs::permissions(restaurada, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    return !ec;
+        fs::permissions(restaurada, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, fallo);
+    return !fallo;
 }
 
 }  // namespace
@@ -52,6 +52,14 @@ void cSaveAsRestore::avisar(const char* castellano, const char* euskera, const f
     pantalla().Mensaje(VentanaPropietaria(parent_),
                        SegunIdioma(idioma_, castellano, euskera).arg(QString::fromStdString(archivo.string())),
                        error);
+}
+
+void cSaveAsRestore::avisarFallo(const char* castellano, const char* euskera, const fs::path& archivo,
+                                 const std::error_code& fallo, DestinoCopia destino) const {
+    pantalla().Mensaje(VentanaPropietaria(parent_),
+                       SegunIdioma(idioma_, castellano, euskera)
+                           .arg(QString::fromStdString(archivo.string()), RazonFalloCopia(fallo, idioma_, destino)),
+                       true);
 }
 
 bool cSaveAsRestore::CrearBackup() {
@@ -74,9 +82,9 @@ bool cSaveAsRestore::CrearBackup() {
                "Kopia ezin da %1 fitxategiaren gainean gorde.", origen, true);
         return false;
     }
-    if (!Comun::CopiarCompleto(origen, destino)) {
-        avisar("No se ha podido crear la copia de seguridad %1.", "Ezin izan da %1 segurtasun kopia sortu.",
-               destino, true);
+    if (!Comun::CopiarCompleto(origen, destino, ec)) {
+        avisarFallo("No se ha podido crear la copia de seguridad %1: %2.", "Ezin izan da %1 segurtasun kopia sortu: %2.",
+                    destino, ec, DestinoCopia::Elegido);
         return false;
     }
     RecordarCarpeta(lugar_, destino.parent_path().string());
@@ -106,27 +114,29 @@ bool cSaveAsRestore::CrearRestore() {
     // replaced; the replaced database is kept until the program lets it go.
     const fs::path nueva = conSufijo(base, ".restaurada");
     const fs::path anterior = anteriorDe(base);
+    std::error_code fallo;
     std::error_code ec;
     bool guardada = false;
-    bool hecho = Comun::CopiarCompleto(copia, nueva) && tomarPermisos(nueva, base);
+    bool hecho = Comun::CopiarCompleto(copia, nueva, fallo) && tomarPermisos(nueva, base, fallo);
     if (hecho && fs::exists(base, ec)) {
         fs::remove(diario(anterior), ec);
-        fs::rename(base, anterior, ec);
-        guardada = hecho = !ec;
+        fs::rename(base, anterior, fallo);
+        guardada = hecho = !fallo;
         if (hecho && fs::exists(diario(base), ec)) {
-            fs::rename(diario(base), diario(anterior), ec);
-            hecho = !ec;
+            fs::rename(diario(base), diario(anterior), fallo);
+            hecho = !fallo;
         }
     }
     if (hecho) {
-        fs::rename(nueva, base, ec);
-        hecho = !ec;
+        fs::rename(nueva, base, fallo);
+        hecho = !fallo;
     }
     if (!hecho && guardada) RecuperarAnterior();
     if (!hecho) {
         fs::remove(nueva, ec);
-        avisar("No se ha podido restaurar la copia %1; no se ha cambiado nada.",
-               "Ezin izan da %1 kopia leheneratu; ez da ezer aldatu.", copia, true);
+        avisarFallo("No se ha podido restaurar la copia %1: %2. No se ha cambiado nada.",
+                    "Ezin izan da %1 kopia leheneratu: %2. Ez da ezer aldatu.", copia, fallo,
+                    DestinoCopia::DelPrograma);
         return false;
     }
     avisar("Se ha restaurado la copia de seguridad %1.", "%1 segurtasun kopia leheneratu da.", copia, false);

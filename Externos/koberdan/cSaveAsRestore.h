@@ -4,6 +4,7 @@
 
 #include "Comun/interfaces/_cSaveAsRestore.h"
 #include "carpeta_recordada.h"
+#include "razon_copia.h"
 
 namespace Koberdan {
 
@@ -31,6 +32,9 @@ private:
     std::filesystem::path baseUsuario() const;
     void avisar(const char* castellano, const char* euskera, const std::filesystem::path& archivo,
                 bool error) const;
+    // An error message whose %1 is the file and %2 why the copy failed and what to do.
+    void avisarFallo(const char* castellano, const char* euskera, const std::filesystem::path& archivo,
+                     const std::error_code& fallo, DestinoCopia destino) const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     LugarRecordado lugar_;

@@ -25,8 +25,13 @@ void enlazar(sqlite3* bd, sqlite3_stmt* stmt, int i, const Variant& v) {
         case TipoVariant::Long: rc = sqlite3_bind_int(stmt, i, v.CLng()); break;
         case TipoVariant::Double: rc = sqlite3_bind_double(stmt, i, v.CDbl()); break;
         case TipoVariant::String: {
-            std::string s = v.CStr();
-            rc = sqlite3_bind_text(stmt, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            const std::string& s = *v.SiTexto();
+            // A text without a NUL inside is bound as ending at its NUL, so
+            // that the engine's functions read it where it is instead of
+            // copying it whole for each use to add the end mark.
+            const bool terminado = std::strlen(s.c_str()) == s.size();
+            rc = sqlite3_bind_text(stmt, i, s.c_str(), terminado ? -1 : static_cast<int>(s.size()),
+                                   SQLITE_TRANSIENT);
             break;
         }
         case TipoVariant::Array:

@@ -16,6 +16,8 @@ public:
                                            const std::int16_t& intPeriodo) override;
     std::int32_t GuardarDeclaracion(const Comun::Variant& vBufferResultado, const bool& blnNueva) override;
     std::int32_t GuardarDeclaracion_73K(const Comun::Variant& vBufferResultado) override;
+    std::int32_t GuardarDeclaracionConMaquinas_73K(const Comun::Variant& vDeclaracion, Comun::Variant& vMaquinas,
+                                                   const std::int16_t& intGuardadas) override;
     Comun::Variant ObtenerDeclaraciones_73K(const std::int32_t& lngNumSec) override;
     void EliminarDeclaraciones(const std::int32_t& lngSecCscI) override;
     void EliminarDeclaraciones_73K(const std::int32_t& lngCSCD) override;

@@ -160,6 +160,14 @@ std::int32_t cQVDeclarante::NifRepetido(const std::string& strNif) {
     return fila.ExisteNif();
 }
 
+std::int32_t cQVDeclarante::NifTipoRepetido(const std::string& strNif, const std::string& strTipEmp) {
+    OperacionBD operacion(BaseDatos::Usuario);
+    cQVT01 fila;
+    fila.datT01_NIF = strNif;
+    fila.datT01_TIPEMP = strTipEmp;
+    return fila.ExisteNifDeTipo();
+}
+
 Variant cQVDeclarante::ObtenerDeclarantes() {
     try {
         OperacionBD operacion(BaseDatos::Usuario);

@@ -12,6 +12,7 @@ public:
     std::int32_t ImportarDte(const Comun::Variant& vBufferResultado) override;
     void EliminarDeclarante(const std::int32_t& SecDte, const bool& bDeclaraciones = false) override;
     std::int32_t NifRepetido(const std::string& strNif) override;
+    std::int32_t NifTipoRepetido(const std::string& strNif, const std::string& strTipEmp) override;
     Comun::Variant ObtenerDeclarantes() override;
     std::int32_t NumeroDeclarantes() override;
     Comun::Variant ObtenerSeleccionados(const Comun::Variant& vBuffer) override;

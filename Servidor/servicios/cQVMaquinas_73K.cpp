@@ -13,15 +13,27 @@ VELDAT_CLASE_PUBLICA(cQVMaquinas_73K);
 
 using Comun::Variant;
 
-namespace {
+cQVT06 cQVMaquinas_73K::FilaMaquina(const Variant& clave, const Variant& declaracion, const Variant& permiso,
+                                    const Variant& marca) {
+    cQVT06 fila;
+    fila.datT06_CSMA(clave.CLng());
+    fila.datT06_CSCD(declaracion.CLng());
+    fila.datT06_NUMPER(permiso.CStr());
+    fila.datT06_ALTABAJA(marca.CStr());
+    return fila;
+}
 
-void recontar(std::int32_t cscd) {
+std::int32_t cQVMaquinas_73K::Escribir(cQVT06& fila) {
+    if (fila.datT06_CSMA() == 0) return fila.Insertar();
+    fila.Modificar();
+    return fila.datT06_CSMA();
+}
+
+void cQVMaquinas_73K::Recontar(std::int32_t cscd) {
     cQVT05 declaracion;
     declaracion.datT05_CSCD(cscd);
     declaracion.ActNoMaquinas();
 }
-
-}  // namespace
 
 Variant cQVMaquinas_73K::CargarDeclaracion(const std::int32_t& lngCSCI) {
     return cQVDeclaraciones().CargarDeclaracion(lngCSCI);
@@ -55,7 +67,7 @@ void cQVMaquinas_73K::EliminarMaquinas_73K(const std::int32_t& lngCSMA, const st
         fila.datT06_CSMA(lngCSMA);
         fila.datT06_CSCD(lngCSCD);
         fila.Borrar();
-        recontar(lngCSCD);
+        Recontar(lngCSCD);
         transaccion.Confirmar();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas_73K.EliminarMaquinas_73K ");
@@ -69,7 +81,7 @@ void cQVMaquinas_73K::EliminarTodasLasMaquinas_73K(const std::int32_t& lngCSCD) 
         cQVT06 fila;
         fila.datT06_CSCD(lngCSCD);
         fila.BorrarTodas();
-        recontar(lngCSCD);
+        Recontar(lngCSCD);
         transaccion.Confirmar();
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas_73K.EliminarTodasLasMaquinas_73K ");
@@ -77,21 +89,13 @@ void cQVMaquinas_73K::EliminarTodasLasMaquinas_73K(const std::int32_t& lngCSCD) 
 }
 
 std::int32_t cQVMaquinas_73K::GuardarMaquinas(const Variant& vBufferResultado) {
-    // Every element is converted before anything is written.
-    cQVT06 fila;
-    fila.datT06_CSMA(vBufferResultado(0).CLng());
-    fila.datT06_CSCD(vBufferResultado(1).CLng());
-    fila.datT06_NUMPER(vBufferResultado(2).CStr());
-    fila.datT06_ALTABAJA(vBufferResultado(3).CStr());
+    const Variant& r = vBufferResultado;
+    cQVT06 fila = FilaMaquina(r(0), r(1), r(2), r(3));
     OperacionBD operacion(BaseDatos::Usuario);
-    if (fila.datT06_CSMA() != 0) {
-        // An update keeps the machine in its declaration: the count cannot change.
-        fila.Modificar();
-        return fila.datT06_CSMA();
-    }
     Transaccion transaccion(operacion.Conexion());
-    const std::int32_t clave = fila.Insertar();
-    recontar(fila.datT06_CSCD());
+    const std::int32_t clave = Escribir(fila);
+    // An update keeps the machine in its declaration: the count cannot change.
+    if (fila.datT06_CSMA() == 0) Recontar(fila.datT06_CSCD());
     transaccion.Confirmar();
     return clave;
 }

@@ -2,6 +2,7 @@
 
 #include "../../Comun/interfaces/_cQVMaquinas_73K.h"
 #include "../ConRutas.h"
+#include "../tablas/cQVT06.h"
 
 namespace Veldat {
 
@@ -19,6 +20,18 @@ public:
     void BorrarAltaBaja(const std::int32_t& lngCSCD) override;
     bool MaquinaRepetida(const std::int32_t& lngCSCD, const std::string& strPermiso,
                          const std::int32_t& lngCSMA) override;
+
+    // A machine row from the cells of a FilaMaquina73K, each converted before
+    // anything is written.
+    static cQVT06 FilaMaquina(const Comun::Variant& clave, const Comun::Variant& declaracion,
+                              const Comun::Variant& permiso, const Comun::Variant& marca);
+    // Inside an operation that has the database open: inserts the machine
+    // while its key is 0, else updates it, and returns its key. Its
+    // declaration's count is the caller's to take again.
+    static std::int32_t Escribir(cQVT06& fila);
+    // Inside an operation that has the database open: the machine total of
+    // the declaration becomes the number of its machines.
+    static void Recontar(std::int32_t cscd);
 };
 
 }  // namespace Veldat

@@ -27,7 +27,7 @@ constexpr const char* kMensajeCopiaFallida =
 // that cannot be made) makes the copy fail, and the user is told.
 bool HacerCopia(const std::string& origen, const fs::path& copia) {
     std::error_code error;
-    if (fs::is_regular_file(copia, error) || Comun::CopiarCompleto(origen, copia)) return true;
+    if (fs::is_regular_file(copia, error) || Comun::CopiarCompleto(origen, copia, error)) return true;
     Comun::Ganchos::MostrarMensaje(kMensajeCopiaFallida, Comun::Ganchos::EstiloCritico);
     return false;
 }

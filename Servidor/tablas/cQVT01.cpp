@@ -1,7 +1,5 @@
 #include "cQVT01.h"
 
-#include <cstdio>
-#include <set>
 #include <string>
 
 #include "../../Comun/error_ejecucion.h"
@@ -36,56 +34,39 @@ constexpr int kColumnasSeleccionados = 17;
 
 // Rows that may hold a NIF whose one form is ?1, each part found through the
 // NIF index instead of a reading of the whole table: the form itself first;
-// its other spellings without blanks (?2); and the spellings with blanks, by
-// what comes before their first blank (?3). `condicion` narrows every part.
-// Comun::FormaNif decides among them.
+// its other spellings without blanks, the form from each character place of
+// ?2 on; and the spellings with blanks, by what comes before their first
+// blank, a beginning of one of those. Beginnings grow one character at a time
+// only while a stored NIF starts with them, so a long text costs no more than
+// the longest stored NIF that shares its start. `condicion` narrows every
+// part; Comun::FormaNif decides among them.
 std::string CandidatosNif(const std::string& condicion) {
-    return "SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d WHERE d.T01_NIF = ?1" + condicion +
+    return "WITH RECURSIVE comienzos(desde, largo) AS ("
+           "SELECT 0, 0 UNION ALL SELECT value, 0 FROM json_each(?2) UNION ALL "
+           "SELECT desde, largo + 1 FROM comienzos WHERE largo < length(?1) - desde AND "
+           "(SELECT substr(T01_NIF, 1, largo + 1) FROM T01_DECLARANTES "
+           "WHERE T01_NIF >= substr(?1, desde + 1, largo + 1) ORDER BY T01_NIF LIMIT 1) "
+           "= substr(?1, desde + 1, largo + 1) COLLATE NOCASE) "
+           "SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d WHERE d.T01_NIF = ?1" + condicion +
            " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d "
-           "WHERE d.T01_NIF IN (SELECT value FROM json_each(?2))" + condicion +
-           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM json_each(?3) AS p CROSS JOIN T01_DECLARANTES AS d "
-           "WHERE d.T01_NIF >= p.value || ' ' AND d.T01_NIF < p.value || '!'" + condicion;
-}
-
-// The texts as a JSON array of strings.
-template <typename Textos>
-std::string ArregloJson(const Textos& textos) {
-    std::string json = "[";
-    for (const std::string& texto : textos) {
-        if (json.size() > 1) json += ',';
-        json += '"';
-        for (const char c : texto) {
-            if (c == '"' || c == '\\') {
-                json += '\\';
-                json += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                json += escape;
-            } else {
-                json += c;
-            }
-        }
-        json += '"';
-    }
-    return json + "]";
+           "WHERE d.T01_NIF IN (SELECT substr(?1, value + 1) FROM json_each(?2))" + condicion +
+           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM comienzos AS p CROSS JOIN T01_DECLARANTES AS d "
+           "WHERE d.T01_NIF >= substr(?1, p.desde + 1, p.largo) || ' ' "
+           "AND d.T01_NIF < substr(?1, p.desde + 1, p.largo) || '!'" + condicion;
 }
 
 // Key of the first row whose NIF has the one form `forma`, or 0. The
 // spellings without blanks whose form it is are the form and the form
-// without some of the zeros that fill a short NIF; one with blanks has, before
-// its first blank, the beginning of one of them.
+// without some of the zeros that fill a short NIF, given to the statement by
+// where they start; one with blanks has, before its first blank, the
+// beginning of one of them. `parametros` follow from ?3 on.
 std::int32_t PrimeraConNif(const std::string& sql, const std::string& forma, std::vector<Variant> parametros) {
-    std::vector<std::string> grafias{forma};
-    for (std::size_t j = 1; j < forma.size() && forma[j - 1] == '0'; ++j)
-        if (Comun::FormaNif(forma.substr(j)) == forma) grafias.push_back(forma.substr(j));
-    std::set<std::string> comienzos;
-    for (const std::string& grafia : grafias)
-        for (std::size_t i = 0; i <= grafia.size(); ++i)
-            if (i == grafia.size() || (static_cast<unsigned char>(grafia[i]) & 0xC0) != 0x80)
-                comienzos.insert(grafia.substr(0, i));
-    const std::vector<std::string> otras(grafias.begin() + 1, grafias.end());
-    parametros.insert(parametros.begin(), {Variant(forma), Variant(ArregloJson(otras)), Variant(ArregloJson(comienzos))});
+    std::string desde = "[";
+    for (const std::size_t j : Comun::ComienzosSinRelleno(forma))
+        desde += (desde.size() > 1 ? "," : "") + std::to_string(j);
+    desde += ']';
+    parametros.insert(parametros.begin(), Variant(std::move(desde)));
+    parametros.insert(parametros.begin(), Variant(forma));
     Recordset rs = conexion().openRecordset(sql, parametros);
     std::int32_t clave = 0;
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -168,6 +149,13 @@ std::int32_t cQVT01::ExisteNif() {
     return PrimeraConNif(candidatos, forma, {});
 }
 
+std::int32_t cQVT01::ExisteNifDeTipo() {
+    const std::string forma = Comun::FormaNif(datT01_NIF);
+    if (forma.empty()) return 0;
+    static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?3");
+    return PrimeraConNif(candidatos, forma, {datT01_TIPEMP});
+}
+
 Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
     try {
         // The keys travel as one parameter, a JSON array of numbers, however many they are.
@@ -202,7 +190,7 @@ bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
 
 bool cQVT01::TipoEmpRep() {
     try {
-        static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?4 AND d.T01_CSDE <> ?5");
+        static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?3 AND d.T01_CSDE <> ?4");
         return PrimeraConNif(candidatos, Comun::FormaNif(datT01_NIF), {datT01_TIPEMP, datT01_CSDE}) != 0;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.TipoEmpRep ");

@@ -42,6 +42,8 @@ public:
     // Key of a declarant whose NIF has the one form of the NIF property
     // (Comun::FormaNif), 0 when none or the NIF is empty.
     std::int32_t ExisteNif();
+    // The same among the declarants of the type property only.
+    std::int32_t ExisteNifDeTipo();
     Comun::Variant ObtenerSeleccionados(const Comun::Variant& claves);
     bool EmpOpeRepetida(const std::string& strEmpOpe);
     // Whether another declarant than the key has the type and a NIF of the

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/apoyo/bases_prueba.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace {
 
@@ -32,8 +33,24 @@ protected:
 TEST_F(CopiaCompleta, SustituyeElDestinoYUnaCopiaCortadaAnterior) {
     std::ofstream(destino) << "antes";
     std::ofstream(Comun::CopiaEnCurso(destino)) << "cort";
-    ASSERT_TRUE(Comun::CopiarCompleto(origen, destino));
+    std::error_code fallo;
+    ASSERT_TRUE(Comun::CopiarCompleto(origen, destino, fallo));
     EXPECT_EQ(Leer(destino), "contenido");
+    EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(destino)));
+}
+
+// A copy that the disk does not take whole: the target stays as it was,
+// nothing is left beside it, and the system's answer comes back.
+TEST_F(CopiaCompleta, UnaCopiaQueNoCabeDejaElDestinoComoEstaba) {
+    std::ofstream(origen, std::ios::trunc) << std::string(64 * 1024, 'x');
+    std::ofstream(destino) << "antes";
+    std::error_code fallo;
+    {
+        const Pruebas::LimiteDeEscritura limite(4096);
+        EXPECT_FALSE(Comun::CopiarCompleto(origen, destino, fallo));
+    }
+    EXPECT_EQ(fallo, std::errc::file_too_large);
+    EXPECT_EQ(Leer(destino), "antes");
     EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(destino)));
 }
 
@@ -41,7 +58,9 @@ TEST_F(CopiaCompleta, SustituyeElDestinoYUnaCopiaCortadaAnterior) {
 TEST_F(CopiaCompleta, UnOrigenQueNoEsUnArchivoNoSeAbreYNoDejaNada) {
     ASSERT_EQ(::mkfifo((bases.Carpeta() / "fifo").c_str(), 0644), 0);
     for (const fs::path& ajeno : {bases.Carpeta() / "fifo", bases.Carpeta() / "no_existe", bases.Carpeta()}) {
-        EXPECT_FALSE(Comun::CopiarCompleto(ajeno, destino)) << ajeno;
+        std::error_code fallo;
+        EXPECT_FALSE(Comun::CopiarCompleto(ajeno, destino, fallo)) << ajeno;
+        EXPECT_TRUE(fallo) << ajeno;
         EXPECT_FALSE(fs::exists(destino));
         EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(destino)));
     }

@@ -36,6 +36,14 @@ Crecimiento& UltimoCrecimiento() {
 
 QMdiArea* AreaDeTrabajo(const QMainWindow* principal) { return qobject_cast<QMdiArea*>(principal->centralWidget()); }
 
+// A child window in the middle of a main window of size `tamano`, below its toolbar.
+void Centrar(const QMainWindow* principal, QSize tamano, QWidget* marco) {
+    auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
+    const int altoBarra = barra ? barra->height() : 0;
+    marco->move(std::max(0, tamano.width() / 2 - marco->width() / 2),
+                std::max(0, tamano.height() / 2 - altoBarra - marco->height() / 2));
+}
+
 // The main window grows by what its work area lacks for `hija`, as far as
 // its screen's available area allows, and stays inside that area.
 void Agrandar(QMainWindow* principal, QSize hija) {
@@ -74,26 +82,48 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
         auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV")));
         if (!principal) Comun::LanzarError(91, "La ventana principal no está cargada");
         if (marco != ventana) Agrandar(principal, marco->size());
-        auto* barra = principal->findChild<QToolBar*>(QStringLiteral("tlbMdi"));
-        const int altoBarra = barra ? barra->height() : 0;
-        marco->move(std::max(0, principal->width() / 2 - marco->width() / 2),
-                    std::max(0, principal->height() / 2 - altoBarra - marco->height() / 2));
+        Centrar(principal, principal->size(), marco);
     } catch (...) {
         Comun::RelanzarConEtiqueta("GeneralQV.PosicionaFormulario\n");
     }
+}
+
+void AjustarFormulario(QWidget* ventana, QSize contenido) {
+    auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget());
+    if (!marco) {
+        ventana->resize(contenido);
+        return;
+    }
+    const QSize tamano = marco->size() - ventana->size() + contenido;
+    if (tamano == marco->size()) return;
+    marco->resize(tamano);
+    if (auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV"))))
+        Agrandar(principal, marco->size());
+    const QWidget* area = marco->parentWidget();
+    marco->move(std::max(0, std::min(marco->x(), area->width() - marco->width())),
+                std::max(0, std::min(marco->y(), area->height() - marco->height())));
 }
 
 void DevolverTamanoPrincipal(const QWidget* saliente) {
     Crecimiento& crecimiento = UltimoCrecimiento();
     QMainWindow* principal = crecimiento.principal;
     if (!principal) return;
-    if (const QMdiArea* area = AreaDeTrabajo(principal))
-        for (const QMdiSubWindow* hija : area->subWindowList())
-            if (hija->isVisible() && hija->widget() != saliente) return;
+    // The task windows that stay, each of which the work area of the main
+    // window's own size holds.
+    QList<QMdiSubWindow*> quedan;
+    if (const QMdiArea* area = AreaDeTrabajo(principal)) {
+        const QSize propia = area->size() - (principal->size() - crecimiento.tamano);
+        for (QMdiSubWindow* hija : area->subWindowList()) {
+            if (!hija->isVisible() || hija->widget() == saliente) continue;
+            if (hija->width() > propia.width() || hija->height() > propia.height()) return;
+            quedan << hija;
+        }
+    }
     if (principal->size() == crecimiento.dado && !principal->isMaximized() && !principal->isFullScreen()) {
         principal->resize(crecimiento.tamano);
         principal->move(crecimiento.posicion);
         if (principal->layout()) principal->layout()->activate();
+        for (QMdiSubWindow* hija : quedan) Centrar(principal, crecimiento.tamano, hija);
     }
     crecimiento = {};
 }
@@ -105,6 +135,10 @@ void DarSitioAlTitulo(QWidget* dialogo) {
     negrita.setBold(true);
     const int ancho = QFontMetrics(negrita).horizontalAdvance(dialogo->windowTitle()) + kBotonesTitulo;
     dialogo->setFixedSize(dialogo->sizeHint().expandedTo(QSize(ancho, 0)));
+}
+
+void MarcoDeDialogo(QWidget* ventana) {
+    ventana->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void CentrarSobre(QWidget* ventana, const QWidget* sobre) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 #include <cstdint>
 
 class QWidget;
@@ -12,17 +14,28 @@ namespace GeneralQV {
 // its screen, and keeps its title bar and left edge in view.
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
 
-// A task window of the main window is going: when it is the last one, the
-// main window takes back the size and place it had before task windows made
-// it grow, unless the user has resized it since. While task windows follow
-// one another it keeps its size, so that it does not shrink and grow again
-// between them.
+// Gives a child window of the main window the size `contenido` (pixels) for
+// its contents, its frame around them, keeping its place as far as the work
+// area lets it show whole; the main window grows for it as for
+// PosicionaFormulario. A window not yet framed is only resized.
+void AjustarFormulario(QWidget* ventana, QSize contenido);
+
+// A task window of the main window is going: when none stays, or those that
+// stay fit the main window's own size, the main window takes back the size
+// and place it had before task windows made it grow, unless the user has
+// resized it since, and those that stay are centred in it again. While a
+// window that needs the room follows, it keeps its size.
 void DevolverTamanoPrincipal(const QWidget* saliente);
 
 // Fixes a dialog at its contents' size, at least as wide as its title needs
 // in a window manager's title bar (the bold text beside an icon and three
 // buttons).
 void DarSitioAlTitulo(QWidget* dialogo);
+
+// A window of its own that is shown without modality yet is no more than a
+// dialog: a title bar with its close button, neither minimise nor maximise.
+// Before it is first shown.
+void MarcoDeDialogo(QWidget* ventana);
 
 // Places a control by its left, top, width and height in twips.
 void ColocarTwips(QWidget* control, int izquierda, int arriba, int ancho, int alto);

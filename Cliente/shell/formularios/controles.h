@@ -8,6 +8,10 @@
 
 namespace GeneralQV {
 
+// The room between a caption and the value it names, on its right: the
+// caption's colon never touches the value.
+constexpr int kAireTituloValor = 12;
+
 // A control of the window `padre`, found by its name as the windows' code does.
 template <typename Control>
 Control* CrearControl(QWidget* padre, const char* nombre) {

@@ -1,5 +1,6 @@
 #include "dos_listas.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
+#include "Comun/ganchos.h"
 
 namespace GeneralQV {
 
@@ -85,14 +87,27 @@ QLabel* CrearCabecera(QWidget* padre, const char* nombre, const QTreeWidget* lis
 
 void DosListas::PresentaBotones() const {
     const bool izquierda = fuente->topLevelItemCount() > 0;
-    unoF->setEnabled(izquierda && FilaSeleccionada(fuente));
+    unoF->setEnabled(izquierda && fuente->currentItem());
     todosF->setEnabled(izquierda);
     const bool derecha = destino->topLevelItemCount() > 0;
-    unoB->setEnabled(derecha && FilaSeleccionada(destino));
+    unoB->setEnabled(derecha && destino->currentItem());
     todosB->setEnabled(derecha);
     aceptar->setEnabled(derecha);
     picAceptar->setPixmap(
         IconoEstandar(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+}
+
+void DosListas::SeguirFilaActual(QObject* contexto) const {
+    for (QTreeWidget* lista : {fuente, destino})
+        QObject::connect(lista, &QTreeWidget::currentItemChanged, contexto, [listas = *this] { listas.PresentaBotones(); });
+}
+
+void DosListas::MoverUno(QTreeWidget* origen) const {
+    Comun::Ganchos::PunteroOcupado ocupado;
+    if (!origen->currentItem()) return;
+    MoverFila(origen, origen == fuente ? destino : fuente, origen == fuente);
+    PresentaBotones();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void DosListas::Click(QTreeWidget* lista) const {

@@ -46,10 +46,18 @@ struct DosListas {
     QPushButton* aceptar;
     QLabel* picAceptar;
 
-    // A single move only while its list's current row is selected, a move of
-    // all rows while its list has rows, Aceptar (and its picture drawn
-    // enabled) while the target list has rows.
+    // A single move while its list has a current row, a move of all rows
+    // while its list has rows, Aceptar (and its picture drawn enabled) while
+    // the target list has rows.
     void PresentaBotones() const;
+    // The single moves follow the current row of each list as the keyboard
+    // or the mouse changes it; `contexto` ends the following.
+    void SeguirFilaActual(QObject* contexto) const;
+    // Moves the current row of `origen`, one of the two lists, to the other
+    // (MoverFila) with the busy pointer, whether it is highlighted or not: the
+    // row that shows the focus is the one a move takes. Then the buttons are
+    // set again and the windows redrawn.
+    void MoverUno(QTreeWidget* origen) const;
     // A click in `lista`: with rows, a current row with a key enables that
     // list's single move and nothing else changes; without rows, the other
     // list loses its selection and the buttons are set again.

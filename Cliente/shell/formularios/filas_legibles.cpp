@@ -4,7 +4,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProxyStyle>
+#include <QLayout>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 
@@ -16,18 +17,6 @@ namespace {
 
 // The tallest capitals and the deepest descenders of the program's texts.
 const QString kMuestra = QStringLiteral("ÑÁÉÍÓÚÜgjpqy");
-
-class EstiloFilasLegibles : public QProxyStyle {
-public:
-    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& contenido,
-                           const QWidget* control) const override {
-        QSize medida = QProxyStyle::sizeFromContents(tipo, opcion, contenido, control);
-        if (const auto* fila = qstyleoption_cast<const QStyleOptionViewItem*>(opcion);
-            fila && tipo == CT_ItemViewItem)
-            medida.setHeight(std::max(medida.height(), AltoFilaLegible(QFontMetrics(fila->font))));
-        return medida;
-    }
-};
 
 }  // namespace
 
@@ -53,10 +42,15 @@ int AltoParaFilas(const QAbstractItemView* lista, int filas) {
     return alto;
 }
 
+void DejarFilasEnteras(QAbstractItemView* lista) {
+    if (QLayout* disposicion = lista->parentWidget()->layout()) disposicion->activate();
+    int filas = 1;
+    while (AltoParaFilas(lista, filas + 1) <= lista->height()) ++filas;
+    lista->setFixedHeight(AltoParaFilas(lista, filas));
+}
+
 void DarAltoLegible(QLabel* etiqueta) {
     etiqueta->setMinimumHeight(AltoFilaLegible(QFontMetrics(etiqueta->font())));
 }
-
-QStyle* CrearEstiloFilasLegibles() { return new EstiloFilasLegibles; }
 
 }  // namespace GeneralQV

@@ -3,7 +3,6 @@
 class QAbstractItemView;
 class QFontMetrics;
 class QLabel;
-class QStyle;
 
 namespace GeneralQV {
 
@@ -16,13 +15,13 @@ int AltoFilaLegible(const QFontMetrics& metricas);
 // frame and its header when it shows one.
 int AltoParaFilas(const QAbstractItemView* lista, int filas);
 
+// Shortens a list placed by its window's layout to the whole rows that fit
+// in the height the layout gave it, so that no row shows cut at its foot.
+void DejarFilasEnteras(QAbstractItemView* lista);
+
 // Makes a one-line label as high as the ink of capitals with accents and of
 // descenders needs in its font, its text centred: for labels that show what
 // the user wrote.
 void DarAltoLegible(QLabel* etiqueta);
-
-// The program's style: the platform's own, with every list row as high as
-// its text needs. For QApplication::setStyle, which takes it.
-QStyle* CrearEstiloFilasLegibles();
 
 }  // namespace GeneralQV

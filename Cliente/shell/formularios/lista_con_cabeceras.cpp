@@ -9,11 +9,17 @@
 
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/estilo_programa.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
 
 namespace GeneralQV {
+
+int SangriaCabecera(const QAbstractItemView* lista) {
+    // The headings stand over the list's border, the columns inside it.
+    return MargenIzquierdoCeldas(lista) + lista->frameWidth();
+}
 
 ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
@@ -48,13 +54,21 @@ void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaC
         lista->setColumnWidth(columna, ancho);
         if (columna == 0) continue;
         const int extra = ultima && conBarra && cabeceraSobreBarra ? TwipsAPixeles(kAnchoBarra) : 0;
-        cabeceras[columna - 1]->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
+        QLabel* cabecera = cabeceras[columna - 1];
+        cabecera->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
+        cabecera->setIndent(SangriaCabecera(lista));
         izquierda += ancho;
     }
     OcultarColumnaClave(lista);
     if (conBarra) anchoTwips += kAnchoBarra;
     lista->setFixedWidth(TwipsAPixeles(anchoTwips));
     banda->setFixedWidth(lista->width());
+}
+
+void ListaConCabeceras::CabeceraDeCifras(int cabecera) const {
+    QLabel* etiqueta = cabeceras[static_cast<std::size_t>(cabecera)];
+    etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiqueta->setIndent(MargenDerechoCifras(lista) - lista->frameWidth());
 }
 
 }  // namespace GeneralQV

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 class QFrame;
 class QLabel;
 class QTreeView;
@@ -32,10 +33,18 @@ struct ListaConCabeceras {
     // the list and band take the bar's room too. Each heading goes over its
     // column, `margen` pixels inside the band above and below; the last
     // heading also over the bar's room when `cabeceraSobreBarra`, so that its
-    // caption is not cut when its column narrows.
+    // caption is not cut when its column narrows; a heading's text starts
+    // where its column's texts do.
     void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                          bool cabeceraSobreBarra);
+    // Aligns heading `cabecera` (from 0) to the right, its text ending where
+    // the figures of its column end.
+    void CabeceraDeCifras(int cabecera) const;
 };
+
+// The indent of a heading laid over a column of `lista` from the list's
+// outer edge: its text starts where the column's texts do.
+int SangriaCabecera(const QAbstractItemView* lista);
 
 // The block in `padre`: the list `nombreLista` over `modelo` (which it
 // takes), `ancho` x `alto` pixels, under a band `altoBanda` high named

@@ -48,12 +48,13 @@ VentanaTarea* VentanaTarea::Reanudar(const QString& nombre) {
     return cargada;
 }
 
-void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta) {
+bool VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta) {
     try {
+        if (MDIQV* principal = MDIQV::Instancia(); principal && principal->Cerrando()) return false;
         if (VentanaTarea* cargada = Reanudar(clase)) {
             cargada->AlReanudar();
             if (cargada->activacion_ == Activacion::AlVolver) cargada->Form_Activate();
-            return;
+            return true;
         }
         std::unique_ptr<VentanaTarea> nueva(crear());
         nueva->Form_Load();
@@ -67,6 +68,7 @@ void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTare
                         if (marco && marco->widget() == ventana) ventana->Form_Activate();
                     });
         ventana->Form_Activate();
+        return true;
     } catch (...) {
         if (!etiqueta) throw;
         Comun::RelanzarConEtiqueta(etiqueta);
@@ -76,10 +78,7 @@ void VentanaTarea::Mostrar(const QString& clase, const std::function<VentanaTare
 bool VentanaTarea::Abrir(const char* clase, const std::function<VentanaTarea*()>& crear) {
     bool abierta = false;
     const QByteArray evento = QByteArray(clase) + ".Form_Load";
-    EjecutarProtegido(clase, evento.constData(), [&] {
-        Mostrar(QLatin1String(clase), crear, nullptr);
-        abierta = true;
-    });
+    EjecutarProtegido(clase, evento.constData(), [&] { abierta = Mostrar(QLatin1String(clase), crear, nullptr); });
     return abierta;
 }
 
@@ -104,6 +103,13 @@ void VentanaTarea::Comando(const char* evento, const std::function<void()>& acci
 
 
 QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
+
+void VentanaTarea::CambiarContenido(const std::function<void()>& cambio) {
+    const QSize antes = Contenido();
+    cambio();
+    // Relative: a window the user resized keeps what the user gave it.
+    if (const QSize diferencia = Contenido() - antes; !diferencia.isNull()) AjustarFormulario(this, size() + diferencia);
+}
 
 void VentanaTarea::Descargar() {
     descargando_ = true;

@@ -34,7 +34,9 @@ public:
     // A task window is loaded once: while one of that class is loaded, that
     // one is made the active window again. Otherwise a new one loads, the
     // menus go off and it goes on screen at its own measure; a load that
-    // fails is raised, leaving no window and the menus as they were.
+    // fails is raised, leaving no window and the menus as they were. While
+    // the main window is closing, none is shown: the windows that it closes
+    // do not bring up the ones they would go back to.
     // `etiqueta`, when given, labels whatever fails on the way.
     template <typename Crear>
     static void Mostrar(Crear&& crear, const char* etiqueta = nullptr) {
@@ -67,6 +69,9 @@ protected:
     // Puts it in the main window's MDI area and shows it: by default in the
     // standard frame at the measure of its contents, centred.
     virtual void Enmarcar();
+    // Runs `cambio`, which shows or hides controls that take room of their
+    // own, and makes the window as much larger or smaller as its contents.
+    void CambiarContenido(const std::function<void()>& cambio);
 
     // Runs one of the window's commands, showing any error it raises under
     // the window's name and the event's.
@@ -93,7 +98,8 @@ protected:
 
 private:
     static VentanaTarea* Reanudar(const QString& nombre);
-    static void Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta);
+    // True when the window is on screen.
+    static bool Mostrar(const QString& clase, const std::function<VentanaTarea*()>& crear, const char* etiqueta);
     static bool Abrir(const char* clase, const std::function<VentanaTarea*()>& crear);
     QMdiSubWindow* Marco() const;
     const Activacion activacion_;

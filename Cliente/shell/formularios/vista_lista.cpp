@@ -5,6 +5,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "Comun/error_ejecucion.h"
 #include "controles.h"
 #include "filas_legibles.h"
@@ -74,6 +76,20 @@ QString ExisteValorLista(QTreeWidget* lista, const QString& clave) {
     }
 }
 
+void ColocarMarcadorOrden(const QTreeView* lista, int columna, const QWidget* ventana, QLabel* marcador) {
+    int izquierda = lista->x() - marcador->width();
+    const QString nombre = QStringLiteral("LBLCOL%1").arg(columna);
+    if (ventana)
+        for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
+            if (etiqueta->objectName().toUpper() == nombre) {
+                constexpr int kSeparacion = 4;
+                const int texto = etiqueta->fontMetrics().horizontalAdvance(etiqueta->text()) + kSeparacion;
+                izquierda = etiqueta->x() + std::min(texto, etiqueta->width() - marcador->width());
+                break;
+            }
+    marcador->move(izquierda, marcador->y());
+}
+
 void MostrarOrdenColumna(QTreeView* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador) {
     if (!lista || Filas(lista) == 0) return;
     if (columna == 0) {
@@ -89,16 +105,8 @@ void MostrarOrdenColumna(QTreeView* lista, std::int16_t columna, QWidget* ventan
     lista->header()->setSortIndicator(columna, lista->header()->sortIndicatorOrder());
     lista->setSortingEnabled(true);
     if (marcador) {
-        int izquierda = lista->x();
-        if (ventana)
-            for (QLabel* etiqueta : ventana->findChildren<QLabel*>())
-                for (int n = 1; n <= columna; ++n)
-                    if (etiqueta->objectName().toUpper() == QStringLiteral("LBLCOL%1").arg(n)) {
-                        izquierda += etiqueta->width();
-                        break;
-                    }
         marcador->setVisible(true);
-        marcador->move(izquierda - marcador->width(), marcador->y());
+        ColocarMarcadorOrden(lista, columna, ventana, marcador);
     }
     if (lista->isVisible()) MostrarFilaActual(lista);
 }

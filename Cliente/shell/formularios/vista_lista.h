@@ -33,9 +33,13 @@ QString Clave(const QTreeWidgetItem* elemento);
 void ActivarLista(QTreeWidget* lista, std::int32_t izquierda, std::int32_t arriba);
 // The text of the item with that key, or the empty text.
 QString ExisteValorLista(QTreeWidget* lista, const QString& clave);
-// Sorts by a column (0 switches sorting off) and puts the sort marker at the
-// right end of that column's header label "lblColN" of the window.
+// Sorts by a column (0 switches sorting off) and puts the sort marker beside
+// the text of that column's header label "lblColN" of the window.
 void MostrarOrdenColumna(QTreeView* lista, std::int16_t columna, QWidget* ventana, QLabel* marcador);
+// Puts the sort marker beside the text of column `columna`'s header label,
+// within the label; with no such label, left of the list. For a heading
+// whose text changed.
+void ColocarMarcadorOrden(const QTreeView* lista, int columna, const QWidget* ventana, QLabel* marcador);
 void SeleccionarPrimerElemento(QTreeView* lista);
 void SeleccionarUltimoElemento(QTreeView* lista);
 // Item number from 1; a number outside the list is error 35600.

@@ -9,6 +9,7 @@
 #include "Cliente/shell/mensajes/aviso_plataforma.h"
 #include "Cliente/shell/mensajes/frmQVGestErrores.h"
 #include "Cliente/shell/mensajes/razon_fichero.h"
+#include "Cliente/shell/mensajes/registro_errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/nucleo/inicializar_rutas.h"
@@ -79,6 +80,12 @@ QString DescripcionParaElRegistro(const Comun::ErrorEjecucion& error) {
         .arg(QString::fromStdString(error.Source), QString::fromStdString(error.Description));
 }
 
+// Where the details are, or why they could not be kept.
+QString DondeEstanLosDetalles(const RegistroError& registro) {
+    return registro.escrito ? CargarTexto(kFalloRegistro).arg(QDir::toNativeSeparators(registro.ruta))
+                            : RegistroNoEscrito(registro.ruta);
+}
+
 // `texto` made in each language in turn.
 QString EnAmbosIdiomas(const std::function<QString()>& texto) {
     const std::int16_t actual = IdiomaOffset;
@@ -94,24 +101,23 @@ QString EnAmbosIdiomas(const std::function<QString()>& texto) {
 }  // namespace
 
 void InformarFalloDatos(const QString& ventana, const QString& evento, const Comun::ErrorEjecucion& error) {
-    const QString registro = frmQVGestErrores::ErrorADisco(ventana, evento, DescripcionParaElRegistro(error));
+    const RegistroError registro = frmQVGestErrores::ErrorADisco(ventana, evento, DescripcionParaElRegistro(error));
     const QString texto = ExplicarFallo(error, [] {
         const QString orden = CargarTexto(kFalloMenuUtilidades) + QStringLiteral(" > ") + CargarTexto(kFalloMenuRestaurar);
         return CargarTexto(kFalloRestaurarConLaOrden).arg(orden);
     });
-    Mensaje(texto + QStringLiteral("\n\n") + CargarTexto(kFalloRegistro).arg(QDir::toNativeSeparators(registro)),
-            CargarTexto(kFalloTitulo), true);
+    Mensaje(texto + QStringLiteral("\n\n") + DondeEstanLosDetalles(registro), CargarTexto(kFalloTitulo), true);
 }
 
 void AvisarFalloDatosArranque(const Comun::ErrorEjecucion& error, const QString& copia) {
-    const QString registro =
+    const RegistroError registro =
         frmQVGestErrores::ErrorADisco(QStringLiteral("GeneralQV"), QStringLiteral("GeneralQV.Main"), DescripcionParaElRegistro(error));
     const QString texto = EnAmbosIdiomas([&] {
         const QString explicacion = ExplicarFallo(error, [&] {
             return CargarTexto(kFalloRestaurarAMano).arg(QDir::toNativeSeparators(copia), RutaVisible(error.Archivo));
         });
         return explicacion + QLatin1Char(' ') + CargarTexto(kFalloSeCerrara) + QLatin1Char(' ') +
-               CargarTexto(kFalloRegistro).arg(QDir::toNativeSeparators(registro));
+               DondeEstanLosDetalles(registro);
     });
     AvisoPlataforma(nullptr, texto, QStringLiteral("Tarvelo"), QMessageBox::Critical);
 }

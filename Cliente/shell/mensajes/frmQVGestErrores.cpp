@@ -97,15 +97,16 @@ void frmQVGestErrores::closeEvent(QCloseEvent* evento) {
     QDialog::closeEvent(evento);
 }
 
-QString frmQVGestErrores::ErrorADisco(const QString& ventana, const QString& evento, const QString& descripcion) {
+GeneralQV::RegistroError frmQVGestErrores::ErrorADisco(const QString& ventana, const QString& evento,
+                                                       const QString& descripcion) {
     const QDateTime momento = GeneralQV::Reloj::Ahora();
     const QString texto =
         GeneralQV::TextoRegistroError(momento, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(),
                                       NombrePC(), ventana, evento, descripcion);
-    const QString ruta =
+    const GeneralQV::RegistroError registro =
         GeneralQV::EscribirRegistroError(pathTemporal(), GeneralQV::NombreArchivoError(momento), texto);
     GeneralQV::CerrarCanales();
-    return ruta;
+    return registro;
 }
 
 void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, const QString& descripcion,
@@ -114,8 +115,17 @@ void frmQVGestErrores::Mostrar(const QString& ventana, const QString& evento, co
         auto* dialogo = new frmQVGestErrores;
         dialogo->txtError_[0]->setText(ventana);
         dialogo->txtError_[1]->setText(evento);
-        dialogo->txtError_[2]->setText(
-            ErrorADisco(ventana, evento, detalle.isEmpty() ? descripcion : descripcion + QLatin1Char('\n') + detalle));
+        const GeneralQV::RegistroError registro =
+            ErrorADisco(ventana, evento, detalle.isEmpty() ? descripcion : descripcion + QLatin1Char('\n') + detalle);
+        QLineEdit* fichero = dialogo->txtError_[2];
+        if (registro.escrito) {
+            fichero->setText(registro.ruta);
+        } else {
+            // The sentence read from its start; the whole of it in the tip.
+            fichero->setText(GeneralQV::RegistroNoEscrito(registro.ruta));
+            fichero->setCursorPosition(0);
+            fichero->setToolTip(fichero->text());
+        }
         dialogo->txtDescripcion_->setPlainText(descripcion);
         dialogo->exec();
     } catch (...) {

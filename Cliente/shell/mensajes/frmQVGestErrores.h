@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+#include "Cliente/shell/mensajes/registro_errores.h"
+
 class QFrame;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 // The error dialog: the window, the event and the log file of an error, and
-// its description below "Mas". It writes the log before it shows.
+// its description below "Mas". It writes the log before it shows; a log that
+// could not be written is named with why instead.
 class frmQVGestErrores : public QDialog {
     Q_OBJECT
 public:
@@ -23,8 +26,10 @@ public:
     static QString NombrePC();
     // The temporary folder with its trailing separator, or empty.
     static QString pathTemporal();
-    // Writes the error log of one error in the temporary folder; returns its path.
-    static QString ErrorADisco(const QString& ventana, const QString& evento, const QString& descripcion);
+    // Writes the error log of one error in the temporary folder; says where
+    // it went, or that it could not be written.
+    static GeneralQV::RegistroError ErrorADisco(const QString& ventana, const QString& evento,
+                                                const QString& descripcion);
 
 private:
     void cmdMas_Click();

@@ -9,6 +9,7 @@
 #include "Comun/ganchos.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/formularios/controles.h"
+#include "Cliente/shell/formularios/filas_legibles.h"
 #include "lista_errores.h"
 #include "puntos_modales.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -52,6 +53,7 @@ frmQVListaErrores::frmQVListaErrores(QWidget* padre) : QDialog(padre, Qt::Dialog
     disposicion->addWidget(lblListaErrores);
     disposicion->addWidget(lstListaErrores_, 1);
     disposicion->addWidget(cmdAceptar_, 0, Qt::AlignHCenter);
+    GeneralQV::DejarFilasEnteras(lstListaErrores_);
 
     AnadirCaptions();
     RellenarListaDeErrores();

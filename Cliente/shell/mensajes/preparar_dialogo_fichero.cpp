@@ -51,8 +51,9 @@ void EnsancharDialogo(QWidget* dialogo, int mas) {
     const int ancho = std::min(dialogo->width() + mas, disponible.width() - marco);
     const int izquierda = std::max(disponible.left(), std::min(dialogo->x() - (ancho - dialogo->width()) / 2,
                                                                disponible.right() + 1 - ancho - marco));
-    dialogo->setGeometry(izquierda + (dialogo->geometry().x() - dialogo->x()), dialogo->geometry().y(), ancho,
-                         dialogo->height());
+    const int arriba = dialogo->geometry().y();
+    dialogo->setFixedWidth(ancho);
+    dialogo->setGeometry(izquierda + (dialogo->geometry().x() - dialogo->x()), arriba, ancho, dialogo->height());
 }
 
 // A column as wide as its heading and as `muestra`, the widest text it shows
@@ -95,7 +96,9 @@ void PrepararDialogoFichero(QFileDialog* dialogo) {
     QSize medida(std::max(ancho, dialogo->width()), dialogo->height());
     if (const QScreen* pantalla = (dialogo->parentWidget() ? dialogo->parentWidget() : dialogo)->screen())
         medida = medida.boundedTo(pantalla->availableGeometry().size());
-    dialogo->resize(medida);
+    // As the program's dialogs: of the size given here, which the window
+    // manager can neither change nor maximise.
+    dialogo->setFixedSize(medida);
 }
 
 }  // namespace GeneralQV

@@ -20,18 +20,28 @@ bool DiscoLleno(const QString& carpeta) {
 
 }  // namespace
 
-QString RazonFalloEscritura(const QString& ruta) {
+QString RazonFalloEscritura(const QString& ruta, CarpetaFichero donde) {
+    const bool elegida = donde == CarpetaFichero::Elegida;
     const QFileInfo info(ruta);
     const QFileInfo carpeta(info.absolutePath());
     if (!carpeta.isDir()) return IDI(QStringLiteral("la carpeta no existe"), QStringLiteral("karpeta ez dago"));
     if (info.exists() && !info.isFile())
         return IDI(QStringLiteral("no es un fichero normal"), QStringLiteral("ez da fitxategi arrunta"));
     if (!carpeta.isWritable() || (info.exists() && !info.isWritable()))
-        return IDI(QStringLiteral("el fichero o su carpeta es de solo lectura; elija otra carpeta"),
-                   QStringLiteral("fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"));
+        return elegida ? IDI(QStringLiteral("el fichero o su carpeta es de solo lectura; elija otra carpeta"),
+                             QStringLiteral("fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste "
+                                            "karpeta bat"))
+                       : IDI(QStringLiteral("el fichero o su carpeta es de solo lectura; permita escribir en "
+                                            "ellos"),
+                             QStringLiteral("fitxategia edo bere karpeta irakurtzeko soilik da; utzi haietan "
+                                            "idazten"));
     if (DiscoLleno(carpeta.absoluteFilePath()))
-        return IDI(QStringLiteral("no queda espacio libre en el disco; libere espacio o elija otra carpeta"),
-                   QStringLiteral("diskoan ez dago leku librerik; egin lekua edo aukeratu beste karpeta bat"));
+        return elegida ? IDI(QStringLiteral("no queda espacio libre en el disco; libere espacio o elija otra "
+                                            "carpeta"),
+                             QStringLiteral("diskoan ez dago leku librerik; egin lekua edo aukeratu beste karpeta "
+                                            "bat"))
+                       : IDI(QStringLiteral("no queda espacio libre en el disco; libere espacio"),
+                             QStringLiteral("diskoan ez dago leku librerik; egin lekua"));
     return IDI(QStringLiteral("el sistema no permitió escribirlo"), QStringLiteral("sistemak ez du idazten utzi"));
 }
 
@@ -46,10 +56,10 @@ QString RazonFalloLectura(const QString& ruta) {
     return IDI(QStringLiteral("el sistema no permitió leerlo"), QStringLiteral("sistemak ez du irakurtzen utzi"));
 }
 
-QString FalloEscrituraFichero(const QString& ruta) {
+QString FalloEscrituraFichero(const QString& ruta, CarpetaFichero carpeta) {
     return IDI(QStringLiteral("No se puede escribir el fichero %1: %2"),
                QStringLiteral("Ezin da %1 fitxategia idatzi: %2"))
-        .arg(ruta, RazonFalloEscritura(ruta));
+        .arg(ruta, RazonFalloEscritura(ruta, carpeta));
 }
 
 QString FalloLecturaFichero(const QString& ruta) {

@@ -3,9 +3,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
+
+#include "Cliente/shell/mensajes/razon_fichero.h"
+#include "Cliente/shell/nucleo/cadenas.h"
 
 namespace GeneralQV {
 
@@ -13,10 +17,23 @@ namespace {
 const QString kRaya(58, QLatin1Char('_'));
 const QString kFinLinea = QStringLiteral("\r\n");
 constexpr int kMaxSufijos = 100;
+// "The details of the error could not be kept in the file %1: %2."
+constexpr int kRegistroNoEscrito = 752;
 
 // Creates the file only if nothing is there yet; -1 with errno set otherwise.
 int crearNuevo(const QString& ruta) {
     return ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+// Every byte written and on the disk.
+bool EscribirEntero(int fd, const QByteArray& datos) {
+    for (qsizetype escrito = 0; escrito < datos.size();) {
+        const ssize_t n = ::write(fd, datos.constData() + escrito, static_cast<size_t>(datos.size() - escrito));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        escrito += n;
+    }
+    return ::fsync(fd) == 0;
 }
 }  // namespace
 
@@ -45,7 +62,7 @@ QString TextoRegistroError(const QDateTime& momento, const QString& programa, co
     return lineas.join(kFinLinea) + kFinLinea;
 }
 
-QString EscribirRegistroError(const QString& carpeta, const QString& nombre, const QString& texto) {
+RegistroError EscribirRegistroError(const QString& carpeta, const QString& nombre, const QString& texto) {
     const QString base = nombre.chopped(4);  // without ".log"
     QString ruta = carpeta + nombre;
     int fd = crearNuevo(ruta);
@@ -53,16 +70,17 @@ QString EscribirRegistroError(const QString& carpeta, const QString& nombre, con
         ruta = carpeta + base + QStringLiteral(" (%1).log").arg(n);
         fd = crearNuevo(ruta);
     }
-    if (fd < 0) return carpeta + nombre;
-    const QByteArray datos = texto.toUtf8();
-    qsizetype escrito = 0;
-    while (escrito < datos.size()) {
-        ssize_t n = ::write(fd, datos.constData() + escrito, static_cast<size_t>(datos.size() - escrito));
-        if (n <= 0) break;
-        escrito += n;
-    }
-    ::close(fd);
-    return ruta;
+    if (fd < 0) return {carpeta + nombre, false};
+    bool escrito = EscribirEntero(fd, texto.toUtf8());
+    escrito = ::close(fd) == 0 && escrito;
+    // A cut or empty log would be taken for the error's whole account.
+    if (!escrito) ::unlink(QFile::encodeName(ruta).constData());
+    return {ruta, escrito};
+}
+
+QString RegistroNoEscrito(const QString& ruta) {
+    return CargarTexto(kRegistroNoEscrito)
+        .arg(QDir::toNativeSeparators(ruta), RazonFalloEscritura(ruta, CarpetaFichero::DelPrograma));
 }
 
 }  // namespace GeneralQV

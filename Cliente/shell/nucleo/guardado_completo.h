@@ -1,5 +1,6 @@
 #pragma once
 
+class QFile;
 class QSaveFile;
 
 namespace GeneralQV {
@@ -10,5 +11,11 @@ namespace GeneralQV {
 // cut file in place. False leaves the earlier file as it was; the temporary
 // file goes with the QSaveFile, or at its cancelWriting.
 bool TerminarGuardado(QSaveFile& archivo);
+
+// Closes a file written in place (a log) once all of it reached the disk:
+// flushed without error and synced. A plain write to a buffered file succeeds
+// on a full disk; only the flush and the close fail. True when every byte
+// written is on the disk; a file closed already answers what its close left.
+bool TerminarEscritura(QFile& archivo);
 
 }  // namespace GeneralQV

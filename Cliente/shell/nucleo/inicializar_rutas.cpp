@@ -7,7 +7,6 @@
 namespace GeneralQV {
 
 namespace {
-constexpr int kArgumentoNoValido = 5;
 }
 
 QString CarpetaTablas(const QString& carpetaPrograma) {
@@ -15,7 +14,7 @@ QString CarpetaTablas(const QString& carpetaPrograma) {
     if (posicion < 0) return carpetaPrograma + QStringLiteral("/Tablas/");
     // The parent of the "cliente..." folder: all that comes before its separator.
     if (posicion == 0)
-        Comun::LanzarError(kArgumentoNoValido, "Llamada a procedimiento o argumento no válidos");
+        Comun::LanzarError(Comun::Errores::ArgumentoNoValido, "Llamada a procedimiento o argumento no válidos");
     return carpetaPrograma.left(posicion - 1) + QStringLiteral("/Tablas/");
 }
 

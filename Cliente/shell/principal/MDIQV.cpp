@@ -206,7 +206,9 @@ void MDIQV::PrimeraActivacion() {
 }
 
 void MDIQV::closeEvent(QCloseEvent* evento) {
+    cerrando_ = true;
     if (!DescargarTodosLosFormularios(objectName())) {
+        cerrando_ = false;
         evento->ignore();
         return;
     }

@@ -25,6 +25,8 @@ public:
     // Unloads every loaded window whose name differs from `nombre`; false
     // when one of them refused to close (it keeps unsaved work).
     bool DescargarTodosLosFormularios(const QString& nombre);
+    // The main window is closing: the task windows are going with it.
+    bool Cerrando() const { return cerrando_; }
     void AbrirDeclaranteReciente(const QString& clave);
 
     QMdiArea* Marco() const { return mdiArea_; }
@@ -58,4 +60,5 @@ private:
     QMdiArea* mdiArea_;
     QToolBar* tlbMdi_ = nullptr;
     bool primeraActivacion_ = true;
+    bool cerrando_ = false;
 };

@@ -5,9 +5,12 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QIcon>
+#include <QLayout>
+#include <QPalette>
 #include <QPointer>
 
-#include "Cliente/shell/formularios/filas_legibles.h"
+#include "Cliente/shell/formularios/estilo_programa.h"
+#include "Cliente/shell/formularios/seleccion_texto.h"
 #include "Cliente/shell/mensajes/preparar_dialogo_fichero.h"
 
 // The pictures live in a static library: their resource has to be
@@ -29,16 +32,34 @@ public:
             auto* dialogo = qobject_cast<QDialog*>(objeto);
             if (dialogo && dialogo->isModal() && dialogo->isMinimized()) Restaurar(dialogo);
         } else if (evento->type() == QEvent::Show) {
-            auto* dialogo = qobject_cast<QFileDialog*>(objeto);
-            if (dialogo && !dialogo->property(kPreparado).toBool()) {
-                dialogo->setProperty(kPreparado, true);
-                PrepararDialogoFichero(dialogo);
+            if (auto* fichero = qobject_cast<QFileDialog*>(objeto)) {
+                if (!fichero->property(kPreparado).toBool()) {
+                    fichero->setProperty(kPreparado, true);
+                    PrepararDialogoFichero(fichero);
+                }
+            } else if (auto* dialogo = qobject_cast<QDialog*>(objeto)) {
+                FijarAlContenido(dialogo);
             }
         }
         return QObject::eventFilter(objeto, evento);
     }
 
 private:
+    // Qt's own dialogs (print, page set-up) take the rule of the program's:
+    // the size of their contents, which the window manager can neither change
+    // nor maximise, following them as they fold out. The program's own are
+    // fixed already, and one without a frame has nothing to maximise.
+    static void FijarAlContenido(QDialog* dialogo) {
+        if (!dialogo->isWindow() || dialogo->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+            dialogo->minimumSize() == dialogo->maximumSize())
+            return;
+        if (QLayout* disposicion = dialogo->layout()) {
+            disposicion->setSizeConstraint(QLayout::SetFixedSize);
+            // Now, before the window manager is told of the window.
+            disposicion->activate();
+        }
+    }
+
     // Once the window manager is done minimising it.
     static void Restaurar(QDialog* dialogo) {
         QMetaObject::invokeMethod(
@@ -67,8 +88,14 @@ void AplicarAparienciaPrograma() {
     if (vigilante) return;
     vigilante = new VigilanteVentanas(qApp);
     qApp->installEventFilter(vigilante);
+    qApp->installEventFilter(CrearVigilanteSelecciones(vigilante));
     QApplication::setWindowIcon(IconoPrograma());
-    QApplication::setStyle(CrearEstiloFilasLegibles());
+    QApplication::setStyle(CrearEstiloPrograma());
+    // A disabled box shows a value the user cannot change: its text is as
+    // readable as any other's, on the background that marks the box.
+    QPalette cajas = QApplication::palette();
+    cajas.setColor(QPalette::Disabled, QPalette::Text, cajas.color(QPalette::Active, QPalette::Text));
+    for (const char* clase : {"QLineEdit", "QPlainTextEdit", "QTextEdit"}) QApplication::setPalette(cajas, clase);
 }
 
 }  // namespace GeneralQV

@@ -10,6 +10,7 @@
 #include "Cliente/shell/version/actualizacion_online.h"
 #include "Cliente/shell/version/cActOnline.h"
 #include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/nucleo/espera.h"
 #include "Cliente/shell/principal/imagenes_impresas.h"
@@ -63,8 +64,11 @@ frmQVInicio::frmQVInicio(QWidget* padre) : QWidget(padre, Qt::Window) {
     auto* disposicion = new QHBoxLayout(this);
     disposicion->addWidget(image1, 0, Qt::AlignTop);
     disposicion->addLayout(textos, 1);
+    GeneralQV::MarcoDeDialogo(this);
+    // Of one size, as a dialog: the window manager cannot maximise it.
     setFixedWidth(480);
     adjustSize();
+    setFixedHeight(height());
     if (const QScreen* pantalla = QGuiApplication::primaryScreen())
         move(pantalla->availableGeometry().center() - rect().center());
 }

@@ -77,6 +77,8 @@ frmQVPreferencias::frmQVPreferencias(QWidget* padre) : QWidget(padre, Qt::Window
 
     PonerControles();
     AnadirCaptions();
+    GeneralQV::MarcoDeDialogo(this);
+    GeneralQV::DarSitioAlTitulo(this);
 }
 
 void frmQVPreferencias::Mostrar() {

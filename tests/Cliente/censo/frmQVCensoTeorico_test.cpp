@@ -141,15 +141,33 @@ TEST_F(CensoTeorico, LeyendaYCabeceraEnEuskera) {
     EXPECT_EQ(Columna(i, 4), (QStringList{"1. hiruhilekoa", "1. hiruhilekoa"}));
 }
 
-TEST_F(CensoTeorico, DiecisieteFilasEstrechanLaUltimaColumnaYEnsanchanLaLista) {
-    std::vector<std::pair<std::string, std::string>> maquinas;
-    for (int n = 1; n <= 17; ++n) maquinas.emplace_back("BH" + std::to_string(1000 + n), " ");
-    Declaracion73K(30, 1, 2014, 2, "A", maquinas);
-    QWidget* v = Abrir(2014, 2);
-    auto* lista = Hijo<QTreeWidget>(v, "lsvCenso");
-    EXPECT_EQ(lista->columnWidth(3), 1450 / 15);
-    EXPECT_EQ(lista->width(), (1700 + 1700 + 1450 + 250) / 15);
-    EXPECT_EQ(Hijo(v, "shpColumn")->width(), lista->width());
+// The list takes the window's width, its columns in the designed proportions:
+// from 17 rows the last one narrower (1450 twips to 1700) beside the scroll
+// bar's room.
+TEST_F(CensoTeorico, LaListaOcupaElAnchoYDesdeDiecisieteFilasLaUltimaColumnaSeEstrecha) {
+    struct Caso {
+        int filas;
+        std::vector<int> columnas;
+    };
+    // 560 pixels, 8400 twips: 8400 spread as 1700 : 1700 : 1700, or 8150 as 1700 : 1700 : 1450.
+    for (const Caso& caso : {Caso{16, {2800 / 15, 2800 / 15, 2800 / 15}}, Caso{17, {2856 / 15, 2856 / 15, 2438 / 15}}}) {
+        SCOPED_TRACE(caso.filas);
+        Sql("DELETE FROM T06_MAQUINAS_73K WHERE T06_CSCD = 30");
+        Sql("DELETE FROM T05_DECLARACIONES_73K WHERE T05_CSCD = 30");
+        std::vector<std::pair<std::string, std::string>> maquinas;
+        for (int n = 1; n <= caso.filas; ++n) maquinas.emplace_back("BH" + std::to_string(1000 + n), " ");
+        Declaracion73K(30, 1, 2014, 2, "A", maquinas);
+        QWidget* v = Abrir(2014, 2);
+        auto* lista = Hijo<QTreeWidget>(v, "lsvCenso");
+        const Comun::Variant& buffer = gCenso().BufferCensoTeorico;
+        ASSERT_EQ(buffer.UBound(2) - buffer.LBound(2) + 1, caso.filas);
+        EXPECT_EQ((std::vector<int>{lista->columnWidth(1), lista->columnWidth(2), lista->columnWidth(3)}), caso.columnas);
+        EXPECT_EQ(lista->width(), 560);
+        const int izquierda = lista->mapTo(v, QPoint()).x();
+        EXPECT_EQ(v->width() - (izquierda + lista->width()), izquierda);
+        EXPECT_EQ(Hijo(v, "shpColumn")->width(), lista->width());
+        Pulsar(v, "cmdAceptar");
+    }
 }
 
 TEST_F(CensoTeorico, SeArrastraSoloConElBotonIzquierdo) {

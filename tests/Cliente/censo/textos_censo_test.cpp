@@ -1,4 +1,6 @@
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -18,7 +20,7 @@ protected:
         Censo(1, "BS0001");
         EjemploCensoTeorico(1);
         // Accents over capitals rise above the font's line.
-        gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+        gDeclarante().Nombre = QStringLiteral("ÁLAMO ÑANDÚ ÉXITO");
     }
 };
 
@@ -94,6 +96,44 @@ TEST_P(TextosCenso, SinMaquinasLasListasMuestranSusColumnas) {
     EXPECT_EQ(Columna(incidencias, 1), QStringList());
     EXPECT_EQ(TextosCortados(*incidencias), QStringList());
     CabecerasSobreSusColumnas(incidencias, {"lblPermiso", "lblNivel", "lblEjercicio", "lblPeriodo", "lblIncidencia"});
+}
+
+// Without a frame of its own a window is outlined one pixel wide against the
+// form-73K list beneath; the headings' texts stand apart, and each button's
+// caption has room on both sides.
+void ContornoYTextosConAire(QWidget* ventana, const QStringList& cabeceras, const QStringList& botones) {
+    constexpr int kAire = 10;
+    const QImage imagen = ventana->grab().toImage();
+    const QRgb contorno = ventana->palette().color(QPalette::Shadow).rgb();
+    const QRect borde = imagen.rect();
+    for (const QPoint& punto : {borde.topLeft(), borde.topRight(), borde.bottomLeft(), borde.bottomRight(),
+                                QPoint(borde.center().x(), 0), QPoint(0, borde.center().y()),
+                                QPoint(borde.right(), borde.center().y()), QPoint(borde.center().x(), borde.bottom())})
+        EXPECT_EQ(imagen.pixel(punto), contorno) << punto.x() << ',' << punto.y();
+    EXPECT_NE(imagen.pixel(2, borde.center().y()), contorno);
+    for (qsizetype i = 0; i + 1 < cabeceras.size(); ++i) {
+        const auto* una = ventana->findChild<QLabel*>(cabeceras[i]);
+        const auto* siguiente = ventana->findChild<QLabel*>(cabeceras[i + 1]);
+        EXPECT_LE(una->x() + una->fontMetrics().horizontalAdvance(una->text()) + kAire, siguiente->x())
+            << cabeceras[i].toStdString();
+    }
+    for (const QString& nombre : botones) {
+        const auto* boton = ventana->findChild<QPushButton*>(nombre);
+        const int texto = boton->fontMetrics().horizontalAdvance(QString(boton->text()).remove(u'&'));
+        EXPECT_GE((boton->width() - texto) / 2, kAire) << nombre.toStdString();
+    }
+}
+
+TEST_P(TextosCenso, LasVentanasDelCensoTeoricoConContornoYTextosConAire) {
+    ComandosCenso::CensoTeorico(2014, 2);
+    QWidget* teorico = Dialogo("frmQVCensoTeorico");
+    ASSERT_NE(teorico, nullptr);
+    ContornoYTextosConAire(teorico, {"lblEjercicio", "lblPeriodo", "lblPermiso"}, {"cmdIncidencias", "cmdAceptar"});
+    Pulsar(teorico, "cmdIncidencias");
+    QWidget* incidencias = Dialogo("frmQVCensoIncidencia");
+    ASSERT_NE(incidencias, nullptr);
+    ContornoYTextosConAire(incidencias, {"lblPermiso", "lblNivel", "lblEjercicio", "lblPeriodo", "lblIncidencia"},
+                           {"cmdAceptar"});
 }
 
 // The quarter list of the search shows its four quarters whole.

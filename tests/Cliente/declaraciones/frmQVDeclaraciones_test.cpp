@@ -235,10 +235,10 @@ TEST_F(EditorDeclaracion, NingunTextoQuedaCortado) {
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         gFecha().IDI(idioma);
-        gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+        gDeclarante().Nombre = QStringLiteral("ÁLAMO ÑANDÚ ÉXITO");
         QWidget* v = Nueva();
         ASSERT_NE(v, nullptr);
-        EXPECT_EQ(Hijo<QLabel>(v, "lblNomDte")->text(), "ÁLAVA ÑANDÚ ÉXITO");
+        EXPECT_EQ(Hijo<QLabel>(v, "lblNomDte")->text(), "ÁLAMO ÑANDÚ ÉXITO");
         EXPECT_EQ(Pruebas::TextosCortados(*v), QStringList());
         Pulsar(v, "cmdCancelar");
         Pulsar(Tarea("frmQVListaDeclaraciones"), "cmdCerrarDec");

@@ -77,7 +77,10 @@ TEST_F(VentanaLista, LaUltimaColumnaSeEstrechaDesde17Filas) {
     for (int i = 1; i <= 17; ++i) Relacion(2020 + i / 4, 1 + i % 4, "BS00" + std::to_string(10 + i));
     QWidget* v = Abrir();
     EXPECT_EQ(Lista(v)->columnWidth(6), GeneralQV::TwipsAPixeles(1445));
-    EXPECT_EQ(Lista(v)->width(), GeneralQV::TwipsAPixeles(7500));
+    // The list keeps its width, the bar taking the room the last column gives
+    // up: its columns, the surcharge's widened by 200 twips for its Basque
+    // heading.
+    EXPECT_EQ(Lista(v)->width(), GeneralQV::TwipsAPixeles(7700));
     Sql("DELETE FROM T02_RelacionDeclaraciones WHERE T02_CSCI = (SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones)");
     Descargar(v);
     v = Abrir();

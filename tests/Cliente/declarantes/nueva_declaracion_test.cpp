@@ -64,7 +64,7 @@ TEST_F(NuevaDeclaracion, ProponeElTrimestreSiguienteYAbreElEditorConUnPuesto) {
 
 // The permit box asks the open declarant's company type at each key.
 TEST_F(NuevaDeclaracion, LasLetrasDelPermisoSoloParaUnDeclaranteDeTipoB) {
-    gDeclarante().CSDE = Declarante(NifConLetra(2), "OPERADORA DOS", "OC12345");
+    gDeclarante().CSDE = Declarante(Pruebas::NifConLetra(2), "OPERADORA DOS", "OC12345");
     gDeclarante().CargarDeclarante(gDeclarante().CSDE);
     Declaracion(2024, 2, "C00002");
     QWidget* v = Panel();
@@ -171,7 +171,7 @@ TEST_F(NuevaDeclaracion, LosLimitesSeCompruebanOtraVezAlAceptar) {
 // name show whole in the header.
 TEST_F(NuevaDeclaracion, ElPanelYSusTrimestresSeVenEnteros) {
     for (int i = 0; i < 20; ++i) Declaracion(2020 + i / 4, i % 4 + 1, "BS0002");
-    gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+    gDeclarante().Nombre = QStringLiteral("ÁLAMO ÑANDÚ ÉXITO");
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         gFecha().IDI(QLatin1String(idioma));

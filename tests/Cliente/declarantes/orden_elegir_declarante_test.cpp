@@ -14,8 +14,8 @@ protected:
 
 TEST_F(OrdenElegirDeclarante, NombresYNifsEnOrdenEspanol) {
     // Imported names and NIFs keep their case.
-    const char* filas[][2] = {{"X1234567L", "ZARAUTZ SL"}, {"b12345674", "ñandú sa"}, {"A58818501", "NAVARRA SA"},
-                              {"00123456S", "ÁLAVA SL"},   {"12345678Z", "alberto sl"}, {"Y1234567X", "OÑATI SA"}};
+    const char* filas[][2] = {{"X1234567L", "ZELAIBARREN SL"}, {"b12345674", "ñandú sa"}, {"A58818501", "NARANJA SA"},
+                              {"00123456S", "ÁLAMO SL"},   {"12345678Z", "alberto sl"}, {"Y1234567X", "OÑAZELAI SA"}};
     for (const auto& fila : filas) Declarante(fila[0], fila[1]);
     Principal();
     Entrada("mnuAbrDec")->trigger();
@@ -26,8 +26,8 @@ TEST_F(OrdenElegirDeclarante, NombresYNifsEnOrdenEspanol) {
     EXPECT_EQ(Columna(lista, 1), (QStringList{"00123456S", "12345678Z", "A58818501", "b12345674", "X1234567L",
                                               "Y1234567X"}));
     QTest::mouseClick(Hijo<QWidget>(v, "lblCol2"), Qt::LeftButton);
-    EXPECT_EQ(Columna(lista, 2), (QStringList{"ÁLAVA SL", "alberto sl", "NAVARRA SA", "ñandú sa", "OÑATI SA",
-                                              "ZARAUTZ SL"}));
+    EXPECT_EQ(Columna(lista, 2), (QStringList{"ÁLAMO SL", "alberto sl", "NARANJA SA", "ñandú sa", "OÑAZELAI SA",
+                                              "ZELAIBARREN SL"}));
 }
 
 }  // namespace

@@ -91,9 +91,15 @@ TEST_F(Maquinas73K, BorrarTodasYQuitarMarcas) {
     Maquina73K(declaracion, "BS0002", "B");
     gMaquinas_73K().BorrarAltaBaja();
     EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K WHERE T06_ALTABAJA = ' '"), 2);
-    gMaquinas_73K().EliminarTodasLasMaquinas_73K();
+    // A withdrawal stored takes its machines away with it.
+    cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+    d.Ejercicio = 2014;
+    d.Periodo = 1;
+    d.TipoMov = 1;
+    Comun::Variant ninguna;
+    EXPECT_EQ(d.GuardarConMaquinas_73K(ninguna, Comun::kMaquinasBorradas), declaracion);
     EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
-    EXPECT_EQ(Entero("SELECT T05_TOTMAQ FROM T05_DECLARACIONES_73K"), 0);
+    EXPECT_EQ(Texto("SELECT T05_TIPOMOV || T05_TOTMAQ FROM T05_DECLARACIONES_73K"), "B0");
 }
 
 struct CasoBlancos {

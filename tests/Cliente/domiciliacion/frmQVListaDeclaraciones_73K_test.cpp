@@ -181,6 +181,27 @@ TEST_F(ListaDeclaraciones73K, UnaBajaGuardadaPierdeSusMaquinas) {
     EXPECT_EQ(Fila(lista, "lsvDeclaraciones", 0).mid(4), (QStringList{"Baja", "0"}));
 }
 
+// The withdrawal and the loss of its machines are stored together: a
+// declaration that cannot be stored keeps its movement and its machines.
+TEST_F(ListaDeclaraciones73K, UnaBajaQueNoSeGuardaConservaSusMaquinas) {
+    const int clave = Declaracion(2014, 1, "A", "21000418450200051332");
+    Maquinas(clave, 2);
+    // The movement cannot be written; the machine count still can.
+    Sql("CREATE TRIGGER falla BEFORE UPDATE OF T05_TIPOMOV ON T05_DECLARACIONES_73K "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    QWidget* lista = Abrir();
+    ASSERT_NE(lista, nullptr);
+    GeneralQV::PuntosModales::Preparar("Mensaje", 1);
+    Pulsar(lista, "optB");
+    Pulsar(lista, "cmdAceptar");
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_TRUE(Errores().at(0).contains("disco lleno")) << Errores().at(0).toStdString();
+    EXPECT_EQ(Cadena("SELECT T05_TIPOMOV || T05_TOTMAQ FROM T05_DECLARACIONES_73K"), "A2");
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 2);
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+}
+
 TEST_F(ListaDeclaraciones73K, UnaModificacionSinCuentaNiMaquinasNoSeGuarda) {
     // Stored with a blank account, as older copies keep it, and no machines.
     Declaracion(2014, 1, "B", " ");
@@ -409,13 +430,15 @@ TEST_F(ListaDeclaraciones73K, EnEuskeraElAvisoDelEjercicioLlevaElAnioDelante) {
 
 
 // The IBAN typed before the quarter is picked stays as typed, whichever
-// quarter is picked and whether the exercise comes before or after.
+// quarter is picked, whether the exercise comes before or after, and in
+// whichever case its letters were typed.
 struct CasoIbanYTrimestre {
     const char* nombre;
     const char* ejercicioAntes;  // typed first; empty for none
     int trimestreAntes;          // picked before the IBAN; 0 for none
     int trimestre;               // picked after the IBAN
     const char* ejercicioDespues; // typed last; empty for none
+    const char* pais = "ES91";    // the first group, as typed
 };
 
 class IbanYTrimestre : public ListaDeclaraciones73K, public ::testing::WithParamInterface<CasoIbanYTrimestre> {};
@@ -430,7 +453,7 @@ TEST_P(IbanYTrimestre, LaCuentaSeGuardaTalComoSeTecleo) {
     Escribir(lista, "txtEjercicio", QLatin1String(caso.ejercicioAntes));
     if (caso.trimestreAntes != 0) ElegirTrimestre(lista, caso.trimestreAntes);
     const char* const iban[] = {"txtIban1", "txtIban2", "txtIban3", "txtIban4", "txtIban5", "txtIban6"};
-    const char* const grupos[] = {"ES91", "2100", "0418", "4502", "0005", "1332"};
+    const char* const grupos[] = {caso.pais, "2100", "0418", "4502", "0005", "1332"};
     for (int i = 0; i < 6; ++i) Escribir(lista, iban[i], QLatin1String(grupos[i]));
     ElegirTrimestre(lista, caso.trimestre);
     Escribir(lista, "txtEjercicio", QLatin1String(caso.ejercicioDespues));
@@ -447,7 +470,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoIbanYTrimestre{"ElMismoTrimestreOtraVez", "2016", 2, 2, ""},
                       // The last accepted year allows up to its second quarter.
                       CasoIbanYTrimestre{"UnTrimestreRechazado", "2026", 1, 3, ""},
-                      CasoIbanYTrimestre{"SinEjercicioTodavia", "", 0, 2, "2016"}),
+                      CasoIbanYTrimestre{"SinEjercicioTodavia", "", 0, 2, "2016"},
+                      CasoIbanYTrimestre{"EnMinusculas", "2016", 0, 2, "", "es91"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ListaDeclaraciones73K, UnaDeclaracionDeUnAnioYaNoAdmitidoSeVeSeImprimeYSeBorra) {

@@ -102,6 +102,54 @@ TEST_F(ListaMaquinas73K, AlCompletarLasMarcasUnPermisoNoSeRepiteEntreLasMaquinas
               "BS0001 ,BS0002 ");
 }
 
+// The declaration and its machines are stored in one step: a machine that
+// fails leaves no new addition without machines, and no marks half stored.
+TEST_F(ListaMaquinas73K, UnaMaquinaQueNoSeGuardaNoDejaLaDeclaracionAMedias) {
+    Sql("CREATE TRIGGER falla BEFORE INSERT ON T06_MAQUINAS_73K BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    ASSERT_TRUE(Domiciliacion::MostrarListaDeclaraciones_73K());
+    ASSERT_NO_FATAL_FAILURE(TeclearNuevaAlta());
+    Pulsar(Lista(), "cmdAceptar");
+    QWidget* maquinas = ListaMaquinas();
+    ASSERT_NE(maquinas, nullptr);
+    Escribir(maquinas, "txtNumPer", "BG0001");
+    Pulsar(maquinas, "cmdAceptar");
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_TRUE(Errores().at(0).contains("disco lleno")) << Errores().at(0).toStdString();
+    EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
+    EXPECT_EQ(gDeclaraciones_73K().CSCD, 0);
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+
+    // Once the machine can be stored, both are.
+    Sql("DROP TRIGGER falla");
+    Pulsar(maquinas, "cmdAceptar");
+    EXPECT_EQ(Cadena("SELECT T05_EJERCICIO || '/' || T05_PERIODO || T05_TIPOMOV || '/' || T05_TOTMAQ || ' ' || "
+                     "T06_NUMPER FROM T05_DECLARACIONES_73K JOIN T06_MAQUINAS_73K ON T06_CSCD = T05_CSCD"),
+              "2014/3A/1 BG0001");
+}
+
+TEST_F(ListaMaquinas73K, LasMarcasCompletadasSeGuardanTodasONinguna) {
+    const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
+    Maquinas(clave, 2);
+    Sql("CREATE TRIGGER falla BEFORE UPDATE ON T06_MAQUINAS_73K WHEN NEW.T06_NUMPER = 'BS0002' "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    QWidget* maquinas = AbrirMaquinas(clave);
+    ASSERT_NE(maquinas, nullptr);
+    // The last machine is selected: mark it, then the first, which stores both.
+    Pulsar(maquinas, "optB");
+    Pulsar(maquinas, "cmdAceptar");
+    auto* lista = Hijo<QTreeView>(maquinas, "lsvMaquinas");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, Vista::Rectangulo(lista, 0).center());
+    Pulsar(maquinas, "optA");
+    Pulsar(maquinas, "cmdAceptar");
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Cadena("SELECT group_concat(T06_NUMPER || T06_ALTABAJA, ',') FROM (SELECT * FROM T06_MAQUINAS_73K "
+                     "ORDER BY T06_NUMPER)"),
+              "BS0001 ,BS0002 ");
+    GeneralQV::PuntosModales::Limpiar();
+    GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+}
+
 TEST_F(ListaMaquinas73K, UnaModificacionGuardadaSinCuentaNiMaquinasPideLaCuenta) {
     const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
     Maquinas(clave, 1, "A");

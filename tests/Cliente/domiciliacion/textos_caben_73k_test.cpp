@@ -22,7 +22,7 @@ TEST_F(Textos73K, CabenEnCastellanoYEnEuskera) {
     const int clave = Declaracion(2014, 1, "M", "21000418450200051332");
     for (int i = 0; i < 17; ++i) Declaracion(2015, 1, "A", "ES9121000418450200051332");
     Maquinas(clave, 17, "B");
-    gDeclarante().Nombre = QStringLiteral("ÁLAVA ÑANDÚ ÉXITO");
+    gDeclarante().Nombre = QStringLiteral("ÁLAMO ÑANDÚ ÉXITO");
     for (const char* idioma : {"C", "E"}) {
         SCOPED_TRACE(idioma);
         gFecha().IDI(idioma);

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVGenDec.h"
@@ -130,6 +131,19 @@ protected:
         ASSERT_TRUE(periodos->isVisible());
         QTreeWidgetItem* item = periodos->topLevelItem(trimestre - 1);
         QTest::mouseClick(periodos->viewport(), Qt::LeftButton, {}, periodos->visualItemRect(item).center());
+    }
+    // A new addition typed into the open list's panel after its
+    // new-declaration command: 2014, its third quarter, a 20-digit account.
+    static void TeclearNuevaAlta() {
+        ASSERT_NE(Lista(), nullptr);
+        Pulsar(Lista(), "cmdnuedecla");
+        QWidget* lista = Lista();
+        ASSERT_NE(lista, nullptr);
+        Escribir(lista, "txtEjercicio", QStringLiteral("2014"));
+        ElegirTrimestre(lista, 3);
+        for (const auto& [caja, texto] : {std::pair{"txtEntidad", "2100"}, {"txtOficina", "0418"}, {"txtDC", "45"},
+                                          {"txtNoCC", "0200051332"}})
+            Escribir(lista, caja, QLatin1String(texto));
     }
     // The texts of a list's row.
     static QStringList Fila(QWidget* ventana, const char* lista, int fila) {

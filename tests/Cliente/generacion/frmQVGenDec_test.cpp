@@ -1,6 +1,8 @@
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollBar>
 
+#include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/generacion/frmQVOptGen.h"
 #include "Cliente/generacion/generacion.h"
 #include "tests/Cliente/generacion/generacion_prueba.h"
@@ -137,20 +139,19 @@ TEST_F(Generacion073, LosMovimientosYLosEstadosDeLosBotones) {
     EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
     EXPECT_EQ(Seleccionadas("lsvDeclaraciones"), QStringList{"BS0001"});
     EXPECT_TRUE(Activo("cmdAceptar") && Activo("cmdTodosB"));
-    EXPECT_FALSE(Activo("cmdUnoB"));
+    // The moved row is the target list's current one, not highlighted: a move back takes it.
+    EXPECT_TRUE(Activo("cmdUnoB"));
     Pulsar("cmdUnoF");  // the last row of the source list
     EXPECT_TRUE(Filas("lsvDeclaraciones").isEmpty());
     EXPECT_FALSE(Activo("cmdUnoF") || Activo("cmdTodosF"));
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"BS0001", "BS0002"}));
-    Pulsar("cmdUnoB");  // nothing highlighted: nothing moves
-    EXPECT_EQ(Filas("lsvDeclaracionesACrear").size(), 2);
+    Pulsar("cmdUnoB");  // the current row, the one just moved
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0002"});
+    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"BS0001"});
     QTreeWidget* destino = De<QTreeWidget>("lsvDeclaracionesACrear");
     const QPoint primera = destino->visualItemRect(destino->topLevelItem(0)).center();
     QTest::mouseClick(destino->viewport(), Qt::LeftButton, {}, primera);
-    QTest::mouseDClick(destino->viewport(), Qt::LeftButton, {}, primera);
-    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"BS0001"});
-    PulsarFila("lsvDeclaracionesACrear", 0);
-    Pulsar("cmdUnoB");  // the last row of the target list
+    QTest::mouseDClick(destino->viewport(), Qt::LeftButton, {}, primera);  // the last row of the target list
     EXPECT_EQ(Filas("lsvDeclaraciones"), (QStringList{"BS0001", "BS0002"}));
     for (const char* boton : {"cmdUnoB", "cmdTodosB", "cmdAceptar"}) EXPECT_FALSE(Activo(boton)) << boton;
     Pulsar("cmdTodosF");
@@ -201,19 +202,101 @@ TEST_F(Generacion073, LaRuedaDelRatonNoCambiaNingunaCaja) {
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0001"});
 }
 
-TEST_F(Generacion073, ConMasDeCatorceFilasLaColumnaDejaSitioALaBarra) {
-    for (const int filas : {14, 15}) {
+// Each heading is as wide as its list, and a highlighted row spans the list,
+// beside the scroll bar when the rows need one.
+TEST_F(Generacion073, LaCabeceraYLaFilaResaltadaTanAnchasComoLaLista) {
+    for (const int filas : {3, 20}) {
+        SCOPED_TRACE(filas);
         Sql("DELETE FROM T04_CENSO");
         for (int i = 1; i <= filas; ++i) Censo("BS" + std::to_string(1000 + i), 1);
         ASSERT_NE(Abrir("Censo"), nullptr);
-        EXPECT_EQ(De<QTreeWidget>("lsvDeclaraciones")->columnWidth(0), (filas > 14 ? 1550 : 1800) / 15);
-        EXPECT_EQ(De<QLabel>("lblNumPerDec")->width(), 1800 / 15);
+        Pulsar("cmdUnoF");
+        for (const auto& [lista, cabecera] : {std::pair{"lsvDeclaraciones", "lblNumPerDec"},
+                                              std::pair{"lsvDeclaracionesACrear", "lblNumPerDecACrear"}}) {
+            QTreeWidget* vista = De<QTreeWidget>(lista);
+            EXPECT_EQ(De<QLabel>(cabecera)->geometry().left(), vista->geometry().left()) << cabecera;
+            EXPECT_EQ(De<QLabel>(cabecera)->width(), vista->width()) << cabecera;
+            EXPECT_EQ(vista->visualItemRect(vista->topLevelItem(0)).width(), vista->viewport()->width()) << lista;
+        }
+        EXPECT_EQ(De<QTreeWidget>("lsvDeclaraciones")->verticalScrollBar()->isVisible(), filas > 3);
         EXPECT_EQ(De<QLabel>("lblNumPerDecACrear")->text(), QStringLiteral("Nº Permiso "));
         Pulsar("cmdCancelar");
         EXPECT_EQ(Ventana(), nullptr);
     }
     EXPECT_EQ(vueltas, 2);
     EXPECT_EQ(Relaciones(), 0);
+}
+
+// After a permit is moved back, the row that shows the focus is the one a
+// move takes, highlighted or not: Enter as it stands, or after the arrow keys
+// chose another; its list's single-move button is on meanwhile.
+TEST_F(Generacion073, TrasDevolverUnPermisoIntroMueveLaFilaActual) {
+    for (const char* permiso : {"BS0001", "BS0002", "BS0003", "BS0004"}) Censo(permiso, 1);
+    struct Caso {
+        const char* nombre;
+        const char* lista;
+        std::vector<Qt::Key> flechas;
+        const char* movida;
+    };
+    const Caso casos[] = {
+        {"Intro en la fuente", "lsvDeclaraciones", {}, "BS0001"},
+        {"abajo en la fuente", "lsvDeclaraciones", {Qt::Key_Down}, "BS0003"},
+        {"arriba, ya en la primera fila", "lsvDeclaraciones", {Qt::Key_Up}, "BS0001"},
+        {"abajo hasta el final y una más", "lsvDeclaraciones", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "BS0004"},
+        {"Intro en el destino", "lsvDeclaracionesACrear", {}, "BS0002"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_NE(Abrir("Censo"), nullptr);
+        QTreeWidget* fuente = De<QTreeWidget>("lsvDeclaraciones");
+        QTest::keyClick(fuente, Qt::Key_Return);
+        QTest::keyClick(fuente, Qt::Key_Return);
+        PulsarFila("lsvDeclaracionesACrear", 0);
+        Pulsar("cmdUnoB");
+        ASSERT_EQ(Filas("lsvDeclaraciones"), (QStringList{"BS0001", "BS0003", "BS0004"}));
+        ASSERT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"BS0002"});
+        EXPECT_TRUE(Seleccionadas("lsvDeclaraciones").isEmpty());
+        EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
+
+        QTreeWidget* lista = De<QTreeWidget>(caso.lista);
+        lista->setFocus();
+        for (Qt::Key flecha : caso.flechas) QTest::keyClick(lista, flecha);
+        const bool enFuente = lista == fuente;
+        EXPECT_TRUE(Activo(enFuente ? "cmdUnoF" : "cmdUnoB"));
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_TRUE(Filas(enFuente ? "lsvDeclaracionesACrear" : "lsvDeclaraciones").contains(QLatin1String(caso.movida)));
+        EXPECT_FALSE(Filas(caso.lista).contains(QLatin1String(caso.movida)));
+        Pulsar("cmdCancelar");
+    }
+}
+
+// The window is as wide as what it shows: from the census the lists stand
+// where the source's quarter boxes would, each title over its list, and
+// without the target's boxes (form 73K) it ends after the target list.
+TEST_F(Generacion073, LaVentanaTanAnchaComoLoQueMuestra) {
+    Censo("BS0001", 1);
+    Declaracion(2020, 1, "BH0009");
+    constexpr int kMargen = 390 / 15;
+    for (const auto& [formulario, origen] : {std::pair{0, "Antiguas"}, {0, "Censo"}, {1, "Antiguas"}, {1, "Censo"}}) {
+        SCOPED_TRACE(std::to_string(formulario) + origen);
+        gGenDec().Declaracion = formulario;
+        QWidget* ventana = Abrir(origen);
+        ASSERT_NE(ventana, nullptr);
+        int izquierda = ventana->width();
+        int derecha = 0;
+        for (const QWidget* control : ventana->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(ventana)) {
+                izquierda = std::min(izquierda, control->x());
+                derecha = std::max(derecha, control->geometry().right() + 1);
+            }
+        EXPECT_EQ(izquierda, kMargen);
+        EXPECT_LE(ventana->width() - derecha, kMargen);
+        const QWidget* primero = De<QWidget>(std::string(origen) == "Censo" ? "lsvDeclaraciones" : "shpDecExis");
+        EXPECT_EQ(De<QLabel>("lblDecExis")->x(), primero->x());
+        EXPECT_EQ(De<QLabel>("lblDecACrear")->x(), De<QWidget>("lsvDeclaracionesACrear")->x());
+        EXPECT_EQ(Pruebas::TextosCortados(*ventana), QStringList());
+        Pulsar("cmdCancelar");
+    }
 }
 
 TEST_F(Generacion073, UnTrimestreDestinoFueraDeLimiteSeRechazaAlAceptar) {
@@ -307,6 +390,33 @@ TEST_F(Generacion073, UnaDeclaracionDelDestinoSinDetalleSeCompletaEnLugarDeRecha
     EXPECT_EQ(Numero("SELECT COUNT(*) FROM T02_RelacionDeclaraciones r LEFT JOIN T03_DECLARACIONES d "
                      "ON d.T03_CSCI = r.T02_CSCI WHERE d.T03_CSCI IS NULL"),
               0);
+}
+
+// The declaration last generated stays the open one, under its new key and
+// no longer new: saved again at once, it updates its own row.
+TEST_F(Generacion073, LaDeclaracionGeneradaSeGuardaOtraVezEnSuPropiaFila) {
+    Declaracion(2020, 1, "BS0001");
+    Tasas(2020, 2, 40000, 13332, 10000, 3333);
+    Censo("BS0002", 1);
+    // From the census, then from the declaration just made.
+    for (const char* origen : {"Censo", "Antiguas"}) {
+        SCOPED_TRACE(origen);
+        ASSERT_NE(Abrir(origen), nullptr);
+        Pulsar("cmdTodosF");
+        Pulsar("cmdAceptar");
+        ASSERT_EQ(Ventana(), nullptr);
+        const std::int32_t nueva = gListaDeclaraciones().SelCSCI;
+        const std::int32_t relaciones = Relaciones();
+        const std::int32_t detalles = Numero("SELECT COUNT(*) FROM T03_DECLARACIONES");
+        cQVDeclaraciones& d = gDeclaraciones();
+        d.NOMMOD = QString::fromLatin1(origen);
+        d.Modificado = true;
+        d.GuardarDeclaracion();
+        EXPECT_EQ(Relaciones(), relaciones);
+        EXPECT_EQ(Numero("SELECT COUNT(*) FROM T03_DECLARACIONES"), detalles);
+        EXPECT_EQ(Numero("SELECT T03_CSCI FROM T03_DECLARACIONES WHERE T03_NOMMOD = '" + std::string(origen) + "'"),
+                  nueva);
+    }
 }
 
 TEST(PasoProgreso, CienEntreLasFilasRedondeadoAlParMasCercano) {

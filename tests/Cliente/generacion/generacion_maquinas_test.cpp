@@ -37,6 +37,14 @@ protected:
         return Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K WHERE T06_CSCD = " + std::to_string(declaracion));
     }
     static QStringList Limites() { return Preguntas("Mensaje"); }
+    // Every form-73K declaration and machine as stored.
+    std::string Guardado() const {
+        return Cadena("SELECT COALESCE(group_concat(T05_CSCD || '/' || T05_EJERCICIO || '/' || T05_PERIODO || "
+                      "T05_TIPOMOV || '/' || T05_TOTMAQ, ' '), '') FROM T05_DECLARACIONES_73K") +
+               " | " +
+               Cadena("SELECT COALESCE(group_concat(T06_CSCD || ':' || T06_NUMPER || T06_ALTABAJA, ' '), '') "
+                      "FROM T06_MAQUINAS_73K");
+    }
 };
 
 TEST_F(GeneracionMaquinas, ElLimiteDeCuarentaYCuatroMaquinasSeCompruebaAntesDeEscribir) {
@@ -106,6 +114,72 @@ TEST_F(GeneracionMaquinas, UnSegundoAceptarCuentaLasMaquinasQueEscribioLaPasadaP
     EXPECT_EQ(Guardadas(clave), 43);
 }
 
+// The machines of a run are stored with their declaration in one step: a
+// failure at the second leaves the declaration as it was before the run, or
+// absent when the run was to make it.
+TEST_F(GeneracionMaquinas, UnFalloEnLaSegundaMaquinaDejaLaDeclaracionComoEstaba) {
+    for (const char* permiso : {"BS0101", "BS0102", "BS0103"}) Censo(permiso);
+    const int existente = Declaracion(2014, 2, "A", "21000418450200051332");
+    Maquinas(existente, 2);
+    Sql("CREATE TRIGGER falla BEFORE INSERT ON T06_MAQUINAS_73K WHEN NEW.T06_NUMPER = 'BS0102' "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END");
+    const std::string antes = Guardado();
+    auto generar = [&](QWidget* generacion, int declaracion) {
+        Pulsar(generacion, "cmdTodosF");
+        Pulsar(generacion, "cmdAceptar");
+        ASSERT_EQ(Errores().size(), 1);
+        EXPECT_TRUE(Errores().at(0).contains("disco lleno")) << Errores().at(0).toStdString();
+        EXPECT_EQ(Guardado(), antes);
+        // The window stays, its rows as they were.
+        EXPECT_EQ(Tarea("frmQVGenDec"), generacion);
+        EXPECT_EQ(Vista::Columna(Hijo<QTreeWidget>(generacion, "lsvDeclaracionesACrear"), 0),
+                  (QStringList{"BS0101", "BS0102", "BS0103"}));
+        // The declaration in hand keeps the key it had: none for a new one.
+        EXPECT_EQ(gDeclaraciones_73K().CSCD, declaracion);
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
+        Pulsar(generacion, "cmdCancelar");
+    };
+
+    // Machines added to a stored declaration.
+    QWidget* generacion = AbrirGeneracion();
+    ASSERT_NE(generacion, nullptr);
+    generar(generacion, existente);
+
+    // A new addition, typed in the list, that the run would store with its machines.
+    ASSERT_NO_FATAL_FAILURE(TeclearNuevaAlta());
+    generacion = AbrirGeneracion(Lista());
+    ASSERT_NE(generacion, nullptr);
+    generar(generacion, 0);
+}
+
+// Two earlier declarations of one permit in a quarter: the second is a
+// repeated machine though the first is not stored yet.
+TEST_F(GeneracionMaquinas, UnPermisoRepetidoEnLaPasadaSeRechazaAntesDeGuardarse) {
+    for (int i = 0; i < 2; ++i) {
+        Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) VALUES (" +
+            std::to_string(gDeclarante().CSDE) + ", 2014, 1, 'BS0101')");
+        Sql("INSERT INTO T03_DECLARACIONES (T03_CSCI) SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones");
+    }
+    Censo("BS0900");  // the generation is offered while the census has records
+    const int clave = Declaracion(2014, 2, "A", "21000418450200051332");
+    ASSERT_TRUE(Domiciliacion::MostrarListaDeclaraciones_73K());
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("frmQVOptGen"), QStringLiteral("Antiguas"));
+    Pulsar(Lista(), "cmdGenMaq");
+    QWidget* generacion = Tarea("frmQVGenDec");
+    ASSERT_NE(generacion, nullptr);
+    Pulsar(generacion, "cmdTodosF");
+    Pulsar(generacion, "cmdAceptar");
+    const auto listas = GeneralQV::PuntosModales::Preguntas("frmQVListaErrores");
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas[0].join(" "), "1- " + Txt(212) + " BS0101");
+    // The run stops at that row: the one before it is stored.
+    EXPECT_EQ(Cadena("SELECT group_concat(T06_NUMPER, ' ') FROM T06_MAQUINAS_73K WHERE T06_CSCD = " +
+                     std::to_string(clave)),
+              "BS0101");
+}
+
 TEST_F(GeneracionMaquinas, LaMarcaSigueAlMovimientoYUnaDeclaracionNuevaSeGuardaConLaPrimera) {
     for (const char* permiso : {"BS0101", "BS0102"}) Censo(permiso);
     // A modification: the machines come as additions.
@@ -121,15 +195,8 @@ TEST_F(GeneracionMaquinas, LaMarcaSigueAlMovimientoYUnaDeclaracionNuevaSeGuardaC
 
     // A new addition, typed in the list: stored with its first machine, the
     // machines unmarked.
-    Pulsar(Lista(), "cmdnuedecla");
-    QWidget* lista = Lista();
-    ASSERT_NE(lista, nullptr);
-    Escribir(lista, "txtEjercicio", "2014");
-    ElegirTrimestre(lista, 3);
-    for (const auto& [caja, texto] : {std::pair{"txtEntidad", "2100"}, {"txtOficina", "0418"}, {"txtDC", "45"},
-                                      {"txtNoCC", "0200051332"}})
-        Escribir(lista, caja, QLatin1String(texto));
-    generacion = AbrirGeneracion(lista);
+    ASSERT_NO_FATAL_FAILURE(TeclearNuevaAlta());
+    generacion = AbrirGeneracion(Lista());
     ASSERT_NE(generacion, nullptr);
     Pulsar(generacion, "cmdTodosF");
     Pulsar(generacion, "cmdAceptar");

@@ -49,6 +49,49 @@ TEST_F(Copias, CadaDeclaracionDeLaSeleccionConSusDatos) {
     EXPECT_NE(Unica(copias[1], "TextoDerecha", QStringLiteral("10,00")), nullptr);
 }
 
+// A relation row left without its detail (a crash between the editor's two
+// writes) has nothing to print: the others print, and the user is told which
+// was left out and why.
+TEST_F(Copias, UnaDeclaracionSinDetalleSeDejaFueraYSeDicePorQue) {
+    const QString aviso = QStringLiteral(
+        "No se han impreso las declaraciones de estos permisos porque no tienen guardados los datos de la máquina ni "
+        "la liquidación. Ábralas en la lista de declaraciones para completarlas o eliminarlas:\n");
+    struct Caso {
+        std::vector<const char*> claves;
+        std::vector<const char*> impresas;
+        QString omitidas;
+    };
+    const Caso casos[] = {
+        {{"5", "6", "9", "7"}, {"PRIMERO", "SEGUNDO"}, QStringLiteral("B00006\nB00007")},
+        {{"6"}, {}, QStringLiteral("B00006")},
+    };
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Relacion073(6, "B00006", 2005, 1);
+    Relacion073(7, "B00007", 2005, 1);
+    Declaracion073(9, "B00009", 2005, 1, "SEGUNDO", 2000);
+    Elegir(false, true, false);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.omitidas.toStdString());
+        copias.clear();
+        GeneralQV::PuntosModales::Limpiar();
+        Preparar(QStringLiteral("Mensaje"), 1);
+        const int n = static_cast<int>(caso.claves.size());
+        Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, n - 1);
+        for (int i = 0; i < n; ++i) {
+            seleccion(0, i) = caso.claves[static_cast<std::size_t>(i)];
+            seleccion(1, i) = "B0000" + std::string(caso.claves[static_cast<std::size_t>(i)]);
+        }
+        gImprimir().vBufferImprimir = seleccion;
+        ImprimirQV::ImprimirSeleccion();
+        ASSERT_EQ(copias.size(), caso.impresas.size());
+        for (std::size_t i = 0; i < copias.size(); ++i)
+            EXPECT_NE(Unica(copias[i], "TextoCentrado", QLatin1String(caso.impresas[i])), nullptr);
+        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+        ASSERT_EQ(avisos.size(), 1);
+        EXPECT_EQ(avisos[0][0], aviso + caso.omitidas);
+    }
+}
+
 TEST_F(Copias, SoloElBorrador) {
     Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
     Elegir(false, false, true);

@@ -129,7 +129,7 @@ protected:
         d.Mano = QStringLiteral("IZ");
         d.Telepre = 943;
         d.TelNum = 123456;
-        d.Munici = QStringLiteral("ARRASATE");
+        d.Munici = QStringLiteral("HARRIZURI/PEÑALBERA");
         d.Provin = 28;
         d.CPost = 1001;
         gImprimir() = cQVImprimir{};
@@ -147,8 +147,8 @@ protected:
         i.IDIRLOC = QStringLiteral("PLAZA NUEVA");
         i.INUMLOC = 3;
         i.INOMLOC = QStringLiteral("ARANA");
-        i.INOMMUN = QStringLiteral("BERGARA");
-        i.ICODPOS = 1001;
+        i.INOMMUN = QStringLiteral("LOIATXO/LOYACHO");
+        i.ICODPOS = 60019;
         i.INOMPRO = QStringLiteral("VALDORA");
         i.Tanual = 123456;
         i.Ranual = 0;
@@ -179,18 +179,48 @@ protected:
         return pagina.Primitivas();
     }
 
-    // A form-073 declaration of the declarant with key 1, with its detail row.
-    void Declaracion073(int clave, const std::string& permiso, int ejercicio, int periodo, const std::string& modelo,
-                        int total) const {
-        const std::string k = std::to_string(clave);
+    // Makes the current declaration a form-73K entry (movement 0), with its
+    // account both as a 20-digit code and as an IBAN.
+    static void Declaracion73K() {
+        gGenDec().Declaracion = 1;
+        cQVDeclaraciones_73K& d = gDeclaraciones_73K();
+        d.TipoMov = 0;
+        d.EntidadCC = QStringLiteral("2100");
+        d.OficinaCC = QStringLiteral("0001");
+        d.DigControlCC = QStringLiteral("23");
+        d.NumeroCC = QStringLiteral("0123456789");
+        d.CTADOM = QStringLiteral("ES7921000001230123456789");
+    }
+
+    // Machines 1..n of the form-73K declaration with permits P0001.., marks
+    // from the given letters in turn.
+    static void Maquinas(int cuantas, const std::vector<Comun::Variant>& marcas = {Comun::Variant(" ")}) {
+        Comun::Variant buffer = Comun::Variant::Arreglo(0, 4, 0, cuantas);
+        for (int i = 1; i <= cuantas; ++i) {
+            buffer(0, i) = i;
+            buffer(1, i) = 7;
+            buffer(2, i) = QStringLiteral("P%1").arg(i, 4, 10, QChar('0')).toStdString();
+            buffer(3, i) = marcas[static_cast<std::size_t>(i - 1) % marcas.size()];
+        }
+        gMaquinas_73K().BufferMaquinas_73K = buffer;
+    }
+
+    // The relation row of a form-073 declaration of the declarant with key 1,
+    // alone: a declaration whose editor never saved it.
+    void Relacion073(int clave, const std::string& permiso, int ejercicio, int periodo) const {
         BasesPrueba::Ejecutar(bases.Usuario(),
                               "INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE, T02_EJERCICIO, T02_PERIODO, "
                               "T02_NUMPER) VALUES (" +
-                                  k + ", 1, " + std::to_string(ejercicio) + ", " + std::to_string(periodo) + ", '" +
-                                  permiso + "')");
+                                  std::to_string(clave) + ", 1, " + std::to_string(ejercicio) + ", " +
+                                  std::to_string(periodo) + ", '" + permiso + "')");
+    }
+    // A form-073 declaration of the declarant with key 1, with its detail row.
+    void Declaracion073(int clave, const std::string& permiso, int ejercicio, int periodo, const std::string& modelo,
+                        int total) const {
+        Relacion073(clave, permiso, ejercicio, periodo);
         BasesPrueba::Ejecutar(bases.Usuario(),
-                              "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NOMMOD, T03_TOTALING) VALUES (" + k +
-                                  ", '" + modelo + "', " + std::to_string(total) + ")");
+                              "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NOMMOD, T03_TOTALING) VALUES (" +
+                                  std::to_string(clave) + ", '" + modelo + "', " + std::to_string(total) + ")");
     }
 
     BasesPrueba bases;

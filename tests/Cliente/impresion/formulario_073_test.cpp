@@ -85,7 +85,7 @@ TEST_F(Formulario073, SeccionDelDeclaranteCompleta) {
                     {"TextoIzquierda", {121, 57}, "2"},
                     {"TextoIzquierda", {141, 57}, "IZ"},
                     {"TextoIzquierda", {161, 57}, "943 123456"},
-                    {"TextoIzquierda", {21, 64}, "ARRASATE"},
+                    {"TextoIzquierda", {21, 64}, "HARRIZURI/PEÑALBERA"},
                     {"TextoIzquierda", {101, 64}, "MADRID"},
                     {"TextoIzquierda", {141, 64}, "01001"},
                 }));
@@ -117,8 +117,8 @@ TEST_F(Formulario073, MaquinaYLugarDeInstalacion) {
                                        {"TextoIzquierda", {31, 128}, "PLAZA NUEVA"},
                                        {"TextoIzquierda", {101, 128}, "3"},
                                        {"TextoIzquierda", {114, 128}, "ARANA"},
-                                       {"TextoIzquierda", {31, 136}, "BERGARA"},
-                                       {"TextoIzquierda", {101, 136}, "1001"},
+                                       {"TextoIzquierda", {31, 136}, "LOIATXO/LOYACHO"},
+                                       {"TextoIzquierda", {101, 136}, "60019"},
                                        {"TextoIzquierda", {141, 136}, "VALDORA"}}));
 }
 
@@ -151,20 +151,20 @@ TEST_F(Formulario073, LiquidacionConImportesEnEspanol) {
                                           {"Linea", {30, 151, 140, 151}},
                                           {"Linea", {30, 167, 192, 167}},
                                           {"Linea", {30, 175, 192, 175}},
-                                          {"TextoIzquierda", {31, 146}, "Urteko tasa"},
-                                          {"TextoIzquierda", {31, 149}, "Tasa anual"},
+                                          {"TextoIzquierda", {31, 145.5}, "Urteko tasa"},
+                                          {"TextoIzquierda", {31, 148.5}, "Tasa anual"},
                                           {"TextoIzquierda", {92, 147}, "1"},
-                                          {"TextoIzquierda", {31, 154}, "Erkidegoaren urteko errekargua "},
-                                          {"TextoIzquierda", {31, 157}, "Recargo autonómico anual"},
+                                          {"TextoIzquierda", {31, 153.5}, "Erkidegoaren urteko errekargua "},
+                                          {"TextoIzquierda", {31, 156.5}, "Recargo autonómico anual"},
                                           {"TextoIzquierda", {92, 155}, "2"},
-                                          {"TextoIzquierda", {31, 162}, "Epealdiko Kuota"},
-                                          {"TextoIzquierda", {31, 165}, "Cuota del período"},
+                                          {"TextoIzquierda", {31, 161.5}, "Epealdiko Kuota"},
+                                          {"TextoIzquierda", {31, 164.5}, "Cuota del período"},
                                           {"TextoIzquierda", {137, 163}, "3"},
-                                          {"TextoIzquierda", {31, 170}, "Epealdiko errekargua"},
-                                          {"TextoIzquierda", {31, 173}, "Recargo del período"},
+                                          {"TextoIzquierda", {31, 169.5}, "Epealdiko errekargua"},
+                                          {"TextoIzquierda", {31, 172.5}, "Recargo del período"},
                                           {"TextoIzquierda", {137, 171}, "4"},
-                                          {"TextoDerecha", {130, 178}, "Ordaintzekoa, guztira"},
-                                          {"TextoDerecha", {130, 181}, "Total a ingresar"},
+                                          {"TextoDerecha", {130, 177.5}, "Ordaintzekoa, guztira"},
+                                          {"TextoDerecha", {130, 180.5}, "Total a ingresar"},
                                           {"TextoIzquierda", {137, 179}, "5"},
                                           {"TextoDerecha", {135, 147}, "1.234,56"},
                                           {"TextoDerecha", {135, 155}, ""},
@@ -259,7 +259,7 @@ TEST_F(Formulario073, JustificanteYEtiquetaDeCadaCopia) {
              {"TextoIzquierda", {32, 230}, "Zigilua eta sinadurua / Sello y firma"},
              {"TextoIzquierda", {82, 230}, "Entitatearen gakoa /Clave entidad"},
              {"TextoIzquierda", {132, 230}, "Data / Fecha"},
-             {"TextoIzquierda", {165, 230}, "Zenbatekoa / Importe"}}));
+             {"TextoIzquierda", {164, 230}, "Zenbatekoa / Importe"}}));
     }
 }
 

@@ -10,26 +10,7 @@ class Formulario73K : public Pruebas::EntornoImpresion {
 protected:
     void SetUp() override {
         EntornoImpresion::SetUp();
-        gGenDec().Declaracion = 1;
-        cQVDeclaraciones_73K& d = gDeclaraciones_73K();
-        d.TipoMov = 0;
-        d.EntidadCC = QStringLiteral("2100");
-        d.OficinaCC = QStringLiteral("0001");
-        d.DigControlCC = QStringLiteral("23");
-        d.NumeroCC = QStringLiteral("0123456789");
-        d.CTADOM = QStringLiteral("ES7921000001230123456789");
-    }
-
-    // Machines 1..n with permits P0001.., marks from the given letters in turn.
-    static void Maquinas(int cuantas, const std::vector<Comun::Variant>& marcas = {Comun::Variant(" ")}) {
-        Comun::Variant buffer = Comun::Variant::Arreglo(0, 4, 0, cuantas);
-        for (int i = 1; i <= cuantas; ++i) {
-            buffer(0, i) = i;
-            buffer(1, i) = 7;
-            buffer(2, i) = QStringLiteral("P%1").arg(i, 4, 10, QChar('0')).toStdString();
-            buffer(3, i) = marcas[static_cast<std::size_t>(i - 1) % marcas.size()];
-        }
-        gMaquinas_73K().BufferMaquinas_73K = buffer;
+        Declaracion73K();
     }
 
     // The texts of the cells of the account, in the order drawn, at y.
@@ -91,7 +72,7 @@ TEST_F(Formulario73K, ObligadoConLosValoresDelDeclarante) {
                                        {"TextoIzquierda", {121, 82}, "2"},
                                        {"TextoIzquierda", {141, 82}, "IZ"},
                                        {"TextoIzquierda", {161, 82}, "943 123456"},
-                                       {"TextoIzquierda", {21, 90}, "ARRASATE"},
+                                       {"TextoIzquierda", {21, 90}, "HARRIZURI/PEÑALBERA"},
                                        {"TextoIzquierda", {101, 90}, "MADRID"},
                                        {"TextoIzquierda", {141, 90}, "01001"}}));
 }
@@ -151,7 +132,7 @@ TEST_F(Formulario73K, CuentaIbanDesde2015) {
         marco.push_back({"Linea", {x, i % 4 == 0 ? 135.0 : 136.0, x, 138}});
     }
     marco.push_back({"TextoCentrado", {10, 99, 182}, "Helbideratze kontua / Cuenta de domiciliación"});
-    marco.push_back({"TextoIzquierda", {10, 136}, "Bezeroaren kontu kodea (IBAN)/ Código cuenta cliente (IBAN)"});
+    marco.push_back({"TextoIzquierda", {10.8, 136}, "Bezeroaren kontu kodea (IBAN)/ Código cuenta cliente (IBAN)"});
     EXPECT_TRUE(ContieneTramo(pagina, marco));
     QList<std::pair<double, QString>> esperadas;
     const QString celdas = QStringLiteral("ES7921000001230123456789");

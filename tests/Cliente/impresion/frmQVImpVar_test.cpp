@@ -180,7 +180,9 @@ TEST_F(SeleccionImpresion, IntroPasaLasFilasUnaAUnaEnOrdenDePermiso) {
     Intro("lsvDeclaraciones");  // nothing left to move
     EXPECT_EQ(Filas("lsvDeclaracionesACrear").size(), 3);
     EXPECT_TRUE(Activo("cmdAceptar"));
-    EXPECT_FALSE(Activo("cmdUnoB"));
+    // The row moved last is the current one on the right: a move back would take it.
+    EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
+    EXPECT_TRUE(Activo("cmdUnoB"));
 }
 
 TEST_F(SeleccionImpresion, DevolverUnaFilaNoDejaNadaElegidoALaDerecha) {
@@ -189,17 +191,19 @@ TEST_F(SeleccionImpresion, DevolverUnaFilaNoDejaNadaElegidoALaDerecha) {
     Pulsar("cmdTodosF");
     EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"B00001", "B00003", "C00002"}));
     EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
-    Pulsar("cmdUnoB");  // nothing selected: nothing moves
-    EXPECT_EQ(Filas("lsvDeclaracionesACrear").size(), 3);
+    // The focus shows on the first row of the list on the right, not highlighted: a move back takes it.
+    Pulsar("cmdUnoB");
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"B00003", "C00002"}));
+    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"B00001"});
+    EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
     QTreeWidget* derecha = De<QTreeWidget>("lsvDeclaracionesACrear");
     // A double click as the platform delivers it: a click, then the double click.
     const QPoint primera = derecha->visualItemRect(derecha->topLevelItem(0)).center();
     QTest::mouseClick(derecha->viewport(), Qt::LeftButton, {}, primera);
     QTest::mouseDClick(derecha->viewport(), Qt::LeftButton, {}, primera);
-    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), (QStringList{"B00003", "C00002"}));
-    EXPECT_EQ(Filas("lsvDeclaraciones"), QStringList{"B00001"});
+    EXPECT_EQ(Filas("lsvDeclaracionesACrear"), QStringList{"C00002"});
+    EXPECT_EQ(Filas("lsvDeclaraciones"), (QStringList{"B00001", "B00003"}));
     EXPECT_TRUE(Seleccionadas("lsvDeclaracionesACrear").isEmpty());
-    EXPECT_FALSE(Activo("cmdUnoB"));
     Pulsar("cmdTodosB");
     EXPECT_EQ(Filas("lsvDeclaraciones"), (QStringList{"B00001", "B00003", "C00002"}));
     EXPECT_TRUE(Filas("lsvDeclaracionesACrear").isEmpty());

@@ -1,14 +1,26 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Cliente/impresion/frmQVImp.h"
 #include "Cliente/shell/nucleo/reloj.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
 #include "tests/Cliente/shell/textos_enteros.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace {
 
@@ -222,6 +234,26 @@ TEST_F(OpcionesImpresion, UnFalloAlImprimirAcabaEnElDialogoDeErrores) {
     EXPECT_TRUE(copias.empty());
 }
 
+// The print of one declaration, as the form-073 list's command hands it
+// over, when the declaration has no detail row: no copy and no error, but a
+// message that says why.
+TEST_F(OpcionesImpresion, UnaDeclaracionSinDetalleNoSeImprimeYSeDicePorQue) {
+    PrepararSiempre(QStringLiteral("ShowError"), {});
+    GeneralQV::PuntosModales::Preparar(QStringLiteral("Mensaje"), 1);
+    Relacion073(6, "B00006", 2005, 1);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("6"), QStringLiteral("B00006"));
+    Abrir();
+    Marcar("chkint");
+    Aceptar();
+    EXPECT_EQ(dialogo->result(), QDialog::Accepted);
+    EXPECT_TRUE(copias.empty());
+    EXPECT_TRUE(Preguntas(QStringLiteral("ShowError")).isEmpty());
+    const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_TRUE(avisos[0].at(0).startsWith(QStringLiteral("No se han impreso las declaraciones de estos permisos")));
+    EXPECT_TRUE(avisos[0].at(0).endsWith(QStringLiteral(":\nB00006")));
+}
+
 TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
     const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
     const struct {
@@ -249,14 +281,30 @@ TEST_F(OpcionesImpresion, MuestraDondeSeImprime) {
     }
 }
 
-TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedio) {
+// A long path keeps its start and its file name, shortened in the middle,
+// the whole of it in the tip; the line lies inside the frame, clear of its
+// lines below and to the right.
+TEST_F(OpcionesImpresion, UnFicheroLargoSeAcortaPorEnMedioDentroDelMarco) {
     const QString ruta = carpetaImpresion.filePath(QString(60, QLatin1Char('c')) + QStringLiteral("/formulario.pdf"));
-    ImpresoraActual().setOutputFileName(ruta);
-    Abrir();
-    QLabel* destino = De<QLabel>("lblDestino");
-    EXPECT_TRUE(destino->text().startsWith(QStringLiteral("Fichero PDF: /"))) << destino->text().toStdString();
-    EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
-    EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
+    for (const auto& [idioma, comienzo] : {std::pair{"C", "Fichero PDF: "}, std::pair{"E", "PDF fitxategia: "}}) {
+        SCOPED_TRACE(idioma);
+        Pruebas::IdiomaEnMemoria(QLatin1String(idioma));
+        ImpresoraActual().setOutputFileName(ruta);
+        Abrir();
+        QLabel* destino = De<QLabel>("lblDestino");
+        EXPECT_TRUE(destino->text().startsWith(QLatin1String(comienzo) + u'/')) << destino->text().toStdString();
+        EXPECT_TRUE(destino->text().endsWith(QStringLiteral("/formulario.pdf"))) << destino->text().toStdString();
+        EXPECT_EQ(destino->toolTip(), QLatin1String(comienzo) + ruta);
+        EXPECT_EQ(Pruebas::TextosCortados(*dialogo).join(QLatin1Char(' ')).toStdString(), "");
+        // The line as drawn, and the inside of the frame less a margin.
+        const QFontMetrics metricas(destino->font());
+        const QRect linea(destino->pos(), metricas.boundingRect(destino->contentsRect(), 0, destino->text()).size());
+        const auto* marco = De<QFrame>("fraOpciones");
+        constexpr int kHolgura = 6;
+        const QRect dentro = marco->geometry().marginsRemoved(QMargins(1, 1, 1, 1) * (marco->frameWidth() + kHolgura));
+        EXPECT_TRUE(dentro.contains(linea)) << linea.right() << ',' << linea.bottom() << " / " << dentro.right() << ','
+                                            << dentro.bottom();
+    }
 }
 
 // Each print that would replace an existing file asks first; no keeps the
@@ -315,6 +363,118 @@ TEST_F(OpcionesImpresion, UnDestinoQueNoSirveSeDiceYElDialogoSigue) {
         EXPECT_TRUE(copias.empty());
         EXPECT_FALSE(gImprimir().Borrador);
     }
+}
+
+// The set-up's output file is looked at by the program before Qt's print
+// dialog takes it, never opened: Qt's own check opens it, and a FIFO, or a link
+// to one, would hold the program there. A file that cannot take a print is
+// said and the dialog stays open; a regular or a new file is taken without a
+// question, and the one question comes when a print goes to an existing file.
+TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaUnaVez) {
+    const QString fifo = carpetaImpresion.filePath(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString enlace = carpetaImpresion.filePath(QStringLiteral("enlace.pdf"));
+    ASSERT_TRUE(QFile::link(fifo, enlace));
+    // Held open for reading: an open for writing would not wait, so that a
+    // slip fails the test instead of hanging it.
+    const int lector = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(lector, 0);
+    const QString existente = carpetaImpresion.filePath(QStringLiteral("existente.pdf"));
+    QFile anterior(existente);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("ANTERIOR");
+    anterior.close();
+    const QString nuevo = carpetaImpresion.filePath(QStringLiteral("nuevo.pdf"));
+    const auto rechazo = [](const QString& ruta, const char* razon) {
+        return QStringLiteral("No se puede imprimir en el fichero ") + ruta + QStringLiteral(": ") +
+               QString::fromUtf8(razon);
+    };
+    const struct {
+        QString escrito;
+        QString aviso;  // empty: taken
+    } casos[] = {
+        {fifo, rechazo(fifo, "no es un fichero normal")},
+        {enlace, rechazo(enlace, "no es un fichero normal")},
+        {carpetaImpresion.path(), rechazo(carpetaImpresion.path(), "no es un fichero normal")},
+        {carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")),
+         rechazo(carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")), "la carpeta no existe")},
+        {existente, {}},
+        {nuevo, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escrito.toStdString());
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName({});
+        Abrir();
+        bool abiertaTrasImprimir = false;
+        QStringList dialogosDeQt;
+        QTimer::singleShot(0, [&] {
+            auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(ajustes, nullptr);
+            auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
+            impresoras->setCurrentIndex(impresoras->count() - 1);  // the PDF file
+            ajustes->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(caso.escrito);
+            // A box of Qt's own that would come up over it is noted and closed.
+            QTimer::singleShot(0, [&] {
+                if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    dialogosDeQt << caja->text();
+                    caja->close();
+                }
+            });
+            ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            abiertaTrasImprimir = ajustes->isVisible();
+            if (abiertaTrasImprimir) ajustes->reject();
+        });
+        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+
+        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
+        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+        if (caso.aviso.isEmpty()) {
+            EXPECT_TRUE(avisos.isEmpty());
+            EXPECT_FALSE(abiertaTrasImprimir);
+            EXPECT_EQ(ImpresoraActual().outputFileName(), caso.escrito);
+        } else {
+            ASSERT_EQ(avisos.size(), 1);
+            EXPECT_EQ(avisos[0].at(0), caso.aviso);
+            EXPECT_TRUE(abiertaTrasImprimir);
+            EXPECT_EQ(ImpresoraActual().outputFileName(), QString());
+        }
+    }
+    ::close(lector);
+
+    // The existing file: one question when the print goes there.
+    GeneralQV::PuntosModales::Limpiar();
+    PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    ImpresoraActual().setOutputFileName(existente);
+    Abrir();
+    Marcar("chkBor");
+    Aceptar();
+    const auto preguntas = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(preguntas.size(), 1);
+    EXPECT_EQ(preguntas[0].at(0), QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + existente);
+    EXPECT_EQ(copias.size(), 1u);
+}
+
+// A print whose file cannot be written whole is said once: why, and that no
+// copy was printed; no error dialog follows.
+TEST_F(OpcionesImpresion, UnaImpresionQueNoSePuedeGuardarSeDiceUnaVez) {
+    ImprimirQV::PonerDestino({});
+    PrepararSiempre(QStringLiteral("ShowError"), {});
+    PrepararSiempre(QStringLiteral("Mensaje"), 1);
+    const QString ruta = carpetaImpresion.filePath(QStringLiteral("impresion.pdf"));
+    Abrir();
+    Marcar("chkBor");
+    {
+        const Pruebas::LimiteDeEscritura limite(16 * 1024);
+        Aceptar();
+    }
+    EXPECT_TRUE(Preguntas(QStringLiteral("ShowError")).isEmpty());
+    const auto avisos = Preguntas(QStringLiteral("Mensaje"));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0].at(0), QStringLiteral("No se puede imprimir en el fichero ") + ruta +
+                                   QStringLiteral(": el sistema no permitió escribirlo\n\nNo se ha impreso ninguna copia."));
+    EXPECT_FALSE(QFile::exists(ruta));
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST_F(ImpresionPdf, Formulario73KConIban) {
 }
 
 // What a run that cannot finish its file leaves: the file as it was, no
-// temporary file beside it, the user told that no copy was printed, and an
-// error that says why in the program's language.
+// temporary file beside it, and one notice, in the program's language, that
+// says why and that no copy was printed.
 class FicheroQueFalla : public ImpresionPdf {
 protected:
     void SetUp() override {
@@ -123,19 +123,15 @@ protected:
         GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     }
 
-    // Prints into `ruta`, which holds a file of an earlier print; answers the
-    // error's description.
-    std::string ImprimirSobreAnterior(const QString& ruta) {
+    // Prints into `ruta`, which holds a file of an earlier print; answers
+    // the one notice of the run.
+    QString ImprimirSobreAnterior(const QString& ruta) {
         Escribir(ruta, "ANTERIOR");
         ImpresoraActual().setOutputFileName(ruta);
-        try {
-            ImprimirQV::ImprimirSeleccion();
-        } catch (const Comun::ErrorEjecucion& error) {
-            EXPECT_EQ(error.Number, kErrorDestinoImpresion);
-            return error.Description;
-        }
-        ADD_FAILURE() << "no falló";
-        return {};
+        EXPECT_NO_THROW(ImprimirQV::ImprimirSeleccion());
+        const QStringList avisos = Avisos();
+        EXPECT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
+        return avisos.value(0);
     }
 
     static void Escribir(const QString& ruta, const QByteArray& contenido) {
@@ -169,17 +165,16 @@ TEST_F(FicheroQueFalla, UnDiscoLlenoDejaElFicheroComoEstabaYLoDice) {
     const QString ruta = punto.filePath(QStringLiteral("formulario.pdf"));
 
     EXPECT_EQ(ImprimirSobreAnterior(ruta),
-              "No se puede imprimir en el fichero " + ruta.toStdString() +
-                  ": no queda espacio libre en el disco; libere espacio o elija otra carpeta");
+              "No se puede imprimir en el fichero " + ruta +
+                  ": no queda espacio libre en el disco; libere espacio o elija otra carpeta\n\n"
+                  "No se ha impreso ninguna copia.");
     EXPECT_EQ(Leer(ruta), "ANTERIOR");
     EXPECT_EQ(QDir(punto.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"formulario.pdf", "relleno"}));
-    EXPECT_EQ(Avisos(), QStringList{"La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."});
 }
 
 struct CasoEscrituraFallida {
     const char* idioma;
-    const char* error;  // before and after the path
-    const char* aviso;
+    const char* aviso;  // before and after the path
 };
 
 void PrintTo(const CasoEscrituraFallida& caso, std::ostream* os) { *os << caso.idioma; }
@@ -189,15 +184,14 @@ class EscrituraFallida : public FicheroQueFalla, public ::testing::WithParamInte
 TEST_P(EscrituraFallida, NingunaCopiaSeDaPorImpresaYLaSiguienteSaleEntera) {
     const CasoEscrituraFallida& caso = GetParam();
     Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
-    std::string descripcion;
+    QString aviso;
     {
         const Pruebas::LimiteDeEscritura limite(16 * 1024);
-        descripcion = ImprimirSobreAnterior(archivo);
+        aviso = ImprimirSobreAnterior(archivo);
     }
-    EXPECT_EQ(QString::fromStdString(descripcion), QString::fromUtf8(caso.error).arg(archivo));
+    EXPECT_EQ(aviso, QString::fromUtf8(caso.aviso).arg(archivo));
     EXPECT_EQ(Leer(archivo), "ANTERIOR");
     EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"formulario.pdf"});
-    EXPECT_EQ(Avisos(), QStringList{QString::fromUtf8(caso.aviso)});
 
     // The next print of the run starts afresh and writes every page.
     ImprimirQV::ImprimirSeleccion();
@@ -207,10 +201,30 @@ TEST_P(EscrituraFallida, NingunaCopiaSeDaPorImpresaYLaSiguienteSaleEntera) {
 INSTANTIATE_TEST_SUITE_P(
     Idiomas, EscrituraFallida,
     ::testing::Values(
-        CasoEscrituraFallida{"C", "No se puede imprimir en el fichero %1: el sistema no permitió escribirlo",
-                             "La impresión se ha interrumpido por un error. No se ha impreso ninguna copia."},
-        CasoEscrituraFallida{"E", "Ezin da %1 fitxategian inprimatu: sistemak ez du idazten utzi",
-                             "Inprimaketa errore batek eten du. Ez da kopiarik inprimatu."}));
+        CasoEscrituraFallida{"C", "No se puede imprimir en el fichero %1: el sistema no permitió escribirlo\n\n"
+                                  "No se ha impreso ninguna copia."},
+        CasoEscrituraFallida{"E", "Ezin da %1 fitxategian inprimatu: sistemak ez du idazten utzi\n\n"
+                                  "Ez da kopiarik inprimatu."}));
+
+// A selection whose every declaration is left out prints no copy: the file
+// stays as it was, and none is made where there was none.
+TEST_F(FicheroQueFalla, SinNingunaCopiaElFicheroQuedaComoEstaba) {
+    Relacion073(6, "B00006", 2005, 1);
+    gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("6"), QStringLiteral("B00006"));
+    for (const bool habia : {true, false}) {
+        SCOPED_TRACE(habia);
+        QFile::remove(archivo);
+        if (habia) Escribir(archivo, "ANTERIOR");
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImprimirQV::ImprimirSeleccion();
+        EXPECT_EQ(Leer(archivo), habia ? QByteArray("ANTERIOR") : QByteArray());
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
+                  habia ? QStringList{"formulario.pdf"} : QStringList{});
+        ASSERT_EQ(Avisos().size(), 1);
+        EXPECT_TRUE(Avisos().at(0).endsWith(QStringLiteral(":\nB00006"))) << Avisos().at(0).toStdString();
+    }
+}
 
 // Only a regular file, or a new one in an existing folder, takes a print;
 // anything else is refused before it is opened (a FIFO would hold the program).

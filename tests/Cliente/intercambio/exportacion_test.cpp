@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
-    const auto a = DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA SL", "OÑATI");
+    const auto a = DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAMO SL", "HARRIZURI/PEÑALBERA");
     const auto b = DeclaranteCompleto(NifConLetra(2), "BEGOÑA ÇÜ");
     const auto c = DeclaranteCompleto(NifConLetra(3), "CEREZO");
     Elegir({c, a, b});
@@ -46,8 +46,8 @@ TEST_F(Exportacion, UnaLineaPorDeclaranteEnElOrdenDeLaListaConCrLf) {
     EXPECT_TRUE(lineas[3].isEmpty());
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(lineas[i].endsWith('\r')) << i;
     EXPECT_EQ(lineas[0].mid(8, 9), NifConLetra(3).toLatin1());
-    EXPECT_EQ(lineas[1].mid(17, 40), QByteArray("A\xD1ORANZA \xC1LAVA SL").leftJustified(40));
-    EXPECT_EQ(lineas[1].mid(113, 25), QByteArray("O\xD1" "ATI").leftJustified(25));
+    EXPECT_EQ(lineas[1].mid(17, 40), QByteArray("A\xD1ORANZA \xC1LAMO SL").leftJustified(40));
+    EXPECT_EQ(lineas[1].mid(113, 25), QByteArray("HARRIZURI/PE\xD1" "ALBERA").leftJustified(25));
     EXPECT_EQ(lineas[2].mid(17, 10), QByteArray("BEGO\xD1" "A \xC7\xDC "));
     EXPECT_EQ(lineas[1].mid(89, 5), "00012");
     EXPECT_EQ(lineas[1].mid(103, 10), "6060001007");

@@ -13,6 +13,7 @@
 #include "Cliente/shell/nucleo/idioma.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 #include "tests/apoyo/errores.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace Pruebas {
 namespace {
@@ -22,7 +23,7 @@ namespace {
 QString Linea(const QString& nif, std::initializer_list<std::pair<int, QString>> cambios = {}) {
     QString linea = "B" "OB12345" + nif + QString("EMPRESA ÑANDÚ").leftJustified(40) + "CL" +
                     QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
-                    QString("OÑATI").leftJustified(25) + "945" "1234567";
+                    QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567";
     for (const auto& [inicio, texto] : cambios) linea.replace(inicio - 1, texto.size(), texto);
     return linea;
 }
@@ -45,7 +46,7 @@ protected:
     bool Importar(const QByteArray& contenido, bool automatico = false) {
         Escribir(Ruta("Declaran.txt"), contenido);
         ventana.automatico->setChecked(automatico);
-        return ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+        return ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa;
     }
     QStringList Registro() const {
         return Intercambio::DecodificarAnsi(Leer(Ruta("Errores.log"))).split("\r\n", Qt::SkipEmptyParts);
@@ -60,8 +61,8 @@ protected:
 };
 
 TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
-    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAVA ÇÜ SL", "OÑATI", 7);
-    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉIBAR", 255);
+    DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAMO ÇÜ SL", "HARRIZURI/PEÑALBERA", 7);
+    DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉBANO", 255);
     Sql("UPDATE T01_DECLARANTES SET T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 WHERE T01_CSDE = 2");
     Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
     claves(0) = std::int32_t{2};
@@ -69,12 +70,12 @@ TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
     gExportaciones().vBufferDtes = claves;
     ventana.fichero->setText(Ruta("Declaran.txt"));
     ASSERT_EQ(ExporacionQV::ExportarDeclarantes(&ventana), ExporacionQV::ResultadoExportacion::Completa);
-    EXPECT_TRUE(Leer(Ruta("Declaran.txt")).contains("A\xD1ORANZA \xC1LAVA \xC7\xDC SL"));
+    EXPECT_TRUE(Leer(Ruta("Declaran.txt")).contains("A\xD1ORANZA \xC1LAMO \xC7\xDC SL"));
 
     BasesPrueba otra;
     GeneralQV::RutaMdbMod = QString::fromStdString(otra.Usuario());
     VentanaIntercambioPrueba importacion;
-    ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &importacion));
+    ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &importacion).completa);
 
     EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{2, 0, 0, 0, 2}));
     const std::string columnas =
@@ -111,6 +112,17 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
         {Linea(NifConLetra(23), {{1, " "}}), {16, 17}},
         {Linea(NifConLetra(24), {{1, "b"}, {2, "Ob12345"}}), {17, 17}},
         {Linea(NifConLetra(25), {{2, QString(7, ' ')}}), {18, 17}},
+        // a control character in a text field, noted once a line
+        {Linea(NifConLetra(26), {{18, "\t"}}), {20}},
+        {Linea(NifConLetra(27), {{18, QString("ACME") + QChar(0) + "SL"}}), {20}},
+        {Linea(NifConLetra(28), {{2, "OB12\x1f" "45"}}), {20}},
+        {Linea(NifConLetra(29), {{58, "C\x01"}, {60, "MAYOR\x7f"}}), {20}},
+        {Linea(NifConLetra(30), {{95, "\x1b"}, {101, "I\tQ"}}), {20}},
+        {Linea(NifConLetra(31), {{97, "\v"}}), {20}},
+        {Linea(NifConLetra(32), {{99, "\f"}}), {20}},
+        {Linea(NifConLetra(33), {{114, QString(25, QChar(0))}}), {20}},
+        // what the code page's unassigned byte 0x81 reads as
+        {Linea(NifConLetra(34), {{18, QString(QChar(0x81))}}), {20}},
     };
     QStringList lineas{Linea(NifConLetra(1))};
     for (const Caso& caso : casos) lineas << caso.linea;
@@ -176,6 +188,113 @@ TEST_F(Importacion, UnFinDeLineaEsCrLfLfOUnCrSolo) {
         << Registro().at(0).toStdString();
 }
 
+// With no LF in the file, every line is read: a reader that stopped at the
+// first would import one line and count one, with nothing amiss in the counters.
+TEST_F(Importacion, UnFicheroSinLfSeLeeEnteroPorSusCr) {
+    for (const int lineas : {2, 3}) {
+        for (const bool crFinal : {true, false}) {
+            SCOPED_TRACE(std::to_string(lineas) + (crFinal ? " CR at the end" : " no end"));
+            Sql("DELETE FROM T01_DECLARANTES");
+            QStringList texto;
+            for (int i = 1; i <= lineas; ++i) texto << Linea(NifConLetra(i));
+            const QByteArray bytes = Intercambio::CodificarAnsi(texto.join('\r') + (crFinal ? "\r" : ""));
+            ASSERT_FALSE(bytes.contains('\n'));
+            EXPECT_TRUE(Importar(bytes));
+            EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{lineas, 0, 0, 0, lineas}));
+            EXPECT_EQ(Declarantes(), lineas);
+            EXPECT_EQ(Nombre(NifConLetra(lineas)), "EMPRESA ÑANDÚ");
+            EXPECT_EQ(ventana.barra->maximum(), lineas);
+        }
+    }
+}
+
+// Two declarants of the company types B and C may share a NIF: exported and
+// imported again, each line replaces its own declarant, who keeps what it owns.
+TEST_F(Importacion, DosDeclarantesDeUnNifVuelvenCadaUnoASuSitio) {
+    const QString nif = NifConLetra(1);
+    const std::int32_t b = Declarante(nif, "SALONES B", "OB11111");
+    const std::int32_t c = Declarante(nif, "CASINO C", "OC22222", OtraProvincia(), "OTRO");
+    Declaracion073(b, 2014, 1, "BS0001");
+    Censo(b, "BS0001");
+    Declaracion073(c, 2014, 2, "CS0001");
+    Declaracion073(c, 2014, 3, "CS0002");
+    Declaracion73K(c, 2014, 1);
+    Censo(c, "CS0001");
+    Censo(c, "CS0002");
+    Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
+    claves(0) = b;
+    claves(1) = c;
+    gExportaciones().vBufferDtes = claves;
+    ventana.fichero->setText(Ruta("Declaran.txt"));
+    ASSERT_EQ(ExporacionQV::ExportarDeclarantes(&ventana), ExporacionQV::ResultadoExportacion::Completa);
+    // Each declarant's row and how many declarations and census rows it owns.
+    const std::string resumen =
+        "SELECT d.T01_CSDE || '|' || T01_TIPEMP || '|' || T01_EMPOPE || '|' || T01_NIF || '|' || T01_NOMBRE || '|' "
+        "|| T01_SIGLAS || '|' || T01_VIAPUB || '|' || T01_NUMERO || '|' || T01_CODPRO || '|' || T01_CODPOS || '|' "
+        "|| T01_CODMUN || '|' || T01_NOMMUN || '|' "
+        "|| (SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = d.T01_CSDE) || '|' "
+        "|| (SELECT COUNT(*) FROM T05_DECLARACIONES_73K WHERE T05_CSDE = d.T01_CSDE) || '|' "
+        "|| (SELECT COUNT(*) FROM T04_CENSO WHERE T04_CSDE = d.T01_CSDE) "
+        "FROM T01_DECLARANTES AS d ORDER BY d.T01_CSDE";
+    const auto antes = Consulta(resumen);
+    ASSERT_EQ(antes.size(), 2u);
+
+    for (const bool automatico : {true, false}) {
+        SCOPED_TRACE(automatico ? "automatic" : "asked");
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ventana.automatico->setChecked(automatico);
+        ASSERT_TRUE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa);
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 2, 0, 2}));
+        EXPECT_EQ(Mensajes().size(), automatico ? 0 : 2);
+        const auto despues = Consulta(resumen);
+        ASSERT_EQ(despues.size(), antes.size());
+        for (std::size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(despues[i].CStr(), antes[i].CStr());
+    }
+}
+
+// A line whose NIF is stored under the other company type only is a new
+// declarant, added as the editor would add it: not when its operator-company
+// number is already stored, someone else's or the other type's own.
+TEST_F(Importacion, UnaLineaDeOtroTipoQueElDeSuNifSeAnadeSiElEditorLaAdmite) {
+    const QString nif = NifConLetra(1);
+    Declaracion073(Declarante(nif, "SALONES B", "OB11111"), 2014, 1, "BS0001");
+    Declarante(NifConLetra(2), "OTRO", "OC33333");
+    const auto deTipoC = [&](const char* empOpe, const char* nombre) {
+        return Linea(nif, {{1, "C"}, {2, empOpe}, {18, QString(nombre).leftJustified(40)}});
+    };
+    const QByteArray fichero = Fichero({deTipoC("OC33333", "AJENO"), deTipoC("OB11111", "PROPIO"),
+                                        deTipoC("OC22222", "NUEVO"), deTipoC("OC22222", "CAMBIADO")});
+    const auto declarantesDelNif = [&] {
+        std::vector<std::string> filas;
+        for (const Comun::Variant& fila :
+             Consulta("SELECT T01_TIPEMP || ' ' || T01_EMPOPE || ' ' || T01_NOMBRE || ' ' || "
+                      "(SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = T01_CSDE) "
+                      "FROM T01_DECLARANTES WHERE T01_NIF = '" + nif.toStdString() + "' ORDER BY T01_CSDE"))
+            filas.push_back(fila.CStr());
+        return filas;
+    };
+
+    const QString razones[] = {
+        "Ya existe un declarante con este NIF y otro tipo de empresa, y el número de empresa operadora ya existe",
+        "Badago IFZ hau eta beste enpresa mota bat dituen aitortzaile bat, eta enpresa operadorearen zenbakia "
+        "lehendik badago"};
+    for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+        SCOPED_TRACE(idioma);
+        Sql("DELETE FROM T01_DECLARANTES WHERE T01_TIPEMP = 'C' AND T01_NIF = '" + nif.toStdString() + "'");
+        GeneralQV::IdiomaOffset = idioma;
+        EXPECT_TRUE(Importar(fichero, true));
+        GeneralQV::IdiomaOffset = 0;
+        // The fourth line replaces the declarant that the third one added.
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 2, 1, 0, 4}));
+        EXPECT_EQ(declarantesDelNif(), (std::vector<std::string>{"B OB11111 SALONES B 1", "C OC22222 CAMBIADO 0"}));
+        EXPECT_EQ(Declarantes(), 3);
+        const QString prefijo = idioma == 0 ? "Linea %1 - NIF " + nif + ": " : "Lerroa %1 - IFK " + nif + ": ";
+        const QString& razon = razones[idioma == 0 ? 0 : 1];
+        EXPECT_EQ(Registro(), QStringList({prefijo.arg(1) + razon, prefijo.arg(2) + razon}));
+    }
+}
+
 TEST_F(Importacion, SoloLosBlancosRodeanUnValor) {
     const QString nbsp(QChar(0x00A0));
     struct Caso {
@@ -221,7 +340,7 @@ TEST_F(Importacion, UnRegistroQueNoSePuedeEscribirSeExplicaEnElIdiomaDelPrograma
     Escribir(Ruta("Declaran.txt"), Fichero({Linea(NifConLetra(1))}));
     ASSERT_TRUE(QDir(carpeta.path()).mkdir("Errores.log"));
     GeneralQV::IdiomaOffset = 1000;
-    EXPECT_FALSE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana));
+    EXPECT_FALSE(ImportacionQV::Import(Ruta("Declaran.txt"), &ventana).completa);
     GeneralQV::IdiomaOffset = 0;
 
     ASSERT_EQ(Errores().size(), 1);
@@ -233,6 +352,45 @@ TEST_F(Importacion, UnRegistroQueNoSePuedeEscribirSeExplicaEnElIdiomaDelPrograma
     // The system's own words, for the error log only.
     EXPECT_FALSE(error[3].isEmpty());
     EXPECT_EQ(Declarantes(), 0);
+}
+
+// A log that takes no more: the run stops at the line that could not be
+// logged, says why in the program's language, and does not count the log as
+// written. (Only rejected lines are logged, and none is stored: the limit
+// on the size of written files falls on the log alone.)
+TEST_F(Importacion, UnRegistroQueNoAdmiteMasParaLaEjecucionYNoSeDaPorEscrito) {
+    const struct {
+        std::int16_t idioma;
+        QString error, razon;
+    } casos[] = {
+        {0, "No se puede escribir el fichero " + Ruta("Errores.log") + ": el sistema no permitió escribirlo",
+         "el sistema no permitió escribirlo"},
+        {1000, "Ezin da " + Ruta("Errores.log") + " fitxategia idatzi: sistemak ez du idazten utzi",
+         "sistemak ez du idazten utzi"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
+        Escribir(Ruta("Declaran.txt"), Fichero({Linea("12345678A"), Linea("12345678B"), Linea("12345678C"),
+                                                Linea(NifConLetra(1))}));
+        ImportacionQV::Ejecucion ejecucion;
+        GeneralQV::IdiomaOffset = caso.idioma;
+        {
+            // Room for the first line of the log only.
+            const LimiteDeEscritura limite(100);
+            ejecucion = ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+        }
+        GeneralQV::IdiomaOffset = 0;
+
+        EXPECT_FALSE(ejecucion.completa);
+        EXPECT_EQ(ejecucion.falloRegistro, caso.razon);
+        ASSERT_EQ(Errores().size(), 1);
+        EXPECT_EQ(Errores()[0].mid(0, 3), (QStringList{"Importacion", "Importacion.ImportarDeclarantes", caso.error}));
+        // Stopped at the second line, whose log line did not fit.
+        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 2, 0, 0, 2}));
+        EXPECT_EQ(Declarantes(), 0);
+    }
 }
 
 TEST_F(Importacion, SustituyeAlDeclaranteGuardadoConOtraEscrituraDeSuNif) {
@@ -303,7 +461,7 @@ TEST_F(Importacion, SinFicheroNormalSeAvisaYLosContadoresEmpiezanDeCero) {
         for (int j = 0; j <= 8; ++j) anterior(j) = std::int32_t{5};
         gImportaciones().vBufferImportados = anterior;
 
-        EXPECT_FALSE(ImportacionQV::Import(rutas[i], &ventana));
+        EXPECT_FALSE(ImportacionQV::Import(rutas[i], &ventana).completa);
 
         EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
         EXPECT_EQ(Mensajes(), QStringList{textos[i]});

@@ -16,6 +16,7 @@
 #include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/Cliente/intercambio/intercambio_prueba.h"
 #include "tests/apoyo/filas_vista.h"
+#include "tests/apoyo/limite_escritura.h"
 
 namespace Pruebas {
 namespace {
@@ -385,7 +386,7 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A")})
         bytes += Intercambio::CodificarAnsi("B" "OB12345" + nif + QString("EMPRESA").leftJustified(40) + "CL" +
                                             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60"
-                                            "60001" "007" + QString("OÑATI").leftJustified(25) + "945" "1234567\r\n");
+                                            "60001" "007" + QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567\r\n");
     Escribir(Ruta("Declaran.txt"), bytes);
 
     Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
@@ -397,11 +398,54 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     for (const char* oculto : {"cmdAceptar", "picAceptar", "cmdCancelar", "picCancelar"})
         EXPECT_FALSE(Visible(ventana, oculto)) << oculto;
     EXPECT_EQ(Hijo<QLabel>(ventana, "lblAviso")->text(), "Proceso finalizado");
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErrores")->text(), "Ha habido errores de carga. Consulte el fichero:");
+    EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErroresFich")->text(), Ruta("Errores.log"));
     EXPECT_EQ(Declarantes(), 1);
 
     Hijo<QAbstractButton>(ventana, "picContinuar")->click();
     EXPECT_EQ(TareasAbiertas(), 0);
     EXPECT_FALSE(MenusApagados());
+}
+
+// A log that could not take every rejected line is not offered to be read:
+// the window says, in the program's language, that it could not be written
+// and why.
+TEST_F(VentanaImportacion, UnRegistroQueNoSePudoEscribirSeDiceEnVezDeOfrecerlo) {
+    const struct {
+        std::int16_t idioma;
+        QString titulo, fichero, error;
+    } casos[] = {
+        {0, "No se han podido guardar los errores de carga:", Ruta("Errores.log") + ": el sistema no permitió escribirlo",
+         "No se puede escribir el fichero " + Ruta("Errores.log") + ": el sistema no permitió escribirlo"},
+        {1000, "Ezin izan dira karga-erroreak gorde:", Ruta("Errores.log") + ": sistemak ez du idazten utzi",
+         "Ezin da " + Ruta("Errores.log") + " fitxategia idatzi: sistemak ez du idazten utzi"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        GeneralQV::IdiomaOffset = caso.idioma;
+        QWidget* ventana = AbrirImportacion();
+        ASSERT_NE(ventana, nullptr);
+        QByteArray bytes;
+        for (const char* nif : {"12345678A", "12345678B"})
+            bytes += Intercambio::CodificarAnsi("B" "OB12345" + QString(nif) + QString("EMPRESA").leftJustified(40) +
+                                                "\r\n");
+        Escribir(Ruta("Declaran.txt"), bytes);
+        {
+            // Room for the first line of the log only.
+            const LimiteDeEscritura limite(100);
+            Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
+        }
+        // The run stopped there, and said why.
+        EXPECT_EQ(Errores().last().value(2), caso.error);
+        EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErrores")->text(), caso.titulo);
+        EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErroresFich")->text(), caso.fichero);
+        EXPECT_EQ(Hijo<QLabel>(ventana, "lblFicheroErroresFich")->toolTip(), caso.fichero);
+        EXPECT_TRUE(Visible(ventana, "lblFicheroErrores"));
+        EXPECT_TRUE(Visible(ventana, "lblFicheroErroresFich"));
+        TextosCaben(ventana);
+        Hijo<QAbstractButton>(ventana, "picContinuar")->click();
+        GeneralQV::IdiomaOffset = 0;
+    }
 }
 
 TEST_F(VentanaImportacion, SinFicheroDiceQueLaEjecucionFallo) {

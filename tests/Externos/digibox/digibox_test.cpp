@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -100,6 +104,56 @@ TEST_F(CajaNumerica, SeleccionYAlineacionPorNombre) {
     EXPECT_EQ(caja->property("Alineacion").toInt(), 1);
     caja->setProperty("ValorGuardado", "1234");
     EXPECT_EQ(caja->property("ValorGuardado").toString(), "1234");
+}
+
+// Ctrl+Z brings back the number the box held before the user's edits, one
+// Ctrl+Z for each edit, however the edit left the box (the empty text it
+// turned into "0" is no step), and Ctrl+Shift+Z makes the edits again.
+TEST_F(CajaNumerica, DeshacerDevuelveElNumeroAnterior) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> editar;
+        const char* editado;
+        int ediciones;
+    };
+    auto tecla = [this](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(caja, k, m); };
+    const Caso casos[] = {
+        {"tecleado sobre la selección", [&] { QTest::keyClicks(caja, "35"); }, "35", 1},
+        {"vaciado con Supr", [&] { tecla(Qt::Key_Delete); }, "0", 1},
+        {"vaciado con Supr y tecleado", [&] { tecla(Qt::Key_Delete); QTest::keyClicks(caja, "4"); }, "4", 2},
+        {"borrado cifra a cifra", [&] { tecla(Qt::Key_End); tecla(Qt::Key_Backspace); tecla(Qt::Key_Backspace); }, "0", 1},
+        {"cortado", [&] { tecla(Qt::Key_X, Qt::ControlModifier); }, "0", 1},
+        {"pegado", [&] { QApplication::clipboard()->setText("8"); tecla(Qt::Key_V, Qt::ControlModifier); }, "8", 1},
+        {"un cero delante", [&] { tecla(Qt::Key_Home); QTest::keyClicks(caja, "05"); }, "512", 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        caja->setProperty("Valor", "12");
+        caja->selectAll();
+        caso.editar();
+        EXPECT_EQ(texto().toStdString(), caso.editado);
+        for (int i = 0; i < caso.ediciones; ++i) tecla(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(texto().toStdString(), "12");
+        for (int i = 0; i < caso.ediciones; ++i) tecla(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(texto().toStdString(), caso.editado);
+    }
+    QApplication::clipboard()->clear();
+}
+
+// The box's own menu undoes the same way.
+TEST_F(CajaNumerica, ElMenuDeshaceIgual) {
+    caja->setProperty("Valor", "12");
+    caja->selectAll();
+    QTest::keyClick(caja, Qt::Key_Delete);
+    const QPoint centro = caja->rect().center();
+    QContextMenuEvent evento(QContextMenuEvent::Mouse, centro, caja->mapToGlobal(centro));
+    QCoreApplication::sendEvent(caja, &evento);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* accion : menu->actions())
+        if (accion->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Undo")) accion->trigger();
+    menu->close();
+    EXPECT_EQ(texto().toStdString(), "12");
 }
 
 TEST_F(CajaNumerica, AvisaDelFocoYDelClic) {

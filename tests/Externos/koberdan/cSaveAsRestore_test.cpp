@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
+#include "Comun/copia_completa.h"
 #include "Comun/fabrica.h"
+#include "Externos/koberdan/razon_copia.h"
 #include "tests/apoyo/bases_prueba.h"
 #include "tests/apoyo/fallos_disco.h"
+#include "tests/apoyo/limite_escritura.h"
 #include "pantalla_prueba.h"
 
 namespace {
@@ -87,6 +91,126 @@ TEST_F(CopiaSeguridad, CanceladaNoCopiaNada) {
     EXPECT_FALSE(objeto(false)->CrearBackup());
     EXPECT_FALSE(fs::exists(backups() + "RIZIVIRI_bak.mdb"));
     EXPECT_TRUE(pantalla.mensajes.empty());
+}
+
+// A backup that cannot be written says why and what to do, in the user's
+// language; the file chosen stays as it was. Root writes into a read-only
+// folder: a folder that cannot be reached stands for it.
+TEST_F(CopiaSeguridad, UnaCopiaQueNoSePuedeEscribirDicePorQueYQueHacer) {
+    fs::create_directories(backups());
+    std::ofstream(bases.Carpeta() / "fichero") << "un fichero";
+    fs::create_directories(bases.Carpeta() / "carpeta.mdb");
+    const fs::path anterior = fs::path(backups()) / "RIZIVIRI_bak.mdb";
+    struct Caso {
+        const char* nombre;
+        fs::path destino;
+        rlim_t limite;  // bytes a written file may take, 0 for no limit
+        const char* castellano;
+        const char* euskera;
+    };
+    const Caso casos[] = {
+        {"carpeta inalcanzable", bases.Carpeta() / "fichero" / "copia.mdb", 0,
+         "la carpeta no existe; elija otra carpeta", "karpeta ez dago; aukeratu beste karpeta bat"},
+        {"disco que no admite más", anterior, 4096,
+         "el sistema no admite un fichero tan grande en esa carpeta; elija otra carpeta",
+         "sistemak ez du hain fitxategi handirik onartzen karpeta horretan; aukeratu beste karpeta bat"},
+        {"carpeta con ese nombre", bases.Carpeta() / "carpeta.mdb", 0,
+         "ya hay una carpeta con ese nombre; elija otro nombre",
+         "izen hori duen karpeta bat badago; aukeratu beste izen bat"},
+    };
+    for (const Caso& caso : casos) {
+        for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
+            std::ofstream(anterior, std::ios::trunc) << "ANTERIOR";
+            pantalla.mensajes.clear();
+            pantalla.archivoElegido = QString::fromStdString(caso.destino.string());
+            auto o = objeto(false);
+            o->idioma(idioma);
+            {
+                std::optional<Pruebas::LimiteDeEscritura> limite;
+                if (caso.limite) limite.emplace(caso.limite);
+                EXPECT_FALSE(o->CrearBackup());
+            }
+            const QString archivo = QString::fromStdString(caso.destino.string());
+            const QString esperado =
+                idioma ? "Ezin izan da " + archivo + " segurtasun kopia sortu: " + QString::fromUtf8(caso.euskera) + "."
+                       : "No se ha podido crear la copia de seguridad " + archivo + ": " +
+                             QString::fromUtf8(caso.castellano) + ".";
+            ASSERT_EQ(pantalla.mensajes.size(), 1u);
+            EXPECT_EQ(pantalla.mensajes[0].first.toStdString(), esperado.toStdString());
+            EXPECT_TRUE(pantalla.mensajes[0].second);
+            EXPECT_EQ(contenido(anterior), "ANTERIOR");
+            EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(caso.destino)));
+        }
+    }
+}
+
+// A restore that cannot write the database's folder says why and what to
+// do, and changes nothing.
+TEST_F(CopiaSeguridad, UnaRestauracionQueNoSePuedeEscribirDicePorQueYNoCambiaNada) {
+    const fs::path copia = copiaHecha();
+    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E'");
+    const std::string antes = contenido(bases.Usuario());
+    pantalla.archivoElegido = QString::fromStdString(copia.string());
+    const QString archivo = QString::fromStdString(copia.string());
+    for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+        pantalla.mensajes.clear();
+        auto o = objeto(true);
+        o->idioma(idioma);
+        {
+            const Pruebas::LimiteDeEscritura limite(4096);
+            EXPECT_FALSE(o->CrearRestore());
+        }
+        ASSERT_EQ(pantalla.mensajes.size(), 1u);
+        EXPECT_EQ(pantalla.mensajes[0].first.toStdString(),
+                  (idioma ? "Ezin izan da " + archivo +
+                               " kopia leheneratu: sistemak ez du hain fitxategi handirik onartzen karpeta horretan; "
+                               "egiaztatu diskoa eta saiatu berriro. Ez da ezer aldatu."
+                         : "No se ha podido restaurar la copia " + archivo +
+                               ": el sistema no admite un fichero tan grande en esa carpeta; compruebe el disco y "
+                               "vuelva a intentarlo. No se ha cambiado nada.")
+                      .toStdString());
+        EXPECT_TRUE(contenido(bases.Usuario()) == antes);
+        EXPECT_FALSE(fs::exists(bases.Usuario() + ".anterior"));
+        EXPECT_FALSE(fs::exists(bases.Usuario() + ".restaurada"));
+    }
+}
+
+// The reasons the system may give, each with what the user can do about it:
+// in a folder of the user's choice, another folder; in the program's own, what
+// frees it.
+TEST(RazonFalloCopia, CadaRespuestaDelSistemaConQueHacer) {
+    struct Caso {
+        int error;
+        const char* elegido;
+        const char* delPrograma;
+    };
+    const Caso casos[] = {
+        {ENOSPC, "no queda espacio libre en el disco; libere espacio o elija otra carpeta",
+         "no queda espacio libre en el disco; libere espacio y vuelva a intentarlo"},
+        {EDQUOT, "no queda espacio libre en el disco; libere espacio o elija otra carpeta",
+         "no queda espacio libre en el disco; libere espacio y vuelva a intentarlo"},
+        {EROFS, "la carpeta es de solo lectura o no tiene permiso para escribir en ella; elija otra carpeta",
+         "la carpeta es de solo lectura o no tiene permiso para escribir en ella; permita escribir en ella y vuelva "
+         "a intentarlo"},
+        {EACCES, "la carpeta es de solo lectura o no tiene permiso para escribir en ella; elija otra carpeta",
+         "la carpeta es de solo lectura o no tiene permiso para escribir en ella; permita escribir en ella y vuelva "
+         "a intentarlo"},
+        {EIO, "el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo",
+         "el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo"},
+    };
+    for (const Caso& caso : casos) {
+        const std::error_code fallo(caso.error, std::generic_category());
+        EXPECT_EQ(Koberdan::RazonFalloCopia(fallo, 0, Koberdan::DestinoCopia::Elegido).toStdString(), caso.elegido)
+            << caso.error;
+        EXPECT_EQ(Koberdan::RazonFalloCopia(fallo, 0, Koberdan::DestinoCopia::DelPrograma).toStdString(),
+                  caso.delPrograma)
+            << caso.error;
+    }
+    EXPECT_EQ(Koberdan::RazonFalloCopia(std::make_error_code(std::errc::no_space_on_device), 1000,
+                                        Koberdan::DestinoCopia::DelPrograma)
+                  .toStdString(),
+              "diskoan ez dago leku librerik; egin lekua eta saiatu berriro");
 }
 
 TEST_F(CopiaSeguridad, RestaurarUnaCopiaValidaGuardaLaBaseSustituida) {

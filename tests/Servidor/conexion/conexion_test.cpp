@@ -235,3 +235,11 @@ TEST_F(Conexion, LiberarElHiloCierraSuConexionYOlvidaSusRutas) {
     QVGeneral::gConexion().InicializaBD(bases.Usuario());
     EXPECT_EQ(QVGeneral::gConexion().openRecordset("SELECT COUNT(*) FROM T9").Fields(0).CLng(), 3);
 }
+
+TEST_F(Conexion, UnTextoLlegaEnteroAlMotorTambienConUnNulDentro) {
+    OperacionBD op(BaseDatos::Usuario);
+    const std::pair<std::string, std::string> casos[] = {
+        {"", ""}, {"abc", "616263"}, {std::string("a\0bc", 4), "61006263"}, {std::string("\0", 1), "00"}};
+    for (const auto& [texto, hex] : casos)
+        EXPECT_EQ(op.Conexion().openRecordset("SELECT hex(?)", {Variant(texto)}).Fields(0).CStr(), hex) << hex;
+}

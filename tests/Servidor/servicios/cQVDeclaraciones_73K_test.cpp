@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "tests/apoyo/ayudas_servidor.h"
 
@@ -12,6 +16,20 @@ Variant Declaracion(std::int32_t clave, std::int32_t declarante, std::int32_t ej
                     const std::string& cuenta = "", int maquinas = 0) {
     return Pruebas::Registro({Variant(clave), Variant(declarante), Variant(ejercicio), Variant(trimestre), Variant("A"),
                               Variant(cuenta), Variant(maquinas)});
+}
+
+// Machine rows from 1 as the program's machine list holds them: key, a
+// declaration key that the store does not use, permit, mark "A".
+Variant FilasMaquinas(const std::vector<std::pair<std::int32_t, std::string>>& maquinas) {
+    Variant filas = Variant::Arreglo(0, 3, 1, static_cast<int>(maquinas.size()));
+    for (int fila = 1; fila <= static_cast<int>(maquinas.size()); ++fila) {
+        const auto& [clave, permiso] = maquinas[static_cast<std::size_t>(fila - 1)];
+        filas(0, fila) = clave;
+        filas(1, fila) = 99;
+        filas(2, fila) = permiso;
+        filas(3, fila) = "A";
+    }
+    return filas;
 }
 
 class Declaraciones73K : public Pruebas::PruebaServicio<Comun::_cQVDeclaraciones> {
@@ -104,6 +122,86 @@ TEST_F(Declaraciones73K, RegistroMaloFallaAntesDeEscribir) {
         EXPECT_EQ(error->Number, numero);
     }
     EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K"), 0);
+}
+
+TEST_F(Declaraciones73K, GuardarConMaquinasEscribeLaDeclaracionYSusMaquinasJuntas) {
+    Variant nuevas = FilasMaquinas({{0, "B2"}, {0, "B1"}});
+    const std::int32_t clave =
+        servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(0, 1, 2015, 1), nuevas, Comun::kMaquinasQuedan);
+    const std::string k = std::to_string(clave);
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K WHERE T05_CSCD = " + k + " AND T05_EJERCICIO = 2015 AND T05_TOTMAQ = 2"), 1);
+    // Under the declaration stored, each with the key handed back in its row.
+    for (const auto& [fila, permiso] : {std::pair{1, "B2"}, {2, "B1"}})
+        EXPECT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_CSCD = " + k + " AND T06_NUMPER = '" + permiso +
+                         "' AND T06_ALTABAJA = 'A' AND T06_CSMA = " + std::to_string(nuevas(0, fila).CLng())),
+                  1)
+            << permiso;
+
+    // Stored again: the declaration updated, a machine changed and one added.
+    const std::int32_t cambiada = nuevas(0, 1).CLng();
+    Variant mas = FilasMaquinas({{cambiada, "B3"}, {0, "B4"}});
+    EXPECT_EQ(servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(clave, 1, 2015, 2), mas, Comun::kMaquinasQuedan),
+              clave);
+    EXPECT_EQ(mas(0, 1).CLng(), cambiada);
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K WHERE T05_PERIODO = 2 AND T05_TOTMAQ = 3"), 1);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_CSCD = " + k + " AND T06_NUMPER IN ('B1', 'B3', 'B4')"), 3);
+
+    // The machines it holds, with no rows: their marks blanked, then all taken away.
+    Variant ninguna;
+    servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(clave, 1, 2015, 2), ninguna, Comun::kMaquinasSinMarca);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_ALTABAJA = ' '"), 3);
+    servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(clave, 1, 2015, 2), ninguna, Comun::kMaquinasBorradas);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K"), 0);
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K WHERE T05_TOTMAQ = 0"), 1);
+}
+
+// A failure at the second machine: a new declaration is not there, an
+// existing one is as it was, with its machines and their marks.
+TEST_F(Declaraciones73K, UnFalloEnLaSegundaMaquinaNoDejaNadaEscrito) {
+    TresDeclaraciones();
+    Sql("UPDATE T06_MAQUINAS_73K SET T06_ALTABAJA = 'B';"
+        "CREATE TRIGGER fallo BEFORE INSERT ON T06_MAQUINAS_73K WHEN NEW.T06_NUMPER = 'X2' "
+        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END;");
+    const std::pair<std::int32_t, Comun::MaquinasGuardadas73K> casos[] = {
+        {0, Comun::kMaquinasQuedan},
+        {10, Comun::kMaquinasQuedan},
+        {10, Comun::kMaquinasSinMarca},
+        {10, Comun::kMaquinasBorradas},
+    };
+    for (const auto& [clave, guardadas] : casos) {
+        Variant filas = FilasMaquinas({{0, "X1"}, {0, "X2"}});
+        auto error = ErrorDe(
+            [&] { servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(clave, 1, 2016, 4), filas, guardadas); });
+        ASSERT_TRUE(error) << clave << " " << guardadas;
+        EXPECT_EQ(error->Description, "cQVDeclaraciones.GuardarDeclaracionConMaquinas_73K disco lleno");
+        EXPECT_EQ(filas(0, 1).CLng(), 0) << clave << " " << guardadas;
+    }
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K"), 3);
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K WHERE T05_CSCD = 10 AND T05_EJERCICIO = 2015 AND T05_PERIODO = 1 "
+                     "AND T05_TOTMAQ = 3"),
+              1);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K WHERE T06_ALTABAJA = 'B'"), 5);
+
+    // A row that cannot be converted, or an unknown choice for the machines
+    // held, fails before anything is written.
+    Sql("DROP TRIGGER fallo;");
+    Variant sinMarca = FilasMaquinas({{0, "X1"}, {0, "X3"}});
+    sinMarca(3, 2) = Variant::Null();
+    Variant buenas = FilasMaquinas({{0, "X1"}});
+    const struct {
+        Variant* filas;
+        std::int16_t guardadas;
+        int numero;
+    } malos[] = {{&sinMarca, Comun::kMaquinasQuedan, 94}, {&buenas, 3, 5}};
+    for (const auto& malo : malos) {
+        auto error = ErrorDe([&] {
+            servicio->GuardarDeclaracionConMaquinas_73K(Declaracion(10, 1, 2016, 4), *malo.filas, malo.guardadas);
+        });
+        ASSERT_TRUE(error) << malo.numero;
+        EXPECT_EQ(error->Number, malo.numero);
+    }
+    EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K WHERE T05_EJERCICIO = 2016"), 0);
+    EXPECT_EQ(Cuenta("T06_MAQUINAS_73K"), 5);
 }
 
 TEST_F(Declaraciones73K, BorrarUnaQuitaSusMaquinas) {

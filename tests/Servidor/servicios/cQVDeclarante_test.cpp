@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "Comun/error_ejecucion.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "tests/apoyo/ayudas_servidor.h"
+#include "tests/apoyo/memoria_acotada.h"
 
 using Comun::Variant;
 using Pruebas::BasesPrueba;
@@ -262,13 +266,17 @@ TEST_F(DeclaranteTest, LasPreguntasDeNifComparanLaFormaUnicaDeAmbosLados) {
     const std::int32_t conBlanco = servicio->GuardarDeclarante(Guardada(" 123456S", "CON BLANCO"));
     const std::int32_t minusculas = servicio->GuardarDeclarante(Guardada("b1234567 4", "EN MINUSCULAS"));
     const std::int32_t completo = servicio->GuardarDeclarante(Guardada("12345678Z", "COMPLETO"));
+    const std::int32_t unaCifra = servicio->GuardarDeclarante(Guardada("4", "UNA CIFRA"));
+    const std::int32_t rellena = servicio->GuardarDeclarante(Guardada("000000007", "RELLENA"));
     struct Caso {
         const char* nif;
         std::int32_t clave;
     };
     const Caso casos[] = {{"00123456S", conBlanco},  {"123456S", conBlanco},    {"0123456s", conBlanco},
                           {" 123456S ", conBlanco},  {"B12345674", minusculas}, {"b 12345674", minusculas},
-                          {"12345678z", completo},   {"123456S\t", 0},         {"10123456S", 0}};
+                          {"12345678z", completo},   {"123456S\t", 0},         {"10123456S", 0},
+                          {"000000004", unaCifra},   {"4", unaCifra},           {" 04", unaCifra},
+                          {"7", rellena},            {"00000007", rellena},     {"0000000004", 0}};
     for (const Caso& caso : casos) {
         EXPECT_EQ(servicio->NifRepetido(caso.nif), caso.clave) << caso.nif;
         EXPECT_EQ(servicio->TipoEmpRep("B", caso.nif, 0), caso.clave != 0) << caso.nif;
@@ -295,6 +303,62 @@ TEST_F(DeclaranteTest, LasPreguntasDeNifHallanCadaGrafiaConBlancos) {
         EXPECT_EQ(servicio->NifRepetido(caso.buscado), clave) << caso.guardado;
         EXPECT_TRUE(servicio->TipoEmpRep("B", caso.buscado, 0)) << caso.guardado;
         EXPECT_FALSE(servicio->TipoEmpRep("B", caso.buscado, clave)) << caso.guardado;
+    }
+}
+
+// Declarants of both company types may share a NIF: each is found by its own.
+TEST_F(DeclaranteTest, LaBusquedaPorNifYTipoHallaElDeclaranteDeSuTipo) {
+    const std::int32_t soloB = servicio->GuardarDeclarante(Guardada("11111111H", "SOLO B"));
+    const std::int32_t b = servicio->GuardarDeclarante(Guardada(" 123456S", "B DEL NIF COMPARTIDO"));
+    Variant deTipoC = Guardada("00123456S", "C DEL NIF COMPARTIDO");
+    deTipoC(2) = "OC12345";
+    deTipoC(3) = "C";
+    const std::int32_t c = servicio->GuardarDeclarante(deTipoC);
+    struct Caso {
+        const char* nif;
+        const char* tipo;
+        std::int32_t clave;
+    };
+    const Caso casos[] = {{"123456S", "B", b},      {"00123456s", "C", c}, {"0123456S", "c", c},
+                          {"11111111H", "B", soloB}, {"11111111H", "C", 0}, {"22222222J", "B", 0},
+                          {"", "B", 0},              {"123456S", "", 0}};
+    for (const Caso& caso : casos)
+        EXPECT_EQ(servicio->NifTipoRepetido(caso.nif, caso.tipo), caso.clave) << caso.nif << " " << caso.tipo;
+}
+
+// A NIF of any length is looked up in a few megabytes: only beginnings that a
+// stored NIF shares are tried, so a text longer than every stored one costs
+// no more than they. Each look-up runs in a child process whose address
+// space is bounded, so that a look-up that grows with the square of its text
+// fails there instead of filling the machine.
+TEST_F(DeclaranteTest, UnNifDeUnMegabyteSeBuscaEnPocaMemoria) {
+    constexpr long kPicoMaximoKiB = 8 * 1024;
+    servicio->GuardarDeclarante(Guardada("11111111H", "UNOS"));
+    servicio->GuardarDeclarante(Guardada("0 0123456S", "CEROS CON BLANCO"));
+    servicio->GuardarDeclarante(Guardada("1 1111111H", "UNOS CON BLANCO"));
+    // Each gives the key found, 0 for none.
+    const std::function<std::int32_t(const std::string&)> busquedas[] = {
+        [&](const std::string& nif) { return servicio->NifRepetido(nif); },
+        [&](const std::string& nif) { return servicio->NifTipoRepetido(nif, "B"); },
+        [&](const std::string& nif) { return std::int32_t{servicio->TipoEmpRep("B", nif, 0)}; },
+    };
+    for (const char cifra : {'1', '0'}) {
+        const std::string nif(std::size_t{1} << 20, cifra);
+        for (const auto& busqueda : busquedas) {
+            EXPECT_EXIT(
+                {
+                    // The code of the look-up comes into the child's memory first.
+                    busqueda("11111111H");
+                    const long corta = Pruebas::PicoEnProcesoAcotadoKiB([&] { busqueda("11111111H"); });
+                    std::int32_t clave = -1;
+                    const long larga = Pruebas::PicoEnProcesoAcotadoKiB([&] { clave = busqueda(nif); });
+                    std::fprintf(stderr, "peak of a short NIF %ld KiB, of the long one %ld KiB, key %d\n", corta,
+                                 larga, clave);
+                    std::_Exit(corta >= 0 && larga >= 0 && larga - corta < kPicoMaximoKiB && clave == 0 ? 0 : 1);
+                },
+                ::testing::ExitedWithCode(0), "")
+                << cifra;
+        }
     }
 }
 

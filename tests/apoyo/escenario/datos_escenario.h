@@ -62,7 +62,7 @@ struct Maquina {
 };
 inline constexpr Maquina kMaquinas[2] = {{"BS0001", "2", 180000, "1.800,00"}, {"BS0002", "1", 90000, "900,00"}};
 
-// An IBAN at CaixaBank (2100), an entity that collaborates in the collection.
+// An IBAN at entity 2100, one that collaborates in the collection.
 inline const QString kIban[6] = {QStringLiteral("ES91"), QStringLiteral("2100"), QStringLiteral("0418"),
                                  QStringLiteral("4502"), QStringLiteral("0005"), QStringLiteral("1332")};
 inline const QString kCuenta = QStringLiteral("ES9121000418450200051332");

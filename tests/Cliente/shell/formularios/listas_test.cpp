@@ -95,21 +95,28 @@ TEST(VistaLista, SeleccionYOrden) {
     EXPECT_EQ(lista->currentItem()->text(0), "c");
     EXPECT_THROW(SeleccionarElemento(lista, 4), Comun::ErrorEjecucion);
 
-    // Column 2 under labels of 60 and 100 pixels over a list at x = 10: the
-    // marker of 20 pixels ends at the right end of the second label.
+    // Column 2 under labels of 60 and 100 pixels side by side over a list at
+    // x = 10: the marker of 20 pixels stands beside the second label's text,
+    // and never beyond the label's right end.
     lista->move(10, 40);
-    auto* col1 = new QLabel(&ventana);
+    auto* col1 = new QLabel(" NIF", &ventana);
     col1->setObjectName("lblCol1");
-    col1->resize(60, 10);
-    auto* col2 = new QLabel(&ventana);
+    col1->setGeometry(10, 0, 60, 10);
+    auto* col2 = new QLabel(" Nombre", &ventana);
     col2->setObjectName("LBLCOL2");
-    col2->resize(100, 10);
+    col2->setGeometry(70, 0, 100, 10);
     auto* marcador = new QLabel(&ventana);
     marcador->resize(20, 10);
     MostrarOrdenColumna(lista, 2, &ventana, marcador);
-    EXPECT_EQ(marcador->x(), 150);
+    EXPECT_EQ(marcador->x(), 70 + col2->fontMetrics().horizontalAdvance(" Nombre") + 4);
     EXPECT_TRUE(marcador->isVisible());
     EXPECT_EQ(lista->sortColumn(), 2);
+    col2->setText(" Nombre del declarante, largo");
+    MostrarOrdenColumna(lista, 2, &ventana, marcador);
+    EXPECT_EQ(marcador->x(), 150);
+    // With no heading for its column, the marker stands left of the list.
+    MostrarOrdenColumna(lista, 1, nullptr, marcador);
+    EXPECT_EQ(marcador->x(), -10);
     MostrarOrdenColumna(lista, 0, &ventana, marcador);
     EXPECT_FALSE(marcador->isVisible());
     EXPECT_FALSE(lista->isSortingEnabled());
@@ -214,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoPrincipal {
     const char* nombre;
-    // Another task window is open beside the wide one, and goes after it.
-    bool otra;
+    // The width of another task window open beside the wide one, which stays
+    // after it (0: none).
+    int otra;
     // The user resizes the main window while the wide one is open.
     bool usuarioCambia;
 };
@@ -223,10 +231,11 @@ void PrintTo(const CasoPrincipal& caso, std::ostream* os) { *os << caso.nombre; 
 
 class TamanoPrincipal : public ::testing::TestWithParam<CasoPrincipal> {};
 
-// The main window grows for a wide task window and, once the last task window
-// has gone, takes back its size and place; never when the user has resized it
-// meanwhile.
-TEST_P(TamanoPrincipal, VuelveASuTamanoAlIrseLaUltimaVentana) {
+// The main window grows for a wide task window and, once it has gone, takes
+// back its size and place when what stays fits them, centring what stays;
+// while what stays needs the room, until that goes too. Never when the user
+// has resized it meanwhile.
+TEST_P(TamanoPrincipal, VuelveASuTamanoCuandoLoQueQuedaCabe) {
     const CasoPrincipal caso = GetParam();
     QMainWindow principal;
     principal.setObjectName("MDIQV");
@@ -239,9 +248,9 @@ TEST_P(TamanoPrincipal, VuelveASuTamanoAlIrseLaUltimaVentana) {
 
     auto* otra = new QWidget;
     QMdiSubWindow* marcoOtra = area->addSubWindow(otra);
-    if (caso.otra) {
+    if (caso.otra > 0) {
         marcoOtra->show();
-        PosicionaFormulario(otra, 300 * 15, 3000);
+        PosicionaFormulario(otra, caso.otra * 15, 3000);
     }
     auto* ancha = new QWidget;
     QMdiSubWindow* marco = area->addSubWindow(ancha);
@@ -253,18 +262,23 @@ TEST_P(TamanoPrincipal, VuelveASuTamanoAlIrseLaUltimaVentana) {
 
     DevolverTamanoPrincipal(ancha);
     delete marco;
-    if (caso.otra) {
-        // Between task windows it keeps its size.
+    const bool cabe = caso.otra <= antes.width() - (crecida.width() - area->width());
+    if (caso.otra > 0 && !cabe) {
         EXPECT_EQ(principal.geometry(), crecida);
         DevolverTamanoPrincipal(otra);
     }
-    delete marcoOtra;
     EXPECT_EQ(principal.geometry(), caso.usuarioCambia ? crecida : antes);
+    if (caso.otra > 0 && cabe && !caso.usuarioCambia) {
+        EXPECT_EQ(marcoOtra->x(), principal.width() / 2 - marcoOtra->width() / 2);
+        EXPECT_TRUE(area->rect().contains(marcoOtra->geometry()));
+    }
+    delete marcoOtra;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, TamanoPrincipal,
-                         ::testing::Values(CasoPrincipal{"sola", false, false}, CasoPrincipal{"con_otra", true, false},
-                                           CasoPrincipal{"el_usuario_la_cambio", false, true}),
+                         ::testing::Values(CasoPrincipal{"sola", 0, false}, CasoPrincipal{"queda_una_que_cabe", 300, false},
+                                           CasoPrincipal{"queda_una_que_no_cabe", 600, false},
+                                           CasoPrincipal{"el_usuario_la_cambio", 300, true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DarSitioAlTitulo, ElDialogoEsTanAnchoComoSuTituloPide) {

@@ -68,15 +68,15 @@ TEST(ModeloArreglo, ConvierteSoloLasCeldasQueLaVistaPide) {
 
 TEST(ModeloArreglo, OrdenaEnOrdenEspanolYLaFilaActualLaSigue) {
     ListaSobreArreglo lista;
-    lista.modelo->Mostrar(ArregloNombres({"ñandú", "Zarautz", "ÁLAVA", "NAVARRA", "alberto", "NAVARRA"}));
-    GeneralQV::SeleccionarElemento(lista.vista, 6);  // the second NAVARRA, key 60
+    lista.modelo->Mostrar(ArregloNombres({"ñandú", "Zelaibarren", "ÁLAMO", "NARANJA", "alberto", "NARANJA"}));
+    GeneralQV::SeleccionarElemento(lista.vista, 6);  // the second NARANJA, key 60
     lista.modelo->sort(1, Qt::AscendingOrder);
-    EXPECT_EQ(lista.Nombres(), (QStringList{"ÁLAVA", "alberto", "NAVARRA", "NAVARRA", "ñandú", "Zarautz"}));
+    EXPECT_EQ(lista.Nombres(), (QStringList{"ÁLAMO", "alberto", "NARANJA", "NARANJA", "ñandú", "Zelaibarren"}));
     // Equal texts keep their order, and the current row stays selected on its row.
     EXPECT_EQ(Vista::Columna(lista.vista, 0), (QStringList{"30", "50", "40", "60", "10", "20"}));
     EXPECT_EQ(Vista::FilaElegida(lista.vista), 3);
     lista.modelo->sort(1, Qt::DescendingOrder);
-    EXPECT_EQ(lista.Nombres(), (QStringList{"Zarautz", "ñandú", "NAVARRA", "NAVARRA", "alberto", "ÁLAVA"}));
+    EXPECT_EQ(lista.Nombres(), (QStringList{"Zelaibarren", "ñandú", "NARANJA", "NARANJA", "alberto", "ÁLAMO"}));
 }
 
 TEST(ModeloArreglo, LasFilasQueLleganEnOrdenNoSeOrdenanOtraVez) {

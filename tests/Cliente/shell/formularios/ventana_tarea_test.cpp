@@ -1,7 +1,9 @@
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <string>
@@ -108,6 +110,53 @@ TEST_F(MostrarVentanaTarea, SoloLaQueSigueSusActivacionesSeActivaAlVolverAlFrent
         delete otra;
         marco->close();
     }
+}
+
+// Asked for again while it is closing, before Qt deletes it: a new window
+// loads and is on screen, the one on its way out is not taken for it.
+TEST_F(MostrarVentanaTarea, PedidaMientrasSeCierraAbreUnaNuevaVisible) {
+    frmQVTareaDePrueba::Mostrar(Activacion::AlMostrarse);
+    QPointer<GeneralQV::VentanaTarea> saliente = GeneralQV::VentanaTarea::Cargada("frmQVTareaDePrueba");
+    ASSERT_FALSE(saliente.isNull());
+    saliente->parentWidget()->close();
+    ASSERT_FALSE(saliente.isNull());
+    frmQVTareaDePrueba::pasos.clear();
+
+    frmQVTareaDePrueba::Mostrar(Activacion::AlMostrarse);
+    GeneralQV::VentanaTarea* nueva = GeneralQV::VentanaTarea::Cargada("frmQVTareaDePrueba");
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_NE(nueva, saliente.data());
+    EXPECT_TRUE(nueva->isVisible());
+    EXPECT_EQ(frmQVTareaDePrueba::pasos, (std::vector<std::string>{"Form_Load", "Form_Activate"}));
+    EXPECT_FALSE(MenusActivos());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(saliente.isNull());
+    EXPECT_EQ(Tarea("frmQVTareaDePrueba"), nueva);
+}
+
+// While the main window closes, the windows it closes bring up no other;
+// once a window refused to close, and the main window stays, a window opens
+// again as it should.
+TEST_F(MostrarVentanaTarea, MientrasLaPrincipalSeCierraNoSeAbreNinguna) {
+    class Volvedora : public QWidget {
+        void closeEvent(QCloseEvent* evento) override {
+            frmQVTareaDePrueba::Mostrar(Activacion::AlMostrarse);
+            evento->accept();
+        }
+    };
+    class Conservadora : public QWidget {
+        void closeEvent(QCloseEvent* evento) override { evento->ignore(); }
+    };
+    principal->Marco()->addSubWindow(new Volvedora)->show();
+    principal->Marco()->addSubWindow(new Conservadora)->show();
+
+    EXPECT_FALSE(principal->close());
+    EXPECT_TRUE(frmQVTareaDePrueba::pasos.empty());
+    EXPECT_TRUE(principal->isVisible());
+
+    frmQVTareaDePrueba::Mostrar(Activacion::AlMostrarse);
+    EXPECT_EQ(frmQVTareaDePrueba::pasos, (std::vector<std::string>{"Form_Load", "Form_Activate"}));
+    EXPECT_NE(Tarea("frmQVTareaDePrueba"), nullptr);
 }
 
 TEST_F(MostrarVentanaTarea, ElMarcoMideElContenidoMasSusBordesYSuTitulo) {

@@ -103,6 +103,44 @@ TEST_P(AvisoFalloDatos, DiceEnElIdiomaQueFicheroYQueHacerYElRegistroGuardaElMoto
     EXPECT_TRUE(Contenido(archivo) == antes);
 }
 
+// A log that cannot be written is not named: the message says, in the
+// program's language, that the details were not kept and why.
+class AvisoSinRegistro : public AvisoFalloDatos {};
+
+TEST_F(AvisoSinRegistro, DiceQueLosDetallesNoSeGuardaronYPorQue) {
+    Rutas();
+    // The logs' folder is a file: nothing can be written in it, not even by root.
+    Pruebas::RegistrosPropios registros;
+    const QString carpetaRegistro = registros.carpeta.filePath(QStringLiteral("fichero"));
+    QFile fichero(carpetaRegistro);
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    qputenv("TMPDIR", carpetaRegistro.toUtf8());
+    const struct {
+        const char* idioma;
+        QString comienzo, final;
+    } casos[] = {
+        {"C", "\n\nNo se han podido guardar los detalles del error en el fichero " + carpetaRegistro + "/Error",
+         ".log: la carpeta no existe."},
+        {"E", "\n\nEzin izan dira errorearen xehetasunak " + carpetaRegistro + "/Error",
+         ".log fitxategian gorde: karpeta ez dago."},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        GeneralQV::PuntosModales::Limpiar();
+        {
+            EntornoDatos entorno;
+            entorno.disco.lleno = true;
+            Preparar(QStringLiteral("Mensaje"), 1);
+            Evento(1);
+        }
+        const QStringList avisos = Pruebas::AvisosFalloDatos();
+        ASSERT_EQ(avisos.size(), 1) << caso.idioma;
+        EXPECT_TRUE(avisos[0].contains(caso.comienzo)) << avisos[0].toStdString();
+        EXPECT_TRUE(avisos[0].endsWith(caso.final)) << avisos[0].toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, AvisoFalloDatos,
     ::testing::Combine(::testing::Values(

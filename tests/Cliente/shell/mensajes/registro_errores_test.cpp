@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <optional>
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,7 +19,9 @@
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/mensajes/frmQVGestErrores.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
+#include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/nucleo/reloj.h"
+#include "tests/apoyo/limite_escritura.h"
 
 using namespace GeneralQV;
 
@@ -61,10 +66,13 @@ TEST(RegistroErrores, SeCreaNuevoSoloParaElDuenoYNuncaAtraviesaUnEnlace) {
     victima.close();
     ASSERT_TRUE(QFile::link(dir + "victima", dir + nombre));
 
-    const QString primera = EscribirRegistroError(dir, nombre, "uno");
-    const QString segunda = EscribirRegistroError(dir, nombre, "dos");
+    const RegistroError primero = EscribirRegistroError(dir, nombre, "uno");
+    const RegistroError segundo = EscribirRegistroError(dir, nombre, "dos");
+    EXPECT_TRUE(primero.escrito);
+    EXPECT_TRUE(segundo.escrito);
+    const QString primera = primero.ruta;
     EXPECT_EQ(primera, dir + "Error25-02-01 09-05-03 (2).log");
-    EXPECT_EQ(segunda, dir + "Error25-02-01 09-05-03 (3).log");
+    EXPECT_EQ(segundo.ruta, dir + "Error25-02-01 09-05-03 (3).log");
     QFile f(primera);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "uno");
@@ -73,6 +81,30 @@ TEST(RegistroErrores, SeCreaNuevoSoloParaElDuenoYNuncaAtraviesaUnEnlace) {
     struct stat datos {};
     ASSERT_EQ(stat(QFile::encodeName(primera).constData(), &datos), 0);
     EXPECT_EQ(datos.st_mode & 0777, 0600u);
+}
+
+// A log that cannot be written whole leaves nothing behind to be taken for
+// the error's account: a folder that cannot be reached (a path through a
+// file: root writes in a read-only folder), a disk that takes a few bytes only.
+TEST(RegistroErrores, UnRegistroQueNoSeEscribeEnteroNoDejaNada) {
+    QTemporaryDir carpeta;
+    QFile fichero(carpeta.filePath("fichero"));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    const QString nombre = NombreArchivoError(kMomento);
+    const QString texto = TextoRegistroError(kMomento, "tarvelo", "equipo1", "frmQVPrueba", "evento", "descripción");
+    {
+        const RegistroError registro = EscribirRegistroError(carpeta.filePath("fichero/sub/"), nombre, texto);
+        EXPECT_FALSE(registro.escrito);
+        EXPECT_EQ(registro.ruta, carpeta.filePath("fichero/sub/") + nombre);
+    }
+    {
+        const Pruebas::LimiteDeEscritura limite(16);
+        const RegistroError registro = EscribirRegistroError(carpeta.path() + "/", nombre, texto);
+        EXPECT_FALSE(registro.escrito);
+        EXPECT_EQ(registro.ruta, carpeta.filePath(nombre));
+    }
+    EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"fichero"});
 }
 
 // The temporary folder is a folder of the test's own, and the clock stands
@@ -144,6 +176,62 @@ TEST_F(RegistroEnTemporal, LasPalabrasDelSistemaVanAlRegistroYNoAlDialogo) {
     ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
     EXPECT_TRUE(
         registro.readAll().contains("Ezin da fitxategia idatzi: karpeta ez dago\r\nNo such file or directory\r\n"));
+}
+
+// The dialog names a log only when it was written whole; otherwise it says,
+// in the program's language, that the details were not kept and why. Root
+// writes into a read-only folder: a temporary "folder" that is a file stands
+// for one that cannot be written (a path that does not exist would make Qt's
+// temporary folder empty, the current one).
+TEST_F(RegistroEnTemporal, UnRegistroQueNoSePudoEscribirSeDiceEnVezDeNombrarlo) {
+    QFile fichero(carpeta.filePath("fichero"));
+    ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    const QString nombre = "Error25-02-01 09-05-03.log";
+    const struct {
+        const char* caso;
+        QString temporal;  // TMPDIR
+        rlim_t limite;     // bytes a file may take, 0 for no limit
+        std::int16_t idioma;
+        QString mostrado;
+    } casos[] = {
+        {"sin carpeta", carpeta.filePath("fichero"), 0, 0,
+         "No se han podido guardar los detalles del error en el fichero " + carpeta.filePath("fichero/") + nombre +
+             ": la carpeta no existe."},
+        {"sin carpeta", carpeta.filePath("fichero"), 0, 1000,
+         "Ezin izan dira errorearen xehetasunak " + carpeta.filePath("fichero/") + nombre +
+             " fitxategian gorde: karpeta ez dago."},
+        {"disco que no admite más", carpeta.path(), 16, 0,
+         "No se han podido guardar los detalles del error en el fichero " + carpeta.filePath(nombre) +
+             ": el sistema no permitió escribirlo."},
+        {"disco que no admite más", carpeta.path(), 16, 1000,
+         "Ezin izan dira errorearen xehetasunak " + carpeta.filePath(nombre) +
+             " fitxategian gorde: sistemak ez du idazten utzi."},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        qputenv("TMPDIR", caso.temporal.toUtf8());
+        GeneralQV::IdiomaOffset = caso.idioma;
+        QString mostrado, consejo;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<frmQVGestErrores*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            auto* campo = dialogo->findChild<QLineEdit*>("txtError_2");
+            mostrado = campo->text();
+            consejo = campo->toolTip();
+            EXPECT_EQ(campo->cursorPosition(), 0);
+            dialogo->findChild<QPushButton*>("cmdAceptar")->click();
+        });
+        {
+            std::optional<Pruebas::LimiteDeEscritura> limite;
+            if (caso.limite) limite.emplace(caso.limite);
+            ShowError("frmQVPrueba", "frmQVPrueba.cmd_Click", "fallo");
+        }
+        GeneralQV::IdiomaOffset = 0;
+        EXPECT_EQ(mostrado, caso.mostrado);
+        EXPECT_EQ(consejo, caso.mostrado);
+        EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"fichero"});
+    }
 }
 
 TEST(RegistroErrores, NadaEscapaDeUnManejadorProtegido) {

@@ -11,8 +11,8 @@
 namespace {
 
 TEST(OrdenTextos, EnOrdenEspanolSeaCualSeaElIdiomaDelSistema) {
-    const QStringList esperado = {"ÁLAVA SL", "alberto sl", "Ávila", "CHARLIE", "NAVARRA SA", "nube",
-                                  "ñandú sa", "ÑORA",       "OÑATI SA", "OSO",   "zarautz"};
+    const QStringList esperado = {"ÁLAMO SL", "alberto sl", "Ávido", "CHARLIE", "NARANJA SA", "nube",
+                                  "ñandú sa", "ÑORA",       "OÑAZELAI SA", "OSO",   "zelaibarren"};
     // The system's locale must not decide.
     for (const QLocale& sistema : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
         QLocale::setDefault(sistema);

@@ -5,8 +5,13 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/principal/menu_principal.h"
@@ -124,6 +129,69 @@ TEST_F(VentanaPrincipal, LaPrimeraActivacionReleeLosDeclarantesSoloTrasPreguntar
         delete principal;
     }
     gActOnline().ActOnline(0);
+}
+
+// At the first start the language dialog switches the commands off. However
+// it ends they come back: a language chosen; a language that cannot be stored
+// (its error shown, the dialog still up), then the dialog closed by Esc or by
+// its frame.
+TEST_F(VentanaPrincipal, ElDialogoDeIdiomaDevuelveLosMenusTermineComoTermine) {
+    Declarantes(1);
+    struct Caso {
+        const char* nombre;
+        bool guardarFalla;
+        std::function<void(QDialog*)> terminar;
+    };
+    const Caso casos[] = {
+        {"elegido", false, [](QDialog* d) { d->findChild<QPushButton*>("cmdCastellano")->click(); }},
+        {"sin guardar, Esc", true,
+         [](QDialog* d) {
+             d->findChild<QPushButton*>("cmdEuskera")->click();
+             QTest::keyClick(d, Qt::Key_Escape);
+         }},
+        {"sin guardar, marco", true,
+         [](QDialog* d) {
+             d->findChild<QPushButton*>("cmdCastellano")->click();
+             d->close();
+         }},
+    };
+    // Ends the dialog as the case says, once it is on screen.
+    class AlMostrarse : public QObject {
+    public:
+        std::function<void(QDialog*)> terminar;
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            if (evento->type() == QEvent::Show && objeto->objectName() == QLatin1String("frmQVIdioma")) {
+                auto* dialogo = static_cast<QDialog*>(objeto);
+                QTimer::singleShot(0, dialogo, [this, dialogo] { terminar(dialogo); });
+            }
+            return false;
+        }
+    } alMostrarse;
+    qApp->installEventFilter(&alMostrarse);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        gActOnline().ActOnline(-1);
+        auto almacen = std::make_shared<Pruebas::AlmacenIdiomaEnMemoria>();
+        almacen->fallar = caso.guardarFalla;
+        gFecha().PonerAlmacen(almacen);
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+        alMostrarse.terminar = caso.terminar;
+        auto* principal = new MDIQV;
+        principal->show();
+        principal->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Preguntas("ShowError").size(), caso.guardarFalla ? 1 : 0);
+        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        EXPECT_TRUE(MenuActivo("mnuUtil"));
+        EXPECT_TRUE(Entrada("mnuAbrDec")->isEnabled());
+        EXPECT_TRUE(Boton(1)->isEnabled());
+        delete principal;
+    }
+    qApp->removeEventFilter(&alMostrarse);
+    gActOnline().ActOnline(0);
+    gFecha().PonerAlmacen(nullptr);
 }
 
 TEST_F(VentanaPrincipal, ConUnaTareaAbiertaSoloQuedanAyudaYAsistencia) {

@@ -12,9 +12,13 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -115,6 +119,41 @@ TEST(AparienciaPrograma, UnDialogoModalMinimizadoVuelve) {
     EXPECT_TRUE(sinModo.isMinimized());
 }
 
+// Qt's own dialogs take the rules of the program's: no minimise or maximise
+// button and a size of their own, the size of their contents, which the
+// window manager cannot change or maximise. The print dialog keeps to its
+// contents as it folds its options out, and so does its page set-up.
+TEST(AparienciaPrograma, LosDialogosDeQtSonSobriosYSiguenSuContenido) {
+    using Pruebas::TextosEnteros::DialogoSobrio;
+    QPrinter impresora;
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog imprimir(&impresora);
+    imprimir.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&imprimir));
+    EXPECT_TRUE(DialogoSobrio(imprimir));
+    const QSize plegado = imprimir.size();
+    QPushButton* opciones = nullptr;
+    for (QPushButton* boton : imprimir.findChildren<QPushButton*>())
+        if (boton->text().contains(QLatin1String(">>"))) opciones = boton;
+    ASSERT_NE(opciones, nullptr);
+    opciones->click();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_GT(imprimir.height(), plegado.height());
+    EXPECT_TRUE(DialogoSobrio(imprimir));
+
+    bool sobria = false;
+    QTimer::singleShot(0, [&sobria] {
+        QWidget* pagina = QApplication::activeModalWidget();
+        ASSERT_NE(pagina, nullptr);
+        sobria = DialogoSobrio(*pagina);
+        static_cast<QDialog*>(pagina)->reject();
+    });
+    auto* propiedades = imprimir.findChild<QPushButton*>(QStringLiteral("properties"));
+    ASSERT_NE(propiedades, nullptr);
+    propiedades->click();
+    EXPECT_TRUE(sobria);
+}
+
 class DialogoFichero : public ::testing::TestWithParam<int> {
 protected:
     void TearDown() override {
@@ -155,6 +194,9 @@ TEST_P(DialogoFichero, SeLeeEnteroYEnElIdiomaDelPrograma) {
     ASSERT_NE(lista, nullptr);
     for (int columna = 1; columna < lista->header()->count(); ++columna)
         EXPECT_GE(lista->header()->sectionSize(columna), lista->header()->sectionSizeHint(columna)) << columna;
+
+    // Of the size given to it, as the program's own dialogs.
+    EXPECT_TRUE(Pruebas::TextosEnteros::DialogoSobrio(dialogo));
 
     auto* ficheros = dialogo.findChild<QFileSystemModel*>();
     ASSERT_NE(ficheros, nullptr);

@@ -57,6 +57,8 @@ TEST_P(InicioConComprobacion, LaVentanaSinConexionTapaElInicioYTodoSeLee) {
     ASSERT_EQ(cerrador.vistas, std::vector<QString>{"frmQVSinConexion"});
     EXPECT_EQ(gActOnline().SitAct(), caso.ilegible ? 4 : 1);
     EXPECT_TRUE(cortadosInicio.isEmpty()) << cortadosInicio.join(u' ').toStdString();
+    // Of one size, as a dialog: the window manager can neither maximise nor resize it.
+    EXPECT_TRUE(Pruebas::TextosEnteros::DialogoSobrio(inicio));
     EXPECT_TRUE(cortadosDialogo.isEmpty()) << cortadosDialogo.join(u' ').toStdString();
     EXPECT_EQ(padre, &inicio);
     EXPECT_LE((dialogo.center() - inicio.geometry().center()).manhattanLength(), 1);

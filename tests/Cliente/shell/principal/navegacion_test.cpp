@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -218,7 +220,74 @@ TEST_P(Navegacion, CadaVentanaUnaVezYNingunaAlVolverAlPrincipal) {
     }
 }
 
+// Closing the main window closes each task window through its own close
+// or cancel; none of them brings up, on its way out, the window it would
+// go back to. Each case walks the first steps of a way to a window whose
+// close from outside goes back to another.
+TEST_F(Navegacion, CerrarLaVentanaPrincipalNoAbreLaVentanaDeVuelta) {
+    const struct {
+        const char* camino;
+        std::size_t pasos;
+        const char* vuelta;
+    } casos[] = {
+        {"EditorDeDeclaracion", 2, "frmQVListaDeclaraciones"},
+        {"DeclaranteDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"CensoDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"CensoDesdeLa073", 3, "frmQVListaCenso"},
+        {"GeneracionDesdeLa073", 2, "frmQVListaDeclaraciones"},
+        {"DeclaranteDesdeLa73K", 2, "frmQVListaDeclaraciones_73K"},
+    };
+    const std::vector<Camino> caminos = Caminos();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.camino) + " " + std::to_string(caso.pasos));
+        if (!MDIQV::Instancia()) Principal();
+        const auto camino = std::find_if(caminos.begin(), caminos.end(),
+                                         [&](const Camino& c) { return QLatin1String(c.nombre) == QLatin1String(caso.camino); });
+        ASSERT_NE(camino, caminos.end());
+        for (std::size_t i = 0; i < caso.pasos; ++i) camino->pasos[i].hacer();
+        const char* abierta = camino->pasos[caso.pasos - 1].destino;
+        ASSERT_NE(Ventana(abierta), nullptr) << abierta;
+
+        EXPECT_TRUE(MDIQV::Instancia()->close());
+        // What is alive before Qt deletes the windows that went.
+        std::map<std::string, int> vivas;
+        for (QWidget* ventana : QApplication::allWidgets()) ++vivas[ventana->metaObject()->className()];
+        EXPECT_EQ(vivas.count(caso.vuelta), 0u);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(MDIQV::Instancia(), nullptr);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Caminos, Navegacion, ::testing::ValuesIn(Navegacion::Caminos()),
                          [](const ::testing::TestParamInfo<Camino>& info) { return std::string(info.param.nombre); });
+
+// The main window grows for a list larger than its work area and takes its
+// own size back when the list is left for the declarant chooser, which fits
+// it, with the chooser in the middle of it again.
+TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
+    MDIQV* principal = MDIQV::Instancia();
+    const QWidget* area = principal->centralWidget();
+    Menu("mnuAbrDec");
+    const QWidget* selector = Ventana("frmQVListaDeclarantes")->parentWidget();
+    // Just room for the chooser, as the window system gives it.
+    principal->resize(principal->size() - area->size() + selector->size() + QSize(4, 4));
+    QCoreApplication::processEvents();
+    const QRect propia = principal->geometry();
+    Preparar("frmQVOptDecl", 0);
+    Pulsar("frmQVListaDeclarantes", "cmdAceptar");
+    ASSERT_NE(Ventana("frmQVListaDeclaraciones"), nullptr);
+    // The new-declaration panel makes the list taller than the chooser.
+    Pulsar("frmQVListaDeclaraciones", "cmdnuedecla");
+    ASSERT_NE(principal->size(), propia.size());
+    Pulsar("frmQVListaDeclaraciones", "ImgNueva0");
+    ASSERT_NE(principal->size(), propia.size());
+
+    Pulsar("frmQVListaDeclaraciones", "cmdCerrarDec");
+    ASSERT_NE(Ventana("frmQVListaDeclarantes"), nullptr);
+    EXPECT_EQ(principal->geometry(), propia);
+    selector = Ventana("frmQVListaDeclarantes")->parentWidget();
+    EXPECT_TRUE(area->rect().contains(selector->geometry()));
+    EXPECT_LE(std::abs(selector->geometry().center().x() - area->rect().center().x()), 1);
+}
 
 }  // namespace

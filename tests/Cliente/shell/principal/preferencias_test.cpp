@@ -200,6 +200,8 @@ TEST_P(ColocacionPreferencias, SeAbreCentradaSobreLaPrincipalYDentroDeLaPantalla
     }
     const QStringList cortados = Pruebas::TextosCortados(*preferencias);
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u' ').toStdString();
+    // A dialog's frame: the window manager can neither maximise nor resize it.
+    EXPECT_TRUE(Pruebas::TextosEnteros::DialogoSobrio(*preferencias));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ColocacionPreferencias,

@@ -20,11 +20,16 @@ struct SalidaDelPrograma {
     QString errores;
 };
 
-// A copy of the delivered program folder, as "Tarvelo" inside `carpeta`.
+// A copy of the delivered program folder, as "Tarvelo" inside `carpeta`,
+// with the delivered databases: the built folder holds whatever its user
+// has done with the program since.
 inline std::filesystem::path CopiaDelPrograma(const QString& carpeta) {
     const std::filesystem::path programa = std::filesystem::path(carpeta.toStdString()) / "Tarvelo";
     std::filesystem::create_directories(programa.parent_path());
     std::filesystem::copy(CARPETA_PROGRAMA_ENTREGADA, programa, std::filesystem::copy_options::recursive);
+    for (const char* base : {"RIZIVIRI.mdb", "VUDUDODU.mdb"})
+        std::filesystem::copy_file(std::filesystem::path(TABLAS_ENTREGADAS) / base, programa / "Tablas" / base,
+                                   std::filesystem::copy_options::overwrite_existing);
     return programa;
 }
 
