@@ -18,7 +18,8 @@ namespace GeneralQV {
 // What the binder needs to know of one kind of record (`tipoEntidad`, the
 // business object a window edits). The folder that owns the record numbers
 // its kind and registers its table at start-up, so that a new field touches
-// only that folder.
+// only that folder. A table may leave out the members that carry an
+// initializer; the two functions are always given.
 struct TablaCampos {
     // Writes one field from the text of its control and returns the value it
     // held before: a text, a number or empty.
@@ -29,14 +30,14 @@ struct TablaCampos {
     bool presentarBotones = true;
     // The value that a selected option control of the code stands for, or
     // none; no function: the record has no option controls.
-    std::function<std::optional<QString>(const QString& codigo)> valorOpcion;
+    std::function<std::optional<QString>(const QString& codigo)> valorOpcion{};
     // Marks the records modified after an option changed (the window's
     // buttons are refreshed after it); given with `valorOpcion`.
-    std::function<void()> marcarOpcion;
+    std::function<void()> marcarOpcion{};
     // When given, what a pass may change: the pass compares it once it is
     // over instead of box by box, for records whose boxes hand over parts of
     // the same fields.
-    std::function<QStringList()> estado;
+    std::function<QStringList()> estado{};
 };
 
 // Registers (or replaces) the table of a kind of record. A kind with no

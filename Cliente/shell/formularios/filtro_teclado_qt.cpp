@@ -94,7 +94,9 @@ void FiltroTeclado::mostrarMenuContextual(QContextMenuEvent* evento) {
 }
 
 bool FiltroTeclado::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto != caja_ || caja_->isReadOnly()) return false;
+    // A box being destroyed is a QLineEdit no longer when ~QWidget sends it
+    // its last events (a FocusOut): the cast then gives nothing.
+    if (qobject_cast<QLineEdit*>(objeto) != caja_ || caja_->isReadOnly()) return false;
     switch (evento->type()) {
         case QEvent::KeyPress:
             return teclaPulsada(static_cast<QKeyEvent*>(evento));

@@ -161,7 +161,7 @@ TEST_P(ArranqueSinDatos, DiceEnLosDosIdiomasQueFicheroYComoRestaurarloYTerminaSi
     EXPECT_EQ(MDIQV::Instancia(), nullptr);
     for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_FALSE(ventana->isVisible()) << ventana->objectName().toStdString();
     ASSERT_EQ(avisos().size(), 2u);  // the missing version, then the failure
-    const Pruebas::Aviso& aviso = avisos()[1];
+    const Pruebas::Aviso aviso = avisos()[1];
     EXPECT_EQ(aviso.icono, QMessageBox::Critical);
     const QString registro = registros.Nombrado(aviso.texto);
     const QString copia = carpeta.filePath("backups/RIZIVIRI_bak.mdb");
