@@ -8,6 +8,14 @@
 
 namespace {
 
+// Under AddressSanitizer malloc is the sanitizer's own: glibc's heap and its
+// settings are not there to look at.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMontonDeGlibc = false;
+#else
+constexpr bool kMontonDeGlibc = true;
+#endif
+
 // A result of megabytes, as a list of 100,000 declarants makes, written whole.
 void* Resultado(std::size_t bytes) {
     void* bloque = std::malloc(bytes);
@@ -16,6 +24,7 @@ void* Resultado(std::size_t bytes) {
 }
 
 TEST(Memoria, UnResultadoDeMegabytesSaleDelMonticuloYQuedaParaElSiguiente) {
+    if (!kMontonDeGlibc) GTEST_SKIP() << "the sanitizer's allocator replaces glibc's heap";
     ASSERT_TRUE(Comun::AjustarMemoria());
     constexpr std::size_t kBytes = 24 << 20;
     const struct mallinfo2 antes = mallinfo2();
@@ -33,6 +42,7 @@ TEST(Memoria, UnResultadoDeMegabytesSaleDelMonticuloYQuedaParaElSiguiente) {
 }
 
 TEST(Memoria, ElMonticuloGuardaSitioParaLasListasMasLargas) {
+    if (!kMontonDeGlibc) GTEST_SKIP() << "the sanitizer's allocator replaces glibc's heap";
     ASSERT_TRUE(Comun::AjustarMemoria());
     // Room for a list of 100,000 declarants, free in the heap from the start.
     EXPECT_GE(mallinfo2().fordblks, std::size_t{60} << 20);
