@@ -15,7 +15,7 @@ constexpr std::size_t kLargo = 8;
 constexpr std::size_t kSitio = 12;
 }  // namespace
 
-TextoCompacto::TextoCompacto(std::string_view texto) {
+void TextoCompacto::enBloqueNuevo(std::string_view texto) {
     ponerVacio();
     Asignar(texto);
 }
@@ -63,13 +63,6 @@ std::size_t TextoCompacto::size() const noexcept { return enBloque() ? leer(kLar
 void TextoCompacto::ponerVacio() noexcept {
     bytes_[0] = 0;
     bytes_[kDentro] = kDentro;
-}
-
-void TextoCompacto::ponerDentro(std::string_view texto) noexcept {
-    std::memmove(bytes_, texto.data(), texto.size());
-    // With 15 bytes, the last byte's 0 is the text's NUL.
-    if (texto.size() < kDentro) bytes_[texto.size()] = 0;
-    bytes_[kDentro] = static_cast<unsigned char>(kDentro - texto.size());
 }
 
 void TextoCompacto::liberar() noexcept {

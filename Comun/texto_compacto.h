@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace Comun {
@@ -13,7 +14,13 @@ namespace Comun {
 class TextoCompacto {
 public:
     TextoCompacto() noexcept { ponerVacio(); }
-    explicit TextoCompacto(std::string_view texto);
+    // Inline: a list's short values are built by the hundred thousand.
+    explicit TextoCompacto(std::string_view texto) {
+        if (texto.size() <= kDentro)
+            ponerDentro(texto);
+        else
+            enBloqueNuevo(texto);
+    }
     TextoCompacto(const TextoCompacto& otro) : TextoCompacto(otro.Vista()) {}
     TextoCompacto(TextoCompacto&& otro) noexcept;
     TextoCompacto& operator=(const TextoCompacto& otro);
@@ -41,7 +48,13 @@ private:
     std::uint32_t leer(std::size_t desde) const noexcept;
     void escribir(std::size_t desde, std::uint32_t valor) noexcept;
     void ponerVacio() noexcept;
-    void ponerDentro(std::string_view texto) noexcept;
+    void ponerDentro(std::string_view texto) noexcept {
+        std::memmove(bytes_, texto.data(), texto.size());
+        // With 15 bytes, the last byte's 0 is the text's NUL.
+        if (texto.size() < kDentro) bytes_[texto.size()] = 0;
+        bytes_[kDentro] = static_cast<unsigned char>(kDentro - texto.size());
+    }
+    void enBloqueNuevo(std::string_view texto);
     void liberar() noexcept;
 
     alignas(8) unsigned char bytes_[16];
