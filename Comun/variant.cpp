@@ -9,6 +9,9 @@
 
 namespace Comun {
 
+// A long list is memory more than anything: keep a value this small.
+static_assert(sizeof(Variant) == 24);
+
 struct Variant::Arreglo_ {
     int dimensiones = 1;
     int lb[2] = {0, 0};
@@ -33,7 +36,7 @@ bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 
 // A number written as text: blanks around it, an optional sign, digits with an
 // optional decimal point and exponent. Anything else is no number.
-bool textoANumero(const std::string& texto, double& resultado) {
+bool textoANumero(std::string_view texto, double& resultado) {
     std::size_t i = 0, f = texto.size();
     while (i < f && esBlanco(texto[i])) ++i;
     while (f > i && esBlanco(texto[f - 1])) --f;
@@ -72,7 +75,7 @@ T enteroEnIntervalo(double v) {
     return static_cast<T>(r);
 }
 
-bool igualesSinMayusculas(const std::string& a, const char* b) {
+bool igualesSinMayusculas(std::string_view a, const char* b) {
     std::size_t n = std::char_traits<char>::length(b);
     if (a.size() != n) return false;
     for (std::size_t i = 0; i < n; ++i)
@@ -134,10 +137,10 @@ Variant& Variant::operator=(const Variant& otro) {
 }
 
 void Variant::PonerTexto(std::string_view texto) {
-    if (auto* actual = std::get_if<std::string>(&valor_))
-        actual->assign(texto);
+    if (auto* actual = std::get_if<TextoCompacto>(&valor_))
+        actual->Asignar(texto);
     else
-        valor_ = std::string(texto);
+        valor_ = TextoCompacto(texto);
 }
 
 TipoVariant Variant::Tipo() const { return static_cast<TipoVariant>(valor_.index()); }
@@ -165,7 +168,7 @@ double Variant::CDbl() const {
         case TipoVariant::Double: return std::get<double>(valor_);
         case TipoVariant::String: {
             double v = 0;
-            if (!textoANumero(std::get<std::string>(valor_), v)) noCoinciden();
+            if (!textoANumero(std::get<TextoCompacto>(valor_), v)) noCoinciden();
             return v;
         }
         case TipoVariant::Array: break;
@@ -185,7 +188,7 @@ std::uint8_t Variant::CByte() const { return enteroEnIntervalo<std::uint8_t>(CDb
 bool Variant::CBool() const {
     if (Tipo() == TipoVariant::Boolean) return std::get<bool>(valor_);
     if (Tipo() == TipoVariant::String) {
-        const auto& s = std::get<std::string>(valor_);
+        const std::string_view s = std::get<TextoCompacto>(valor_);
         if (igualesSinMayusculas(s, "true")) return true;
         if (igualesSinMayusculas(s, "false")) return false;
     }
@@ -209,7 +212,7 @@ std::string Variant::CStr() const {
                 if (c == 'e') c = 'E';
             return s;
         }
-        case TipoVariant::String: return std::get<std::string>(valor_);
+        case TipoVariant::String: return std::string(std::get<TextoCompacto>(valor_).Vista());
         case TipoVariant::Array: break;
     }
     noCoinciden();

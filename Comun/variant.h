@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "texto_compacto.h"
+
 namespace Comun {
 
 enum class TipoVariant { Empty, Null, Boolean, Byte, Integer, Long, Double, String, Array };
@@ -23,8 +25,9 @@ public:
     Variant(std::int16_t v) : valor_(v) {}
     Variant(std::int32_t v) : valor_(v) {}
     Variant(double v) : valor_(v) {}
-    Variant(std::string v) : valor_(std::move(v)) {}
-    Variant(const char* v) : valor_(std::string(v)) {}
+    Variant(std::string_view v) : valor_(TextoCompacto(v)) {}
+    Variant(const std::string& v) : Variant(std::string_view(v)) {}
+    Variant(const char* v) : Variant(std::string_view(v)) {}
 
     static Variant Null();
     // v(lb To ub)
@@ -58,7 +61,7 @@ public:
     bool CBool() const;
     std::string CStr() const;
     // The text held, read without a copy; none when the value is no String.
-    const std::string* SiTexto() const { return std::get_if<std::string>(&valor_); }
+    const TextoCompacto* SiTexto() const { return std::get_if<TextoCompacto>(&valor_); }
     // Becomes the String `texto`; one that holds a String already keeps its
     // room, so that a buffer filled again and again allocates nothing anew.
     void PonerTexto(std::string_view texto);
@@ -90,7 +93,7 @@ private:
     };
     using PunteroArreglo = std::unique_ptr<Arreglo_, BorrarArreglo>;
     using Valor = std::variant<std::monostate, std::nullptr_t, bool, std::uint8_t, std::int16_t,
-                               std::int32_t, double, std::string, PunteroArreglo>;
+                               std::int32_t, double, TextoCompacto, PunteroArreglo>;
     Valor valor_;
 
     Arreglo_& arreglo();

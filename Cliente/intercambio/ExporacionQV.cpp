@@ -76,7 +76,7 @@ public:
                 RellenarNumero(valor.CLng(), c, campo);
             } else if (c.origen == Intercambio::kCampoNif.origen) {
                 Intercambio::AnadirAnsi(bytes_, Comun::FormaNif(valor.CStr()), c.longitud);
-            } else if (const std::string* texto = valor.SiTexto()) {
+            } else if (const Comun::TextoCompacto* texto = valor.SiTexto()) {
                 Intercambio::AnadirAnsi(bytes_, *texto, c.longitud);
             } else {
                 Intercambio::AnadirAnsi(bytes_, valor.CStr(), c.longitud);

@@ -27,7 +27,7 @@ void enlazar(sqlite3* bd, sqlite3_stmt* stmt, int i, const Variant& v) {
         case TipoVariant::Long: rc = sqlite3_bind_int(stmt, i, v.CLng()); break;
         case TipoVariant::Double: rc = sqlite3_bind_double(stmt, i, v.CDbl()); break;
         case TipoVariant::String: {
-            const std::string& s = *v.SiTexto();
+            const Comun::TextoCompacto& s = *v.SiTexto();
             // A text without a NUL inside is bound as ending at its NUL, so
             // that the engine's functions read it where it is instead of
             // copying it whole for each use to add the end mark.
@@ -140,7 +140,7 @@ Variant Sentencia::Valor(int i) const {
         if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
             return Variant::Null();
         else if constexpr (std::is_same_v<Tipo, std::string_view>)
-            return Variant(std::string(valor));
+            return Variant(valor);
         else
             return Variant(valor);
     });
@@ -164,7 +164,7 @@ void Sentencia::AnadirA(int i, std::vector<Variant>& valores) const {
         if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
             valores.push_back(Variant::Null());
         else if constexpr (std::is_same_v<Tipo, std::string_view>)
-            valores.emplace_back(std::string(valor));
+            valores.emplace_back(valor);
         else
             valores.emplace_back(valor);
     });

@@ -10,9 +10,8 @@ VELDAT_CLASE_PUBLICA(cQVGeneral);
 
 Comun::Variant cQVGeneral::ExisteDec() {
     OperacionBD operacion(BaseDatos::Usuario);
-    // Every declarant: counted first, through the smallest index, so that the
-    // list is sized once.
-    const auto declarantes = static_cast<std::size_t>(cQVT01().NumeroDeclarantes());
+    // Every declarant, in a list sized once.
+    const auto declarantes = static_cast<std::size_t>(cQVT01().DeclarantesPrevistos());
     Recordset rs = operacion.Conexion().openRecordset(
         "SELECT T01_CSDE, T01_NIF, T01_NOMBRE FROM T01_DECLARANTES ORDER BY T01_CSDE DESC", {}, 0, declarantes);
     return QVGeneral::ObtenerArray(rs, QVGeneral::kTabla);

@@ -132,17 +132,23 @@ bool cQVT01::Seleccionar() {
 
 Variant cQVT01::ObtenerDeclarantes() {
     try {
-        // Every row: counted first, through the smallest index, so that the
-        // list is sized once.
+        // Every row, in a list sized once.
         return ConsultaArreglo(
             "SELECT T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN, T01_CODPRO FROM T01_DECLARANTES ORDER BY T01_NIF", {},
-            QVGeneral::kTabla, static_cast<std::size_t>(NumeroDeclarantes()));
+            QVGeneral::kTabla, static_cast<std::size_t>(DeclarantesPrevistos()));
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.ObtenerDeclarantes ");
     }
 }
 
 std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES"); }
+
+std::int32_t cQVT01::DeclarantesPrevistos() {
+    // Each of MAX and MIN alone is one step down the key's tree.
+    return ConsultaEntera(
+        "SELECT MIN(IFNULL((SELECT MAX(T01_CSDE) FROM T01_DECLARANTES) - "
+        "(SELECT MIN(T01_CSDE) FROM T01_DECLARANTES) + 1, 0), 1000000)");
+}
 
 std::int32_t cQVT01::ExisteNif() {
     const std::string forma = Comun::FormaNif(datT01_NIF);

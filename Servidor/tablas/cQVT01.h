@@ -39,6 +39,11 @@ public:
     bool Seleccionar();
     Comun::Variant ObtenerDeclarantes();
     std::int32_t NumeroDeclarantes();
+    // At least the number of declarants, read through the key in two steps
+    // (a count reads every page of an index): what a list of every declarant
+    // reserves. Keys are never reused, so deletions leave it above the count;
+    // it stops at a million rows, beyond which a list grows as it reads.
+    std::int32_t DeclarantesPrevistos();
     // Key of a declarant whose NIF has the one form of the NIF property
     // (Comun::FormaNif), 0 when none or the NIF is empty.
     std::int32_t ExisteNif();

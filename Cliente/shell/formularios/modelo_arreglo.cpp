@@ -22,8 +22,9 @@ bool Despues(const QString& a, const QString& b, Qt::SortOrder orden) {
 TextoCelda TextoDe(int columna) {
     return [columna](const Comun::Variant& arreglo, int fila) {
         const Comun::Variant& valor = arreglo(columna, fila);
-        const std::string* texto = valor.SiTexto();
-        return QString::fromStdString(texto ? *texto : valor.CStr());
+        if (const Comun::TextoCompacto* texto = valor.SiTexto())
+            return QString::fromUtf8(texto->data(), static_cast<qsizetype>(texto->size()));
+        return QString::fromStdString(valor.CStr());
     };
 }
 
@@ -97,8 +98,8 @@ bool ModeloArreglo::Ordenadas(int columna, Qt::SortOrder orden) const {
     bool hayAnterior = false;
     for (int fila = 1; fila < Filas(); ++fila) {
         if (origen >= 0) {
-            const std::string* a = Valor(origen, fila - 1).SiTexto();
-            const std::string* b = Valor(origen, fila).SiTexto();
+            const Comun::TextoCompacto* a = Valor(origen, fila - 1).SiTexto();
+            const Comun::TextoCompacto* b = Valor(origen, fila).SiTexto();
             if (const auto comparacion = a && b ? CompararLetrasYDigitos(*a, *b) : std::nullopt) {
                 if (orden == Qt::AscendingOrder ? *comparacion > 0 : *comparacion < 0) return false;
                 hayAnterior = false;
