@@ -139,8 +139,6 @@ Variant Sentencia::Valor(int i) const {
         using Tipo = decltype(valor);
         if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
             return Variant::Null();
-        else if constexpr (std::is_same_v<Tipo, std::string_view>)
-            return Variant(valor);
         else
             return Variant(valor);
     });
@@ -163,8 +161,6 @@ void Sentencia::AnadirA(int i, std::vector<Variant>& valores) const {
         using Tipo = decltype(valor);
         if constexpr (std::is_same_v<Tipo, std::nullptr_t>)
             valores.push_back(Variant::Null());
-        else if constexpr (std::is_same_v<Tipo, std::string_view>)
-            valores.emplace_back(valor);
         else
             valores.emplace_back(valor);
     });
