@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "../conexion/OperacionBD.h"
 #include "../conexion/Sentencia.h"
 #include "../registro.h"
+#include "../tablas/ListaJson.h"
 #include "../tablas/cQVT01.h"
 #include "BorradoDeclarante.h"
 
@@ -121,12 +123,8 @@ void cQVDeclarante::CargarDeclarantes(const Variant& vClaves, Variant& vBloque) 
         }
         // The keys travel as one parameter, a JSON array of numbers; the rows
         // come back in any order, each with the place of its key.
-        std::string lista = "[";
-        for (int i = 0; i < cuantas; ++i) {
-            if (i > 0) lista += ',';
-            lista += std::to_string(vClaves(primera + i).CLng());
-        }
-        lista += ']';
+        const std::string lista = ListaJson(std::views::iota(primera, primera + cuantas) |
+                                            std::views::transform([&](int i) { return vClaves(i).CLng(); }));
 
         OperacionBD operacion(BaseDatos::Usuario);
         Comun::Ganchos::PunteroOcupado ocupado;

@@ -1,11 +1,13 @@
 #include "cQVT01.h"
 
+#include <ranges>
 #include <string>
 
 #include "../../Comun/error_ejecucion.h"
 #include "../../Comun/nif.h"
 #include "../conexion/QVGeneral.h"
 #include "Contador16.h"
+#include "ListaJson.h"
 #include "consultas.h"
 
 namespace Veldat {
@@ -61,12 +63,7 @@ std::string CandidatosNif(const std::string& condicion) {
 // where they start; one with blanks has, before its first blank, the
 // beginning of one of them. `parametros` follow from ?3 on.
 std::int32_t PrimeraConNif(const std::string& sql, const std::string& forma, std::vector<Variant> parametros) {
-    std::string desde = "[";
-    for (const std::size_t j : Comun::ComienzosSinRelleno(forma))
-        desde += (desde.size() > 1 ? "," : "") + std::to_string(j);
-    desde += ']';
-    parametros.insert(parametros.begin(), Variant(std::move(desde)));
-    parametros.insert(parametros.begin(), Variant(forma));
+    parametros.insert(parametros.begin(), {Variant(forma), Variant(ListaJson(Comun::ComienzosSinRelleno(forma)))});
     Recordset rs = conexion().openRecordset(sql, parametros);
     std::int32_t clave = 0;
     for (; !rs.EOF_(); rs.MoveNext()) {
@@ -167,14 +164,10 @@ std::int32_t cQVT01::ExisteNifDeTipo() {
 Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
     try {
         // The keys travel as one parameter, a JSON array of numbers, however many they are.
-        std::string lista = "[";
         const int ultima = claves.UBound(1);
         Contador16(static_cast<std::size_t>(ultima + 1));
-        for (int i = 0; i <= ultima; ++i) {
-            if (i > 0) lista += ',';
-            lista += std::to_string(claves(i).CLng());
-        }
-        lista += "]";
+        const std::string lista =
+            ListaJson(std::views::iota(0, ultima + 1) | std::views::transform([&](int i) { return claves(i).CLng(); }));
 
         Recordset rs = conexion().openRecordset(kSeleccionados, {lista});
         const std::int16_t filas = Contador16(static_cast<std::size_t>(rs.RecordCount()));
