@@ -53,6 +53,9 @@ QString NombreCopia(int tipo) {
     }
 }
 
+// A warning about a run, under the program's title.
+void Avisar(const QString& texto) { GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true); }
+
 // One printing run: its copies go to one destination, and the copies that
 // reached it are known when a later one fails.
 class Tirada {
@@ -111,10 +114,6 @@ private:
                QStringLiteral("\n") + impresas_.join(QStringLiteral("\n"));
     }
 
-    static void Avisar(const QString& texto) {
-        GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
-    }
-
     std::unique_ptr<DestinoImpresion> destino_;
     QStringList impresas_;
 };
@@ -130,7 +129,7 @@ void AvisarSinDatos(const QStringList& permisos) {
             QStringLiteral("Baimen hauen aitorpenak ez dira inprimatu, ez baitute makinaren daturik ez "
                            "likidaziorik gordeta. Ireki itzazu aitorpen zerrendan, osatzeko edo ezabatzeko:")) +
         QLatin1Char('\n') + permisos.join(QLatin1Char('\n'));
-    GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true);
+    Avisar(texto);
 }
 
 void ImprimirDeclaracion73K(Formulario formulario) {

@@ -129,6 +129,16 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
         QProgressBar* barra = ventana->findChild<QProgressBar*>(QStringLiteral("barProgreso"));
         std::int32_t numero = 0;
         Intercambio::LectorLineas lineas(entrada);
+        // A log line that cannot be written stops the run, and the log is not whole.
+        const auto anotar = [&](const Variant& errores, const QString& nif) {
+            ++contadores.incorrectos;
+            try {
+                EscribirErrores(errores, numero, log, nif);
+            } catch (...) {
+                registroEntero = false;
+                throw;
+            }
+        };
         while (!lineas.Fin()) {
             const QString linea = Intercambio::DecodificarAnsi(lineas.Siguiente());
             ++numero;
@@ -136,21 +146,14 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
             const QString nif = Campo(registro, Intercambio::kCampoNif);
             const Variant errores = Validar(registro, static_cast<int>(linea.size()));
             if (errores.UBound() > 0) {
-                ++contadores.incorrectos;
-                try {
-                    EscribirErrores(errores, numero, log, nif);
-                } catch (...) {
-                    registroEntero = false;
-                    throw;
-                }
+                anotar(errores, nif);
             } else {
                 const Variant guardado = ParaGuardar(registro);
                 const Destino destino = DestinoDe(guardado);
                 // A line counts once it is stored: the counters of a run that
                 // a failure stopped tell what is in the database.
                 if (destino.rechazada) {
-                    ++contadores.incorrectos;
-                    EscribirErrores(UnError(kEmpOpeDeOtroDeclarante), numero, log, nif);
+                    anotar(UnError(kEmpOpeDeOtroDeclarante), nif);
                 } else if (destino.clave == 0) {
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(0);

@@ -6,9 +6,6 @@
 
 namespace GeneralQV {
 
-namespace {
-}
-
 QString CarpetaTablas(const QString& carpetaPrograma) {
     const qsizetype posicion = carpetaPrograma.indexOf(QLatin1String("cliente"), 0, Qt::CaseInsensitive);
     if (posicion < 0) return carpetaPrograma + QStringLiteral("/Tablas/");

@@ -393,6 +393,31 @@ TEST_F(Importacion, UnRegistroQueNoAdmiteMasParaLaEjecucionYNoSeDaPorEscrito) {
     }
 }
 
+// The same for a line refused as a new declarant whose operator-company
+// number is taken: its log line, cut short, leaves the log not whole.
+TEST_F(Importacion, UnRegistroQueNoAdmiteLaLineaDeUnaEmpresaOperadoraRepetidaNoSeDaPorEscrito) {
+    const QString nif = NifConLetra(1);
+    Declarante(nif, "SALONES B", "OB11111");
+    Declarante(NifConLetra(2), "OTRO", "OC33333");
+    GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("ShowError"), {});
+    Escribir(Ruta("Declaran.txt"), Fichero({Linea(nif, {{1, "C"}, {2, "OC33333"}})}));
+    ImportacionQV::Ejecucion ejecucion;
+    {
+        // Less room than the line of the log takes.
+        const LimiteDeEscritura limite(100);
+        ejecucion = ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
+    }
+    EXPECT_FALSE(ejecucion.completa);
+    EXPECT_EQ(ejecucion.falloRegistro, "el sistema no permitió escribirlo");
+    ASSERT_EQ(Errores().size(), 1);
+    EXPECT_EQ(Errores()[0].mid(0, 3),
+              (QStringList{"Importacion", "Importacion.ImportarDeclarantes",
+                           "No se puede escribir el fichero " + Ruta("Errores.log") +
+                               ": el sistema no permitió escribirlo"}));
+    EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{0, 1, 0, 0, 1}));
+    EXPECT_EQ(Declarantes(), 2);
+}
+
 TEST_F(Importacion, SustituyeAlDeclaranteGuardadoConOtraEscrituraDeSuNif) {
     // 00123456S: stored as earlier versions stored it, imported in other spellings.
     for (const QString guardado : {" 123456S", "123456S", "0123456s", "00123456S"}) {
