@@ -25,7 +25,8 @@ public:
     Variant(std::int16_t v) : valor_(v) {}
     Variant(std::int32_t v) : valor_(v) {}
     Variant(double v) : valor_(v) {}
-    Variant(std::string_view v) : valor_(TextoCompacto(v)) {}
+    // Made in place: no text is made, moved and dropped on the way.
+    Variant(std::string_view v) : valor_(std::in_place_type<TextoCompacto>, v) {}
     Variant(const std::string& v) : Variant(std::string_view(v)) {}
     Variant(const char* v) : Variant(std::string_view(v)) {}
 

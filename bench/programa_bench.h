@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QApplication>
+#include <QtGlobal>
 
-#include "Cliente/programa/cableado.h"
+#include "Cliente/programa/aplicacion_programa.h"
 #include "memoria_proceso.h"
 
 namespace Bench {
 
 // The program as a bench of its windows runs it: the heap settings of the
-// program's main, Qt's offscreen platform, the application and the wiring of
-// the program's subsystems. Made first in the bench's main.
+// program's main, Qt's offscreen platform and the program's application.
+// Made first in the bench's main.
 class ProgramaBench {
 public:
-    ProgramaBench(int& argc, char** argv) : aplicacion_((Preparar(), argc), argv) { Programa::Cablear(); }
+    ProgramaBench(int& argc, char** argv) : aplicacion_((Preparar(), argc), argv) {}
 
 private:
     static void Preparar() {
@@ -20,7 +20,7 @@ private:
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
 
-    QApplication aplicacion_;
+    Programa::AplicacionPrograma aplicacion_;
 };
 
 }  // namespace Bench

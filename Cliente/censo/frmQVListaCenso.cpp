@@ -72,9 +72,7 @@ frmQVListaCenso::frmQVListaCenso() : VentanaTarea(kVentana) {
     shpColumn_ = banda;
     for (int i = 0; i < 4; ++i) lblColumnas_[i] = GeneralQV::CrearEtiqueta(this, kEtiquetas[i]);
 
-    lsvCenso_ = GeneralQV::CrearControl<QTreeWidget>(this, "lsvCenso");
-    lsvCenso_->setRootIsDecorated(false);
-    lsvCenso_->setHeaderHidden(true);
+    lsvCenso_ = GeneralQV::CrearListaElementos(this, "lsvCenso");
     lsvCenso_->header()->setStretchLastSection(false);
     lsvCenso_->setAllColumnsShowFocus(true);
     lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -32,6 +32,7 @@
 #include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
@@ -122,9 +123,7 @@ VentanaCensoTeorico::VentanaCensoTeorico(const char* nombre, const char* nombreM
     banda->setFrameShadow(QFrame::Raised);
     banda->setGeometry(0, kArribaBanda, 0, kAltoBanda);
     shpColumn_ = banda;
-    lsvCenso_ = GeneralQV::CrearControl<QTreeWidget>(superior, "lsvCenso");
-    lsvCenso_->setRootIsDecorated(false);
-    lsvCenso_->setHeaderHidden(true);
+    lsvCenso_ = GeneralQV::CrearListaElementos(superior, "lsvCenso");
     lsvCenso_->header()->setStretchLastSection(false);
     lsvCenso_->setAllColumnsShowFocus(true);
     lsvCenso_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include "frmQVListaDeclaraciones.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -25,7 +26,6 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/conversiones.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -201,7 +201,7 @@ void frmQVListaDeclaraciones::CrearPanel() {
     for (int i = 0; i < 2; ++i) {
         const QByteArray nombre = "ImgNueva" + QByteArray::number(i);
         ImgNueva_[i] = GeneralQV::CrearControl<QToolButton>(shpNueva1_, nombre.constData());
-        ImgNueva_[i]->setIcon(GeneralQV::IconoEstandar(imagenes[i]));
+        ImgNueva_[i]->setIcon(QApplication::style()->standardIcon(imagenes[i]));
         ImgNueva_[i]->setToolTip(QString::fromUtf8(consejos[i]));
         ImgNueva_[i]->setAutoRaise(true);
         ImgNueva_[i]->setCursor(Qt::PointingHandCursor);

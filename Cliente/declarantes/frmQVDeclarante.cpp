@@ -21,6 +21,7 @@
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/formularios/seleccion_texto.h"
+#include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/importes.h"
@@ -146,9 +147,7 @@ void frmQVDeclarante::CrearControles() {
     // Pick lists: hidden until a code box or its button opens them.
     for (auto [lista, nombre] : {std::pair{&lsvSiglas_, "lsvSiglas"}, std::pair{&lsvProvin_, "lsvProvin"},
                                  std::pair{&lsvMunicipios_, "lsvMunicipios"}}) {
-        *lista = CrearControl<QTreeWidget>(this, nombre);
-        (*lista)->setHeaderHidden(true);
-        (*lista)->setRootIsDecorated(false);
+        *lista = CrearListaElementos(this, nombre);
         (*lista)->setColumnCount(1);
         (*lista)->resize(240, 160);
         (*lista)->setVisible(false);

@@ -1,6 +1,6 @@
 #include "frmQVListaDeclarantes.h"
 
-#include <QHash>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,7 +19,6 @@
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/listas_referencia.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -58,14 +57,8 @@ std::vector<GeneralQV::ColumnaArreglo> ColumnasDeclarantes() {
     auto texto = [](int columna) {
         return [tal = GeneralQV::TextoDe(columna)](const Comun::Variant& lista, int fila) { return tal(lista, fila).trimmed(); };
     };
-    // Declarants share few provinces: each name is asked once.
-    auto provincias = std::make_shared<QHash<std::int16_t, QString>>();
-    auto provincia = [provincias](const Comun::Variant& lista, int fila) {
-        const std::int16_t codigo = lista(4, fila).CInt();
-        auto nombre = provincias->find(codigo);
-        if (nombre == provincias->end())
-            nombre = provincias->insert(codigo, GeneralQV::NombreProvincia(codigo).toUpper().trimmed());
-        return *nombre;
+    auto provincia = [](const Comun::Variant& lista, int fila) {
+        return GeneralQV::NombreProvincia(lista(4, fila).CInt()).trimmed();
     };
     auto clave = [](const Comun::Variant& lista, int fila) {
         return QString::number(lista(0, fila).CLng()).rightJustified(4, QLatin1Char('0'));
@@ -204,7 +197,7 @@ void frmQVListaDeclarantes::AnadirCaptions() {
         const bool abrir = gListaDeclarantes().Modo == 0;
         setWindowTitle(GeneralQV::CargarTexto(abrir ? 6 : 7));
         cmdAceptar_->setText(GeneralQV::CargarTexto(abrir ? 28 : 30));
-        picAceptar_->setIcon(GeneralQV::IconoEstandar(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
+        picAceptar_->setIcon(QApplication::style()->standardIcon(abrir ? QStyle::SP_DialogOpenButton : QStyle::SP_TrashIcon));
         cmdCancelar_->setText(GeneralQV::CargarTexto(29));
         lblCabecera_->setText(GeneralQV::CargarTexto(1));
         lblDeclarantes_->setText(GeneralQV::CargarTexto(31));

@@ -1,5 +1,6 @@
 #include "frmQVListaDeclaraciones_73K.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +26,6 @@
 #include "Cliente/domiciliacion/salidas_73k.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -92,7 +92,7 @@ frmQVListaDeclaraciones_73K::frmQVListaDeclaraciones_73K() : VentanaTarea(kVenta
 
 void frmQVListaDeclaraciones_73K::CrearCabecera(QGridLayout* principal) {
     auto* imagen = GeneralQV::CrearControl<QLabel>(this, "ImgCabecera");
-    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     imagen->setFixedSize(26, 37);
     principal->addLayout(declarante_.Crear(this, imagen), 0, 0, 1, 2);
 }

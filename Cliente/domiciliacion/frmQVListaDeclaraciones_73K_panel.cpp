@@ -1,5 +1,6 @@
 // The declaration panel of the form-73K list: its boxes, the loading,
 // showing, starting and storing of a declaration, and the quarter picker.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,7 +23,6 @@
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/lista_desplegable.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/pulsable.h"
@@ -120,8 +120,8 @@ void frmQVListaDeclaraciones_73K::CrearPanel() {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         botones->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
-    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCancelButton));
+    findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCancelButton));
     panel->addLayout(botones, 7, 0, 1, 3);
 
     // The quarters drop down over the window, under the quarter box.

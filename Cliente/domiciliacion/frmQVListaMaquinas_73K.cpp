@@ -1,5 +1,6 @@
 #include "frmQVListaMaquinas_73K.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -29,7 +30,6 @@
 #include "Cliente/shell/formularios/enlazador_campos.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
 #include "Cliente/shell/formularios/filtro_teclado_qt.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -103,7 +103,7 @@ void frmQVListaMaquinas_73K::CrearCabecera(QGridLayout* principal) {
     auto* rejilla = new QGridLayout(cabecera);
     rejilla->setHorizontalSpacing(GeneralQV::kAireTituloValor);
     auto* imagen = GeneralQV::CrearControl<QLabel>(cabecera, "ImgCabecera");
-    imagen->setPixmap(GeneralQV::IconoEstandar(QStyle::SP_DirHomeIcon).pixmap(26, 26));
+    imagen->setPixmap(QApplication::style()->standardIcon(QStyle::SP_DirHomeIcon).pixmap(26, 26));
     rejilla->addWidget(GeneralQV::CrearTitulo(cabecera, "lblDatosDte"), 0, 0, 1, 3);
     rejilla->addWidget(imagen, 1, 0, 3, 1, Qt::AlignTop);
     const char* const filas[3][2] = {{"lblNIF", "lblDNI"}, {"lblDeclarante", "lblDec"}, {"lblEmpOperadora", "lblEmpOpe"}};
@@ -169,7 +169,7 @@ void frmQVListaMaquinas_73K::CrearLista(QGridLayout* principal) {
                 [this, evento, accion = accion] { Comando(evento.constData(), accion); });
         comandos->addWidget(boton);
     }
-    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
+    findChild<QPushButton*>(QStringLiteral("cmdCerrarDec"))->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
     comandos->addStretch();
     principal->addLayout(comandos, 2, 0);
 }
@@ -208,8 +208,8 @@ void frmQVListaMaquinas_73K::CrearMarco(QGridLayout* principal) {
 
     QPushButton* aceptar = GeneralQV::CrearBoton(marco, "cmdAceptar", {});
     QPushButton* cancelar = GeneralQV::CrearBoton(marco, "cmdCancelar", {});
-    aceptar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogOkButton));
-    cancelar->setIcon(GeneralQV::IconoEstandar(QStyle::SP_DialogCloseButton));
+    aceptar->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton));
+    cancelar->setIcon(QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(aceptar, &QPushButton::clicked, this, Orden("cmdAceptar_Click", &frmQVListaMaquinas_73K::cmdAceptar_Click));
     connect(cancelar, &QPushButton::clicked, this,
             Orden("cmdCancelar_Click", &frmQVListaMaquinas_73K::cmdCancelar_Click));

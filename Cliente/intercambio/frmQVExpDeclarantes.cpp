@@ -1,5 +1,6 @@
 #include "frmQVExpDeclarantes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -18,7 +19,6 @@
 #include "Cliente/shell/formularios/columna_clave.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/modelo_arreglo.h"
 #include "Cliente/shell/formularios/twips.h"
 #include "Cliente/shell/formularios/vista_lista.h"
@@ -61,7 +61,7 @@ QTreeView* Lista(QWidget* padre, const char* nombre, int izquierda) {
 
 QPushButton* Mover(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, int arriba) {
     QPushButton* boton = GeneralQV::CrearBoton(padre, nombre, QString());
-    boton->setIcon(GeneralQV::IconoEstandar(icono));
+    boton->setIcon(QApplication::style()->standardIcon(icono));
     boton->setGeometry(kMargen + kAnchoLista + kMargen, arriba, kAnchoMover, 30);
     return boton;
 }

@@ -1,11 +1,11 @@
 #include "boton_imagen.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QToolButton>
 
 #include "controles.h"
-#include "iconos.h"
 
 namespace GeneralQV {
 
@@ -33,7 +33,7 @@ private:
 QToolButton* CrearBotonImagen(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen,
                               QAbstractButton* boton) {
     auto* picture = CrearControl<QToolButton>(padre, nombre);
-    picture->setIcon(IconoEstandar(imagen));
+    picture->setIcon(QApplication::style()->standardIcon(imagen));
     picture->setAutoRaise(true);
     picture->setFocusPolicy(Qt::NoFocus);
     picture->setEnabled(boton->isEnabled());

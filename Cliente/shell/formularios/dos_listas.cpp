@@ -1,5 +1,6 @@
 #include "dos_listas.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
-#include "Cliente/shell/formularios/iconos.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/pulsable.h"
 #include "Cliente/shell/formularios/twips.h"
@@ -52,7 +52,7 @@ void MoverFila(QTreeWidget* origen, QTreeWidget* destino, bool siguienteEnOrigen
 
 QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QStyle::StandardPixmap imagen) {
     QLabel* icono = CrearEtiqueta(padre, nombre);
-    icono->setPixmap(IconoEstandar(imagen).pixmap(16, 16));
+    icono->setPixmap(QApplication::style()->standardIcon(imagen).pixmap(16, 16));
     icono->setGeometry(boton->x() + 4, boton->y() + (boton->height() - 16) / 2, 16, 16);
     HacerPulsable(icono, [boton] {
         if (boton->isEnabled()) boton->click();
@@ -62,16 +62,14 @@ QLabel* IconoPulsable(QWidget* padre, const char* nombre, QPushButton* boton, QS
 
 QPushButton* CrearFlecha(QWidget* padre, const char* nombre, QStyle::StandardPixmap imagen, int arriba) {
     QPushButton* boton = CrearBoton(padre, nombre, {});
-    boton->setIcon(IconoEstandar(imagen));
+    boton->setIcon(QApplication::style()->standardIcon(imagen));
     ColocarTwips(boton, 4485, arriba, 1410, 315);
     return boton;
 }
 
 QTreeWidget* CrearListaPermisos(QWidget* padre, const char* nombre, int izquierda, int ancho) {
-    auto* lista = CrearControl<QTreeWidget>(padre, nombre);
+    auto* lista = CrearListaElementos(padre, nombre);
     lista->setColumnCount(1);
-    lista->setHeaderHidden(true);
-    lista->setRootIsDecorated(false);
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ColocarTwips(lista, izquierda, 1215, ancho, 3090);
@@ -106,7 +104,7 @@ void DosListas::PresentaBotones() const {
     todosB->setEnabled(derecha);
     aceptar->setEnabled(derecha);
     picAceptar->setPixmap(
-        IconoEstandar(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
+        QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(16, 16, derecha ? QIcon::Normal : QIcon::Disabled));
 }
 
 void DosListas::SeguirFilaActual(QObject* contexto) const {

@@ -1,6 +1,8 @@
 #include "estilo_programa.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
@@ -54,6 +56,18 @@ public:
         if (elemento == SE_ItemViewItemText && ACifras(opcion)) sitio.setRight(sitio.right() - kSangriaCifras);
         return sitio;
     }
+
+    // Read once a run: the platform's style decodes its image files at every
+    // request, and every window frame asks for its title bar's pictures.
+    QIcon standardIcon(StandardPixmap imagen, const QStyleOption* opcion, const QWidget* control) const override {
+        if (opcion) return QProxyStyle::standardIcon(imagen, opcion, control);
+        auto icono = iconos_.constFind(imagen);
+        if (icono == iconos_.constEnd()) icono = iconos_.insert(imagen, QProxyStyle::standardIcon(imagen, nullptr, control));
+        return *icono;
+    }
+
+private:
+    mutable QHash<int, QIcon> iconos_;
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace GeneralQV {
 // its text needs, a caption that never fills its button edge to edge, the
 // figures of a list (its right-aligned texts) kept off the right edge of
 // their column, and the caret beside a selection shown only in the box with
-// the focus. For QApplication::setStyle, which takes it.
+// the focus; its standard pictures are read once. For QApplication::setStyle,
+// which takes it.
 QStyle* CrearEstiloPrograma();
 
 // How far the texts of `lista` start from their column's left edge, and its

@@ -52,9 +52,7 @@ void DesplegarLista(QAbstractItemView* lista, const QRect& caja, int filas) {
 }
 
 QTreeWidget* CrearListaPeriodos(QWidget* padre, QObject* filtro) {
-    auto* lista = CrearControl<QTreeWidget>(padre, "lsvPeriodos");
-    lista->setRootIsDecorated(false);
-    lista->setHeaderHidden(true);
+    auto* lista = CrearListaElementos(padre, "lsvPeriodos");
     lista->setVisible(false);
     lista->installEventFilter(filtro);
     return lista;

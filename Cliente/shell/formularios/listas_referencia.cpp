@@ -2,8 +2,13 @@
 
 #include <QTreeWidget>
 
+#include <map>
+#include <tuple>
+#include <utility>
+
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Cliente/shell/nucleo/idioma.h"
+#include "Cliente/shell/nucleo/rutas.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
 #include "vista_lista.h"
 
@@ -68,7 +73,16 @@ void MostrarDatosLista(QTreeWidget* lista, const Comun::Variant& codigosNombres)
 }
 
 QString NombreProvincia(std::int16_t codigo) {
-    return mayusculas(datosGenerales()->ObtenerNombreProvincia(codigo, IdiomaOffset));
+    // The reference tables are never written while the program runs, and a
+    // list of declarants names the same few provinces on every row.
+    static std::map<std::tuple<QString, std::int16_t, std::int16_t>, QString> nombres;
+    auto clave = std::make_tuple(RutaMdbLec, IdiomaOffset, codigo);
+    auto nombre = nombres.find(clave);
+    if (nombre == nombres.end()) {
+        QString leido = mayusculas(datosGenerales()->ObtenerNombreProvincia(codigo, IdiomaOffset));
+        nombre = nombres.emplace(std::move(clave), std::move(leido)).first;
+    }
+    return nombre->second;
 }
 
 QString NombreMunicipio(std::int16_t codigo) {

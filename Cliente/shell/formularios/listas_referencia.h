@@ -18,6 +18,7 @@ void CargarResultado(const QString& consulta, Comun::Variant& resultado);
 // the code is numeric, by the code itself otherwise.
 void MostrarDatosLista(QTreeWidget* lista, const Comun::Variant& codigosNombres);
 
+// Asked of the data server once a run for each reference database and language.
 QString NombreProvincia(std::int16_t codigo);
 QString NombreMunicipio(std::int16_t codigo);
 QString NombreCalle(const QString& codigo);

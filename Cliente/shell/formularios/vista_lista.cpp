@@ -9,6 +9,7 @@
 
 #include "Comun/error_ejecucion.h"
 #include "controles.h"
+#include "delegado_texto.h"
 #include "filas_legibles.h"
 #include "lista_desplegable.h"
 #include "twips.h"
@@ -39,8 +40,17 @@ QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemMode
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows of one line each: the view need not measure every row of a long list.
     lista->setUniformRowHeights(true);
+    lista->setItemDelegate(new DelegadoTexto(lista));
     modelo->setParent(lista);
     lista->setModel(modelo);
+    return lista;
+}
+
+QTreeWidget* CrearListaElementos(QWidget* padre, const char* nombre) {
+    auto* lista = CrearControl<QTreeWidget>(padre, nombre);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderHidden(true);
+    lista->setItemDelegate(new DelegadoTexto(lista));
     return lista;
 }
 

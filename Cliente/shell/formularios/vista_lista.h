@@ -24,6 +24,10 @@ namespace GeneralQV {
 // made here.
 QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemModel* modelo);
 
+// A list of items: no tree lines and no header of its own. Its cells, as
+// those of the report lists, are drawn by DelegadoTexto.
+QTreeWidget* CrearListaElementos(QWidget* padre, const char* nombre);
+
 QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto);
 QString Clave(const QTreeWidgetItem* elemento);
 

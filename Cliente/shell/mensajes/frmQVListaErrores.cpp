@@ -13,6 +13,7 @@
 #include "lista_errores.h"
 #include "puntos_modales.h"
 #include "Cliente/shell/formularios/twips.h"
+#include "Cliente/shell/formularios/vista_lista.h"
 
 namespace {
 constexpr int kAncho = 6870;
@@ -30,10 +31,8 @@ frmQVListaErrores::frmQVListaErrores(QWidget* padre) : QDialog(padre, Qt::Dialog
     QLabel* lblListaErrores =
         GeneralQV::CrearTitulo(this, "lblListaErrores", QStringLiteral("Lista de errores cometidos"));
 
-    lstListaErrores_ = GeneralQV::CrearControl<QTreeWidget>(this, "lstListaErrores");
+    lstListaErrores_ = GeneralQV::CrearListaElementos(this, "lstListaErrores");
     lstListaErrores_->setColumnCount(1);
-    lstListaErrores_->setHeaderHidden(true);
-    lstListaErrores_->setRootIsDecorated(false);
     lstListaErrores_->setFrameShape(QFrame::NoFrame);
     lstListaErrores_->setWordWrap(true);
     lstListaErrores_->header()->setSectionResizeMode(QHeaderView::Stretch);

@@ -39,7 +39,7 @@ void ActivarBoton(const MDIQV& principal, int boton, bool activo) {
 std::string Texto(const Comun::Variant& valor) { return valor.EsNull() ? std::string() : valor.CStr(); }
 
 QAction* Reciente(const MDIQV& principal, int numero) {
-    return Control<QAction>(principal, ("d" + std::to_string(numero)).c_str());
+    return Control<QAction>(principal, ("d" + QByteArray::number(numero)).constData());
 }
 
 }  // namespace

@@ -71,8 +71,11 @@ TEST(ListasReferencia, ListasYNombresDesdeLaBaseDeReferencia) {
         EXPECT_FALSE(ExisteValorLista(&siglas, "CL").isEmpty());
         EXPECT_EQ(ExisteValorLista(&provincias, QStringLiteral("c%1").arg(kProvinciaPropia)).toUpper(),
                   NombreProvincia(kProvinciaPropia));
+        // Asked again in the other language, a name is that language's.
+        EXPECT_EQ(NombreProvincia(38), offset == 0 ? "SANTA CRUZ DE TENERIFE" : "SANTA CRUZ TENERIFEKOA");
     }
     IdiomaOffset = 0;
+    EXPECT_EQ(NombreProvincia(38), "SANTA CRUZ DE TENERIFE");
     InicializarListas(nullptr, nullptr, &municipios);
     EXPECT_GT(municipios.topLevelItemCount(), 0);
     EXPECT_EQ(NombreMunicipio(999), "");
