@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Cliente/shell/nucleo/orden_textos.h"
 
@@ -96,10 +97,10 @@ bool ModeloArreglo::Ordenadas(int columna, Qt::SortOrder orden) const {
     // costs one comparison a row.
     QString anterior;
     bool hayAnterior = false;
+    const Comun::TextoCompacto* b = Filas() > 0 && origen >= 0 ? Valor(origen, 0).SiTexto() : nullptr;
     for (int fila = 1; fila < Filas(); ++fila) {
         if (origen >= 0) {
-            const Comun::TextoCompacto* a = Valor(origen, fila - 1).SiTexto();
-            const Comun::TextoCompacto* b = Valor(origen, fila).SiTexto();
+            const Comun::TextoCompacto* a = std::exchange(b, Valor(origen, fila).SiTexto());
             if (const auto comparacion = a && b ? CompararLetrasYDigitos(*a, *b) : std::nullopt) {
                 if (orden == Qt::AscendingOrder ? *comparacion > 0 : *comparacion < 0) return false;
                 hayAnterior = false;

@@ -44,10 +44,18 @@ int CompararTextos(const QString& a, const QString& b) {
 }
 
 std::optional<int> CompararLetrasYDigitos(std::string_view a, std::string_view b) {
-    if (!LetrasYDigitos(a) || !LetrasYDigitos(b)) return std::nullopt;
+    // One pass over both: long lists in order compare every neighbour.
     const std::size_t comun = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < comun; ++i)
-        if (const char x = Minuscula(a[i]), y = Minuscula(b[i]); x != y) return x < y ? -1 : 1;
+    int comparacion = 0;
+    for (std::size_t i = 0; i < comun; ++i) {
+        const char x = a[i], y = b[i];
+        if (!LetraODigito(static_cast<unsigned char>(x)) || !LetraODigito(static_cast<unsigned char>(y)))
+            return std::nullopt;
+        if (comparacion == 0 && x != y)
+            if (const char mx = Minuscula(x), my = Minuscula(y); mx != my) comparacion = mx < my ? -1 : 1;
+    }
+    if (!LetrasYDigitos(a.substr(comun)) || !LetrasYDigitos(b.substr(comun))) return std::nullopt;
+    if (comparacion != 0) return comparacion;
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 

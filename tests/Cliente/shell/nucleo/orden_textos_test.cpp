@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST(OrdenTextos, LetrasYDigitosComoLosOrdenaElColadorEspanol) {
         }
     // Anything else is left to the texts.
     for (const char* otro : {"ÑANDÚ", "A B", "A-1", "12345678Z "})
-        EXPECT_FALSE(GeneralQV::CompararLetrasYDigitos(otro, "A1").has_value()) << otro;
+        for (const auto& [a, b] : {std::pair{otro, "A1"}, std::pair{"A1", otro}, std::pair{otro, "B"}})
+            EXPECT_FALSE(GeneralQV::CompararLetrasYDigitos(a, b).has_value()) << a << " / " << b;
 }
 
 }  // namespace
