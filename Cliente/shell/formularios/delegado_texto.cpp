@@ -45,8 +45,8 @@ void DelegadoTexto::paint(QPainter* pintor, const QStyleOptionViewItem& opcion, 
     const QString texto = std::exchange(celda.text, QString());
     celda.features &= ~QStyleOptionViewItem::HasDisplay;
     estilo->drawControl(QStyle::CE_ItemViewItem, &celda, pintor, control);
-    celda.features |= QStyleOptionViewItem::HasDisplay;
-
+    // The text's place does not depend on the text: asked without it, the
+    // style does not lay it out to measure it.
     const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, control) + 1;
     const QRect sitio =
         estilo->subElementRect(QStyle::SE_ItemViewItemText, &celda, control).adjusted(margen, 0, -margen, 0);
