@@ -150,13 +150,13 @@ void frmQVListaCenso::InicializarLista(int filas) {
     try {
         const bool barra = filas > kFilasSinBarra;
         lsvCenso_->setColumnCount(4);
-        int izquierda = 10;
+        // Each heading over its column as drawn: placed by the columns' widths
+        // in pixels, the sum of which the rounding of each would not keep.
+        int izquierda = lsvCenso_->x() + GeneralQV::TwipsAPixeles(10);
         for (int i = 0; i < 4; ++i) {
-            const int ancho = i == 3 && barra ? kAnchoSerieConBarra : kAnchos[i];
-            lsvCenso_->setColumnWidth(i, GeneralQV::TwipsAPixeles(ancho));
-            lblColumnas_[i]->setGeometry(lsvCenso_->x() + GeneralQV::TwipsAPixeles(izquierda),
-                                         shpColumn_->y() + 2, GeneralQV::TwipsAPixeles(ancho),
-                                         kAltoBanda - 4);
+            const int ancho = GeneralQV::TwipsAPixeles(i == 3 && barra ? kAnchoSerieConBarra : kAnchos[i]);
+            lsvCenso_->setColumnWidth(i, ancho);
+            lblColumnas_[i]->setGeometry(izquierda, shpColumn_->y() + 2, ancho, kAltoBanda - 4);
             lblColumnas_[i]->setIndent(GeneralQV::SangriaCabecera(lsvCenso_));
             lblColumnas_[i]->raise();
             izquierda += ancho;

@@ -1,7 +1,6 @@
 #include "frmQVListaDeclaraciones.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,7 +1,6 @@
 #include "frmQVListaDeclaraciones_73K.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>

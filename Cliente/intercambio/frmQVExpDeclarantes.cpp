@@ -1,7 +1,6 @@
 #include "frmQVExpDeclarantes.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>

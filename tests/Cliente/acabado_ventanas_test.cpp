@@ -68,6 +68,7 @@ protected:
         Declaracion(2024, 4, "BS0002", 2, 1234567, 123456);
         Censo(declarante_, "BS0001");
         Censo(declarante_, "BS0002");
+        Sql("UPDATE T04_CENSO SET T04_NOMMOD = 'RECREATIVA', T04_NUMREG = 'R1234567', T04_SERIE = 'S1'");
         // Machines added, withdrawn, refused and added again, on a 20-digit
         // account: the theoretical census finds incidences in them.
         Declaracion73K(10, 2013, 1, "A", {{"BS0001", " "}, {"BS0002", " "}, {"BS0004", " "}});
@@ -313,6 +314,7 @@ TEST_F(AcabadoVentanas, LasCabecerasEmpiezanDondeLosTextosDeSuColumna) {
          "lsvDeclaraciones",
          {{"lblEjercicio", 1}, {"lblPeriodo", 2}, {"lblNoPer", 3}, {"lblMovimiento", 4}}},
         {{"frmQVListaMaquinas_73K", Maquinas73K}, "lsvMaquinas", {{"lblNoLinea", 1}, {"lblPermiso", 2}}},
+        {{"frmQVListaCenso", ListaCenso}, "lsvCenso", {{"lblNoPermiso", 0}, {"lblModelo", 1}, {"lblRegistro", 2}, {"lblSerie", 3}}},
     };
     for (const char* idioma : {"C", "E"}) {
         gFecha().IDI(QLatin1String(idioma));

@@ -62,7 +62,8 @@ public:
     QIcon standardIcon(StandardPixmap imagen, const QStyleOption* opcion, const QWidget* control) const override {
         if (opcion) return QProxyStyle::standardIcon(imagen, opcion, control);
         auto icono = iconos_.constFind(imagen);
-        if (icono == iconos_.constEnd()) icono = iconos_.insert(imagen, QProxyStyle::standardIcon(imagen, nullptr, control));
+        // Asked for no widget in particular, as it serves every widget.
+        if (icono == iconos_.constEnd()) icono = iconos_.insert(imagen, QProxyStyle::standardIcon(imagen));
         return *icono;
     }
 

@@ -20,6 +20,7 @@ void MostrarDatosLista(QTreeWidget* lista, const Comun::Variant& codigosNombres)
 
 // Asked of the data server once a run for each reference database and language.
 QString NombreProvincia(std::int16_t codigo);
+
 QString NombreMunicipio(std::int16_t codigo);
 QString NombreCalle(const QString& codigo);
 Comun::Variant ObtenerBancos();

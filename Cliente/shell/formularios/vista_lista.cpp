@@ -30,29 +30,30 @@ void seleccionar(QTreeView* lista, int fila, bool desplazar) {
     lista->setCurrentIndex(indice);
     if (desplazar) MostrarFilaActual(lista);
 }
+// A list without tree lines or a header of its own, its cells drawn by
+// DelegadoTexto: what the program's report lists and item lists share.
+template <typename Lista>
+Lista* CrearLista(QWidget* padre, const char* nombre) {
+    auto* lista = CrearControl<Lista>(padre, nombre);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderHidden(true);
+    lista->setItemDelegate(new DelegadoTexto(lista));
+    return lista;
+}
 }  // namespace
 
 QTreeView* CrearVistaLista(QWidget* padre, const char* nombre, QAbstractItemModel* modelo) {
-    auto* lista = CrearControl<QTreeView>(padre, nombre);
-    lista->setRootIsDecorated(false);
-    lista->setHeaderHidden(true);
+    auto* lista = CrearLista<QTreeView>(padre, nombre);
     lista->setAllColumnsShowFocus(true);
     lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows of one line each: the view need not measure every row of a long list.
     lista->setUniformRowHeights(true);
-    lista->setItemDelegate(new DelegadoTexto(lista));
     modelo->setParent(lista);
     lista->setModel(modelo);
     return lista;
 }
 
-QTreeWidget* CrearListaElementos(QWidget* padre, const char* nombre) {
-    auto* lista = CrearControl<QTreeWidget>(padre, nombre);
-    lista->setRootIsDecorated(false);
-    lista->setHeaderHidden(true);
-    lista->setItemDelegate(new DelegadoTexto(lista));
-    return lista;
-}
+QTreeWidget* CrearListaElementos(QWidget* padre, const char* nombre) { return CrearLista<QTreeWidget>(padre, nombre); }
 
 QTreeWidgetItem* AnadirElemento(QTreeWidget* lista, const QString& clave, const QString& texto) {
     auto* elemento = new QTreeWidgetItem(lista, QStringList{texto});
