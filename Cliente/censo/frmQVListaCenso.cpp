@@ -150,17 +150,11 @@ void frmQVListaCenso::InicializarLista(int filas) {
     try {
         const bool barra = filas > kFilasSinBarra;
         lsvCenso_->setColumnCount(4);
-        // Each heading over its column as drawn: placed by the columns' widths
-        // in pixels, the sum of which the rounding of each would not keep.
         int izquierda = lsvCenso_->x() + GeneralQV::TwipsAPixeles(10);
-        for (int i = 0; i < 4; ++i) {
-            const int ancho = GeneralQV::TwipsAPixeles(i == 3 && barra ? kAnchoSerieConBarra : kAnchos[i]);
-            lsvCenso_->setColumnWidth(i, ancho);
-            lblColumnas_[i]->setGeometry(izquierda, shpColumn_->y() + 2, ancho, kAltoBanda - 4);
-            lblColumnas_[i]->setIndent(GeneralQV::SangriaCabecera(lsvCenso_));
-            lblColumnas_[i]->raise();
-            izquierda += ancho;
-        }
+        for (int i = 0; i < 4; ++i)
+            izquierda = GeneralQV::CabeceraSobreColumna(
+                lsvCenso_, i, GeneralQV::TwipsAPixeles(i == 3 && barra ? kAnchoSerieConBarra : kAnchos[i]),
+                lblColumnas_[i], izquierda, shpColumn_->y() + 2, kAltoBanda - 4);
         lsvCenso_->resize(GeneralQV::TwipsAPixeles(AnchoListaTwips(filas)), lsvCenso_->height());
         shpColumn_->resize(lsvCenso_->width(), shpColumn_->height());
     } catch (...) {

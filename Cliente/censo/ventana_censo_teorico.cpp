@@ -210,22 +210,16 @@ void VentanaCensoTeorico::InicializarLista(int filas) {
         const int total = std::max(diseno, kAnchoSuperior * 15 - (barra ? kBarra : 0));
         QStringList titulos{QString()};
         lsvCenso_->setColumnWidth(0, 0);
-        // Each heading over its column as drawn: placed by the columns' widths
-        // in pixels, the sum of which the rounding of each would not keep.
         int izquierda = 10;
-        int pixeles = GeneralQV::TwipsAPixeles(izquierda);
+        int pixeles = lsvCenso_->x() + GeneralQV::TwipsAPixeles(izquierda);
         for (int columna = 1; columna <= columnas; ++columna) {
             const Columna& c = columnas_[columna - 1];
             const int ancho = columna == columnas ? total + 10 - izquierda : anchos[columna - 1] * total / diseno;
             titulos << GeneralQV::CargarTexto(c.titulo);
-            lsvCenso_->setColumnWidth(columna, GeneralQV::TwipsAPixeles(ancho));
-            auto* etiqueta = findChild<QLabel*>(QLatin1String(c.etiqueta));
-            etiqueta->setGeometry(lsvCenso_->x() + pixeles, shpColumn_->y() + 2, lsvCenso_->columnWidth(columna),
-                                  kAltoBanda - 4);
-            etiqueta->setIndent(GeneralQV::SangriaCabecera(lsvCenso_));
-            etiqueta->raise();
+            pixeles = GeneralQV::CabeceraSobreColumna(lsvCenso_, columna, GeneralQV::TwipsAPixeles(ancho),
+                                                      findChild<QLabel*>(QLatin1String(c.etiqueta)), pixeles,
+                                                      shpColumn_->y() + 2, kAltoBanda - 4);
             izquierda += ancho;
-            pixeles += lsvCenso_->columnWidth(columna);
         }
         lsvCenso_->setHeaderLabels(titulos);
         lsvCenso_->headerItem()->setData(0, Qt::UserRole, QStringLiteral("Clave"));

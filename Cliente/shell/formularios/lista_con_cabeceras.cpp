@@ -21,6 +21,15 @@ int SangriaCabecera(const QAbstractItemView* lista) {
     return MargenIzquierdoCeldas(lista) + lista->frameWidth();
 }
 
+int CabeceraSobreColumna(QTreeView* lista, int columna, int ancho, QLabel* cabecera, int izquierda, int arriba,
+                         int alto, int extra) {
+    lista->setColumnWidth(columna, ancho);
+    cabecera->setGeometry(izquierda, arriba, ancho + extra, alto);
+    cabecera->setIndent(SangriaCabecera(lista));
+    cabecera->raise();
+    return izquierda + ancho;
+}
+
 ListaConCabeceras CrearListaConCabeceras(QWidget* padre, const char* nombreLista, QAbstractItemModel* modelo,
                                          std::initializer_list<const char*> cabeceras, int ancho, int alto,
                                          int altoBanda, int reserva) {
@@ -51,13 +60,13 @@ void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaC
         const int twips = ultima && conBarra ? ultimaConBarra : anchos[columna];
         anchoTwips += twips;
         const int ancho = TwipsAPixeles(twips);
-        lista->setColumnWidth(columna, ancho);
-        if (columna == 0) continue;
+        if (columna == 0) {
+            lista->setColumnWidth(columna, ancho);
+            continue;
+        }
         const int extra = ultima && conBarra && cabeceraSobreBarra ? TwipsAPixeles(kAnchoBarra) : 0;
-        QLabel* cabecera = cabeceras[columna - 1];
-        cabecera->setGeometry(izquierda, margen, ancho + extra, banda->height() - 2 * margen);
-        cabecera->setIndent(SangriaCabecera(lista));
-        izquierda += ancho;
+        izquierda = CabeceraSobreColumna(lista, columna, ancho, cabeceras[columna - 1], izquierda, margen,
+                                         banda->height() - 2 * margen, extra);
     }
     OcultarColumnaClave(lista);
     if (conBarra) anchoTwips += kAnchoBarra;

@@ -46,6 +46,15 @@ struct ListaConCabeceras {
 // outer edge: its text starts where the column's texts do.
 int SangriaCabecera(const QAbstractItemView* lista);
 
+// Makes column `columna` of `lista` `ancho` pixels wide and lays `cabecera`
+// over it, from `izquierda` (its parent's pixels), `arriba` and `alto` high,
+// `extra` pixels wider than the column, its text starting where the column's
+// texts do. Returns where the next heading starts: headings placed by the
+// columns' widths in pixels stay over their columns, which a sum in twips
+// rounded once would not keep.
+int CabeceraSobreColumna(QTreeView* lista, int columna, int ancho, QLabel* cabecera, int izquierda, int arriba,
+                         int alto, int extra = 0);
+
 // The block in `padre`: the list `nombreLista` over `modelo` (which it
 // takes), `ancho` x `alto` pixels, under a band `altoBanda` high named
 // "shpColumn", with the headings named in `cabeceras`; the block is `reserva`
