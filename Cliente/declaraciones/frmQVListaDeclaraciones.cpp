@@ -291,7 +291,7 @@ void frmQVListaDeclaraciones::AnadirCaptions() {
         findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
     };
     declarante_.AnadirCaptions();
-    for (int i = 0; i < 6; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 6; ++i) columnas_.Titular(i, GeneralQV::CargarTexto(kTextosColumnas[i]));
     for (std::size_t i = 0; i < std::size(kBotones); ++i) texto(kBotones[i], GeneralQV::CargarTexto(kTextosBotones[i]));
     texto("lblNuevaDec", GeneralQV::CargarTexto(81));
     texto("lblEjer", GeneralQV::CargarTexto(37));

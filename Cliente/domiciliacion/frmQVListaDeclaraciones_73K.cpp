@@ -200,7 +200,7 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
         findChild<QWidget*>(QLatin1String(nombre))->setProperty("text", valor);
     };
     declarante_.AnadirCaptions();
-    for (int i = 0; i < 5; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 5; ++i) columnas_.Titular(i, GeneralQV::CargarTexto(kTextosColumnas[i]));
     const std::pair<const char*, int> textos[] = {
         {"cmdnuedecla", 164}, {"cmdeli", 30},      {"cmdImpOfi", 14},     {"cmdDte", 2},       {"cmdCenso", 172},
         {"cmdCerrarDec", 20}, {"lblNuevaDec", 81}, {"lblEjer", 37},       {"lblPer", 38},      {"lblMov", 232},

@@ -310,7 +310,7 @@ void frmQVListaMaquinas_73K::AnadirCaptions() {
     texto("lblOficinaCC", d.OficinaCC);
     texto("lblDigControlCC", d.DigControlCC);
     texto("lblNumeroCC", d.NumeroCC);
-    for (int i = 0; i < 3; ++i) columnas_.cabeceras[i]->setText(GeneralQV::CargarTexto(kTextosColumnas[i]));
+    for (int i = 0; i < 3; ++i) columnas_.Titular(i, GeneralQV::CargarTexto(kTextosColumnas[i]));
     texto("lblNumPer", GeneralQV::CargarTexto(255));
     findChild<QGroupBox*>(QStringLiteral("fraAltaBaja"))->setTitle(GeneralQV::CargarTexto(256));
     const std::pair<const char*, int> botones[] = {

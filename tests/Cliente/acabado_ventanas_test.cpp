@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTreeView>
@@ -398,19 +399,36 @@ TEST_F(AcabadoVentanas, LaLeyendaDeIncidenciasTieneElAnchoDeSuLista) {
 }
 
 // The figures of the form-073 list keep off the list's border, and their
-// headings end where they do.
+// headings end where they do, whole in both languages: with few rows, and
+// with the scroll bar, whose room the last heading also spans.
 TEST_F(AcabadoVentanas, LasCifrasNoTocanElBordeYSusCabecerasTerminanConEllas) {
     Principal();
-    QWidget* ventana = Lista073();
-    auto* lista = Hijo<QTreeView>(ventana, "lsvDeclaraciones");
-    EXPECT_GE(AireDerechoDeLasFilas(*lista), 6);
-    const QModelIndex importe = lista->model()->index(0, 6);
-    const QRect celda = lista->visualRect(importe);
-    const int finCifra = lista->viewport()->mapTo(ventana, celda.topLeft()).x() + celda.width() - 1 -
-                         AireDerechoDeLasFilas(*lista);
-    const QRect cabecera = Tinta(*Hijo<QLabel>(ventana, "lblImpAIng"), *ventana);
-    // Within the side bearings of their last letters.
-    EXPECT_NEAR(cabecera.right(), finCifra, 2);
+    for (const bool barra : {false, true}) {
+        if (barra)
+            for (int ejercicio = 2010; ejercicio < 2014; ++ejercicio)
+                for (int periodo = 1; periodo <= 4; ++periodo) Declaracion(ejercicio, periodo, "BS0003");
+        for (const char* idioma : {"C", "E"}) {
+            SCOPED_TRACE(std::string(barra ? "with the bar, " : "without it, ") + idioma);
+            gFecha().IDI(QLatin1String(idioma));
+            QWidget* ventana = Lista073();
+            auto* lista = Hijo<QTreeView>(ventana, "lsvDeclaraciones");
+            EXPECT_EQ(lista->verticalScrollBar()->isVisible(), barra);
+            const int aire = AireDerechoDeLasFilas(*lista);
+            EXPECT_GE(aire, 6);
+            // The air is measured from the viewport's right edge.
+            const int finCifra = lista->viewport()->mapTo(ventana, QPoint(lista->viewport()->width() - 1 - aire, 0)).x();
+            const auto* etiqueta = Hijo<QLabel>(ventana, "lblImpAIng");
+            const int texto = QFontMetrics(etiqueta->font()).horizontalAdvance(etiqueta->text());
+            const int sitio = etiqueta->contentsRect().width() - etiqueta->indent();
+            EXPECT_TRUE(Pruebas::TextosEnteros::TintaDentro(*etiqueta));
+            EXPECT_LE(texto, sitio);
+            // Within the side bearings of their last letters; further right
+            // only by what a caption wider than its column needs.
+            const int fin = Tinta(*etiqueta, *ventana).right();
+            EXPECT_TRUE(std::abs(fin - finCifra) <= 2 || (fin > finCifra && texto == sitio)) << fin << " " << finCifra;
+            Cerrar(ventana);
+        }
+    }
 }
 
 // The new-declaration panel takes room of its own under the list while it

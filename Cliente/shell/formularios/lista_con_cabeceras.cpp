@@ -77,7 +77,18 @@ void ListaConCabeceras::ColocarColumnas(std::span<const int> anchos, int ultimaC
 void ListaConCabeceras::CabeceraDeCifras(int cabecera) const {
     QLabel* etiqueta = cabeceras[static_cast<std::size_t>(cabecera)];
     etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etiqueta->setIndent(MargenDerechoCifras(lista) - lista->frameWidth());
+    const int sangria = MargenDerechoCifras(lista) - lista->frameWidth();
+    // A heading that also spans the bar's room ends over its figures all the
+    // same, unless its caption needs that room not to be cut.
+    const int sobreBarra = etiqueta->width() - lista->columnWidth(cabecera + 1);
+    const int hueco = etiqueta->contentsRect().width() - etiqueta->fontMetrics().horizontalAdvance(etiqueta->text());
+    etiqueta->setIndent(std::max(sangria, std::min(sangria + sobreBarra, hueco)));
+}
+
+void ListaConCabeceras::Titular(int cabecera, const QString& texto) const {
+    QLabel* etiqueta = cabeceras[static_cast<std::size_t>(cabecera)];
+    etiqueta->setText(texto);
+    if (etiqueta->alignment() & Qt::AlignRight) CabeceraDeCifras(cabecera);
 }
 
 }  // namespace GeneralQV

@@ -8,6 +8,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class QFrame;
 class QLabel;
+class QString;
 class QTreeView;
 class QWidget;
 
@@ -38,8 +39,12 @@ struct ListaConCabeceras {
     void ColocarColumnas(std::span<const int> anchos, int ultimaConBarra, bool conBarra, int margen,
                          bool cabeceraSobreBarra);
     // Aligns heading `cabecera` (from 0) to the right, its text ending where
-    // the figures of its column end.
+    // the figures of its column end, also when it spans the bar's room and
+    // its caption leaves room for it; after ColocarColumnas.
     void CabeceraDeCifras(int cabecera) const;
+    // Gives heading `cabecera` its caption, a heading of figures placed again
+    // for it.
+    void Titular(int cabecera, const QString& texto) const;
 };
 
 // The indent of a heading laid over a column of `lista` from the list's
