@@ -100,9 +100,25 @@ TEST(BarraProgreso, FormateaSuTextoSoloCuandoLoMuestra) {
     EXPECT_EQ(barra.text(), QString());
 }
 
-TEST(AvanceBarra, SinBarraLosPasosNoHacenNada) {
-    GeneralQV::AvanceBarra avance(nullptr);
-    avance.Poner(1);
+// A run with no bar (an export with no window), and one whose bar goes with
+// its window halfway: neither the steps after that nor the end of the run
+// touch the bar, which the sanitizers would report.
+TEST(AvanceBarra, SinBarraOConLaBarraYaDestruidaLosPasosNoLaTocan) {
+    {
+        GeneralQV::AvanceBarra avance(nullptr);
+        avance.Poner(1);
+    }
+    auto* barra = new QProgressBar;
+    barra->setRange(0, kPasos);
+    {
+        GeneralQV::AvanceBarra avance(barra, 1h);
+        avance.Poner(1);
+        ASSERT_EQ(barra->value(), 1);
+        // Between two pictures the bar draws nothing.
+        ASSERT_FALSE(barra->updatesEnabled());
+        delete barra;
+        avance.Poner(2);
+    }
 }
 
 }  // namespace
