@@ -37,20 +37,29 @@ bool Trasladar(int entrada, int salida, std::error_code& fallo) {
     return ::fsync(salida) == 0 || AnotarFallo(fallo, errno);
 }
 
-// A new file `destino` with the bytes and the access of `origen`, on the
-// disk. std::filesystem::copy_file answers "input/output error" for a copy
-// cut short, a full disk among them: here the system's own answer is kept.
-bool CopiarBytes(const fs::path& origen, const fs::path& destino, std::error_code& fallo) {
-    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
-    if (entrada < 0) return AnotarFallo(fallo, errno);
+// A new file `temporal` with the bytes and the access bits of the open file
+// `entrada`, on the disk; removed again when it cannot be completed. Made
+// only where nothing is: a link there is not followed, whatever it points to.
+// std::filesystem::copy_file answers "input/output error" for a copy cut
+// short, a full disk among them: here the system's own answer is kept.
+bool CopiarEnNuevo(int entrada, const fs::path& temporal, std::error_code& fallo) {
     struct stat datos {};
-    const int salida = ::fstat(entrada, &datos) == 0
-                           ? ::open(destino.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, datos.st_mode & 07777)
-                           : -1;
-    bool hecho = salida >= 0 ? Trasladar(entrada, salida, fallo) : AnotarFallo(fallo, errno);
-    if (salida >= 0 && ::close(salida) != 0 && hecho) hecho = AnotarFallo(fallo, errno);
-    ::close(entrada);
+    if (::fstat(entrada, &datos) != 0) return AnotarFallo(fallo, errno);
+    const int salida = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (salida < 0) return AnotarFallo(fallo, errno);
+    // Set after the creation, so that the umask does not cut them.
+    bool hecho = (::fchmod(salida, datos.st_mode & 07777) == 0 || AnotarFallo(fallo, errno)) &&
+                 Trasladar(entrada, salida, fallo);
+    if (::close(salida) != 0 && hecho) hecho = AnotarFallo(fallo, errno);
+    if (!hecho) ::unlink(temporal.c_str());
     return hecho;
+}
+
+// What an interrupted copy left is a regular file; a link or anything else
+// under that name is not the copy's to remove.
+void QuitarCopiaCortada(const fs::path& temporal) {
+    std::error_code ec;
+    if (fs::symlink_status(temporal, ec).type() == fs::file_type::regular) fs::remove(temporal, ec);
 }
 
 }  // namespace
@@ -64,12 +73,17 @@ bool CopiarCompleto(const fs::path& origen, const fs::path& destino, std::error_
         if (!fallo) fallo = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
-    // What an interrupted copy left goes first: the new one takes the source's access.
-    std::error_code limpieza;
-    fs::remove(temporal, limpieza);
-    if (CopiarBytes(origen, temporal, fallo) && (fs::rename(temporal, destino, fallo), !fallo)) return true;
-    fs::remove(temporal, limpieza);
-    return false;
+    QuitarCopiaCortada(temporal);
+    const int entrada = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
+    if (entrada < 0) return AnotarFallo(fallo, errno);
+    bool hecho = CopiarEnNuevo(entrada, temporal, fallo);
+    ::close(entrada);
+    if (hecho) {
+        fs::rename(temporal, destino, fallo);
+        hecho = !fallo;
+        if (!hecho) ::unlink(temporal.c_str());
+    }
+    return hecho;
 }
 
 }  // namespace Comun

@@ -203,13 +203,14 @@ QString Nif(int numero) {
     return QStringLiteral("%1%2").arg(numero, 8, 10, QLatin1Char('0')).arg(QLatin1Char(kLetras[numero % 23]));
 }
 
-// The transfer file to import: kDeclarantes valid lines.
+// The transfer file to import: kDeclarantes valid lines, each declarant
+// with an operator-company number of its own.
 void EscribirFicheroImportacion() {
     QFile fichero(EnCarpeta("Importar.txt"));
     fichero.open(QIODevice::WriteOnly);
     for (int i = 1; i <= Bench::kDeclarantes; ++i)
         fichero.write(Intercambio::CodificarAnsi(
-            "B" "OB12345" + Nif(i) + QStringLiteral("EMPRESA ÑANDÚ %1").arg(i).leftJustified(40) + "CL" +
+            QStringLiteral("BOB%1").arg(i, 5, 10, QLatin1Char('0')) + Nif(i) + QStringLiteral("EMPRESA ÑANDÚ %1").arg(i).leftJustified(40) + "CL" +
             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
             QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567" "\r\n"));
 }

@@ -99,14 +99,15 @@ struct Destino {
     bool rechazada = false;
 };
 
-// Declarants of the two company types may share a NIF. A line whose NIF is
-// stored under the other type only is a declarant of its own, which the
-// editor adds unless its operator-company number is already stored.
+// Declarants of the two company types may share a NIF: a line replaces the
+// declarant of its NIF and type. Any other line is a new declarant, which,
+// as in the editor, may not take an operator-company number already stored.
 Destino DestinoDe(const Variant& guardado) {
     const QString nif = Campo(guardado, Intercambio::kCampoNif);
-    if (gDeclarante().NifRepetido(nif) == 0) return {};
-    const std::int32_t clave = gDeclarante().NifTipoRepetido(nif, Campo(guardado, Intercambio::kCampoTipoEmp));
-    if (clave != 0) return {clave};
+    if (gDeclarante().NifRepetido(nif) != 0) {
+        const std::int32_t clave = gDeclarante().NifTipoRepetido(nif, Campo(guardado, Intercambio::kCampoTipoEmp));
+        if (clave != 0) return {clave};
+    }
     return {0, gDeclarante().EmpOpeRepetida(Campo(guardado, Intercambio::kCampoEmpOpe))};
 }
 
@@ -153,7 +154,7 @@ bool ImportarDeclarantes(QIODevice& entrada, QIODevice& log, QWidget* ventana, C
                 // A line counts once it is stored: the counters of a run that
                 // a failure stopped tell what is in the database.
                 if (destino.rechazada) {
-                    anotar(UnError(kEmpOpeDeOtroDeclarante), nif);
+                    anotar(UnError(kEmpOpeRepetida), nif);
                 } else if (destino.clave == 0) {
                     gImportaciones().vBufferImportados = guardado;
                     gImportaciones().ImportarDeclarante(0);

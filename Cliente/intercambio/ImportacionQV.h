@@ -50,10 +50,9 @@ void EscribirErrores(const Comun::Variant& errores, std::int32_t linea, QIODevic
 // The message of an error code in the language of the moment.
 QString MensajeError(int codigo);
 
-// A line whose NIF belongs to declarants of the other company type only, and
-// whose operator-company number is already stored: it would be a new
-// declarant that the declarant editor refuses.
-inline constexpr int kEmpOpeDeOtroDeclarante = 19;
+// A line that would add a declarant with an operator-company number already
+// stored, which the declarant editor refuses too.
+inline constexpr int kEmpOpeRepetida = 19;
 // A text field holds a control character (U+0000 to U+001F, U+007F to
 // U+009F), which no field may store; noted once a line.
 inline constexpr int kCaracterDeControl = 20;

@@ -153,10 +153,9 @@ QString MensajeError(int codigo) {
         {16, {"Falta el tipo de empresa.", "Enpresa mota jarri gabe dago."}},
         {17, {"El tipo de empresa debe ser B o C.", "Enpresa mota B edo C izan behar da."}},
         {18, {"Falta la empresa operadora.", "Enpresa operadorea jarri gabe dago."}},
-        {kEmpOpeDeOtroDeclarante,
-         {"Ya existe un declarante con este NIF y otro tipo de empresa, y el número de empresa operadora ya existe",
-          "Badago IFZ hau eta beste enpresa mota bat dituen aitortzaile bat, eta enpresa operadorearen zenbakia "
-          "lehendik badago"}},
+        {kEmpOpeRepetida,
+         {"Este número de empresa operadora ya existe: lo tiene otro declarante",
+          "Enpresa operadorearen zenbaki hau lehendik badago: beste aitortzaile batek du"}},
         {kCaracterDeControl,
          {"Un campo de texto contiene un carácter de control (un tabulador, por ejemplo)",
           "Testu-eremu batek kontrol-karaktere bat du (tabulazio bat, adibidez)"}},

@@ -55,10 +55,11 @@ void cSaveAsRestore::avisar(const char* castellano, const char* euskera, const f
 }
 
 void cSaveAsRestore::avisarFallo(const char* castellano, const char* euskera, const fs::path& archivo,
-                                 const std::error_code& fallo, DestinoCopia destino) const {
+                                 const fs::path& escrito, const std::error_code& fallo, DestinoCopia destino) const {
     pantalla().Mensaje(VentanaPropietaria(parent_),
                        SegunIdioma(idioma_, castellano, euskera)
-                           .arg(QString::fromStdString(archivo.string()), RazonFalloCopia(fallo, idioma_, destino)),
+                           .arg(QString::fromStdString(archivo.string()),
+                                RazonFalloCopia(fallo, idioma_, destino, escrito)),
                        true);
 }
 
@@ -84,7 +85,7 @@ bool cSaveAsRestore::CrearBackup() {
     }
     if (!Comun::CopiarCompleto(origen, destino, ec)) {
         avisarFallo("No se ha podido crear la copia de seguridad %1: %2.", "Ezin izan da %1 segurtasun kopia sortu: %2.",
-                    destino, ec, DestinoCopia::Elegido);
+                    destino, destino, ec, DestinoCopia::Elegido);
         return false;
     }
     RecordarCarpeta(lugar_, destino.parent_path().string());
@@ -117,7 +118,8 @@ bool cSaveAsRestore::CrearRestore() {
     std::error_code fallo;
     std::error_code ec;
     bool guardada = false;
-    bool hecho = Comun::CopiarCompleto(copia, nueva, fallo) && tomarPermisos(nueva, base, fallo);
+    const bool copiada = Comun::CopiarCompleto(copia, nueva, fallo);
+    bool hecho = copiada && tomarPermisos(nueva, base, fallo);
     if (hecho && fs::exists(base, ec)) {
         fs::remove(diario(anterior), ec);
         fs::rename(base, anterior, fallo);
@@ -133,9 +135,10 @@ bool cSaveAsRestore::CrearRestore() {
     }
     if (!hecho && guardada) RecuperarAnterior();
     if (!hecho) {
-        fs::remove(nueva, ec);
+        // Only what this restore made: whatever stood in its way stays.
+        if (copiada) fs::remove(nueva, ec);
         avisarFallo("No se ha podido restaurar la copia %1: %2. No se ha cambiado nada.",
-                    "Ezin izan da %1 kopia leheneratu: %2. Ez da ezer aldatu.", copia, fallo,
+                    "Ezin izan da %1 kopia leheneratu: %2. Ez da ezer aldatu.", copia, nueva, fallo,
                     DestinoCopia::DelPrograma);
         return false;
     }

@@ -32,9 +32,10 @@ private:
     std::filesystem::path baseUsuario() const;
     void avisar(const char* castellano, const char* euskera, const std::filesystem::path& archivo,
                 bool error) const;
-    // An error message whose %1 is the file and %2 why the copy failed and what to do.
+    // An error message whose %1 is the file and %2 why the copy into `escrito`
+    // failed and what to do.
     void avisarFallo(const char* castellano, const char* euskera, const std::filesystem::path& archivo,
-                     const std::error_code& fallo, DestinoCopia destino) const;
+                     const std::filesystem::path& escrito, const std::error_code& fallo, DestinoCopia destino) const;
 
     std::string archivoOrigen_, archivoDestino_, rutaOrigen_, rutaDestino_, filtro_;
     LugarRecordado lugar_;

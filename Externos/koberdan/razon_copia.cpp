@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "Comun/copia_completa.h"
 #include "pantalla.h"
 
 namespace Koberdan {
@@ -33,6 +34,11 @@ constexpr Razon kSinCarpeta{{"la carpeta no existe", "karpeta ez dago"},
 constexpr Razon kCarpetaConEseNombre{{"ya hay una carpeta con ese nombre", "izen hori duen karpeta bat badago"},
                                      {"elija otro nombre", "aukeratu beste izen bat"},
                                      {"quítela de ahí y vuelva a intentarlo", "kendu hortik eta saiatu berriro"}};
+// The temporary file's name, %1, is taken: the copy never writes through it.
+constexpr Razon kNombreOcupado{{"otro fichero ocupa el nombre %1, que la copia usa mientras se escribe",
+                                "beste fitxategi batek du %1 izena, kopiak idazten den bitartean erabiltzen duena"},
+                               {"quítelo de ahí o elija otra carpeta", "kendu hortik edo aukeratu beste karpeta bat"},
+                               {"quítelo de ahí y vuelva a intentarlo", "kendu hortik eta saiatu berriro"}};
 constexpr Razon kDemasiadoGrande{{"el sistema no admite un fichero tan grande en esa carpeta",
                                   "sistemak ez du hain fitxategi handirik onartzen karpeta horretan"},
                                  {"elija otra carpeta", "aukeratu beste karpeta bat"},
@@ -52,8 +58,8 @@ const Razon& RazonDe(const std::error_code& fallo) {
         case ENOENT:
         case ENOTDIR: return kSinCarpeta;
         case EISDIR:
-        case EEXIST:
         case ENOTEMPTY: return kCarpetaConEseNombre;
+        case EEXIST: return kNombreOcupado;
         case EFBIG: return kDemasiadoGrande;
         default: return kOtra;
     }
@@ -61,11 +67,13 @@ const Razon& RazonDe(const std::error_code& fallo) {
 
 }  // namespace
 
-QString RazonFalloCopia(const std::error_code& fallo, std::int16_t idioma, DestinoCopia destino) {
+QString RazonFalloCopia(const std::error_code& fallo, std::int16_t idioma, DestinoCopia destino,
+                        const std::filesystem::path& archivo) {
     const Razon& razon = RazonDe(fallo);
+    QString que = SegunIdioma(idioma, razon.que.castellano, razon.que.euskera);
+    if (&razon == &kNombreOcupado) que = que.arg(QString::fromStdString(Comun::CopiaEnCurso(archivo).string()));
     const Texto& hacer = destino == DestinoCopia::Elegido ? razon.otraCarpeta : razon.mismaCarpeta;
-    return SegunIdioma(idioma, razon.que.castellano, razon.que.euskera) + QStringLiteral("; ") +
-           SegunIdioma(idioma, hacer.castellano, hacer.euskera);
+    return que + QStringLiteral("; ") + SegunIdioma(idioma, hacer.castellano, hacer.euskera);
 }
 
 }  // namespace Koberdan

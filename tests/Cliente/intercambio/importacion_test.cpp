@@ -19,9 +19,14 @@ namespace Pruebas {
 namespace {
 
 // A valid line of the transfer file, with the fields given in `cambios`
-// (start from 1, text) written over it.
+// (start from 1, text) written over it. Its operator-company number is made
+// of the NIF's last digits: each new NIF brings a number of its own.
 QString Linea(const QString& nif, std::initializer_list<std::pair<int, QString>> cambios = {}) {
-    QString linea = "B" "OB12345" + nif + QString("EMPRESA ÑANDÚ").leftJustified(40) + "CL" +
+    QString cifras;
+    for (const QChar c : nif)
+        if (c.isDigit()) cifras += c;
+    QString linea = "B" "OB" + cifras.right(5).rightJustified(5, '0') + nif +
+                    QString("EMPRESA ÑANDÚ").leftJustified(40) + "CL" +
                     QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60" "60001" "007" +
                     QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567";
     for (const auto& [inicio, texto] : cambios) linea.replace(inicio - 1, texto.size(), texto);
@@ -63,7 +68,8 @@ protected:
 TEST_F(Importacion, IdaYVueltaDejaLosDeclarantesIgualesCampoACampo) {
     DeclaranteCompleto(NifConLetra(1), "AÑORANZA ÁLAMO ÇÜ SL", "HARRIZURI/PEÑALBERA", 7);
     DeclaranteCompleto(NifConLetra(2), "  BEGOÑA", "ÉBANO", 255);
-    Sql("UPDATE T01_DECLARANTES SET T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 WHERE T01_CSDE = 2");
+    Sql("UPDATE T01_DECLARANTES SET T01_EMPOPE = 'OB54321', T01_LETRA = '', T01_MANO = '', T01_TELEPRE = 0 "
+        "WHERE T01_CSDE = 2");
     Comun::Variant claves = Comun::Variant::Arreglo(0, 1);
     claves(0) = std::int32_t{2};
     claves(1) = std::int32_t{1};
@@ -253,45 +259,77 @@ TEST_F(Importacion, DosDeclarantesDeUnNifVuelvenCadaUnoASuSitio) {
     }
 }
 
-// A line whose NIF is stored under the other company type only is a new
-// declarant, added as the editor would add it: not when its operator-company
-// number is already stored, someone else's or the other type's own.
-TEST_F(Importacion, UnaLineaDeOtroTipoQueElDeSuNifSeAnadeSiElEditorLaAdmite) {
-    const QString nif = NifConLetra(1);
-    Declaracion073(Declarante(nif, "SALONES B", "OB11111"), 2014, 1, "BS0001");
-    Declarante(NifConLetra(2), "OTRO", "OC33333");
-    const auto deTipoC = [&](const char* empOpe, const char* nombre) {
-        return Linea(nif, {{1, "C"}, {2, empOpe}, {18, QString(nombre).leftJustified(40)}});
+// A line that would add a declarant, with a new NIF or with a NIF stored
+// under the other company type only, is refused as the editor refuses a new
+// declarant: when its operator-company number is already stored. A line that
+// replaces the declarant of its NIF and type keeps what it brings.
+TEST_F(Importacion, UnDeclaranteNuevoNoTomaUnNumeroDeEmpresaOperadoraGuardado) {
+    const QString deB = NifConLetra(1);
+    const QString deC = NifConLetra(2);
+    const QString nuevo = NifConLetra(3);
+    const auto linea = [](const QString& nif, const char* tipo, const char* empOpe) {
+        return Linea(nif, {{1, tipo}, {2, empOpe}, {18, QString("NUEVO").leftJustified(40)}});
     };
-    const QByteArray fichero = Fichero({deTipoC("OC33333", "AJENO"), deTipoC("OB11111", "PROPIO"),
-                                        deTipoC("OC22222", "NUEVO"), deTipoC("OC22222", "CAMBIADO")});
-    const auto declarantesDelNif = [&] {
-        std::vector<std::string> filas;
-        for (const Comun::Variant& fila :
-             Consulta("SELECT T01_TIPEMP || ' ' || T01_EMPOPE || ' ' || T01_NOMBRE || ' ' || "
-                      "(SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = T01_CSDE) "
-                      "FROM T01_DECLARANTES WHERE T01_NIF = '" + nif.toStdString() + "' ORDER BY T01_CSDE"))
-            filas.push_back(fila.CStr());
-        return filas;
+    // What each declarant is, with how many form-073 declarations it owns.
+    const std::string guardadoB = "B OB11111 " + deB.toStdString() + " SALONES B 1";
+    const std::string guardadoC = "C OC22222 " + deC.toStdString() + " CASINO C 0";
+    enum Destino { Anadida, Rechazada, Sustituye };
+    struct Caso {
+        const char* que;
+        QString linea;
+        Destino destino;
+        std::vector<std::string> declarantes;  // after the run, by key
     };
+    const Caso casos[] = {
+        {"NIF nuevo, número libre", linea(nuevo, "B", "OB33333"), Anadida,
+         {guardadoB, guardadoC, "B OB33333 " + nuevo.toStdString() + " NUEVO 0"}},
+        {"NIF nuevo, número de otro declarante", linea(nuevo, "B", "OB11111"), Rechazada, {guardadoB, guardadoC}},
+        {"NIF de otro tipo, número libre", linea(deB, "C", "OC33333"), Anadida,
+         {guardadoB, guardadoC, "C OC33333 " + deB.toStdString() + " NUEVO 0"}},
+        {"NIF de otro tipo, número de otro declarante", linea(deB, "C", "OC22222"), Rechazada,
+         {guardadoB, guardadoC}},
+        {"NIF de otro tipo, número del declarante de su NIF", linea(deB, "C", "OB11111"), Rechazada,
+         {guardadoB, guardadoC}},
+        {"declarante sustituido, número libre", linea(deC, "C", "OC33333"), Sustituye,
+         {guardadoB, "C OC33333 " + deC.toStdString() + " NUEVO 0"}},
+        {"declarante sustituido, número de otro declarante", linea(deC, "C", "OB11111"), Sustituye,
+         {guardadoB, "C OB11111 " + deC.toStdString() + " NUEVO 0"}},
+    };
+    const QString razones[] = {"Este número de empresa operadora ya existe: lo tiene otro declarante",
+                               "Enpresa operadorearen zenbaki hau lehendik badago: beste aitortzaile batek du"};
+    const std::string declarantes =
+        "SELECT T01_TIPEMP || ' ' || T01_EMPOPE || ' ' || T01_NIF || ' ' || T01_NOMBRE || ' ' || "
+        "(SELECT COUNT(*) FROM T02_RelacionDeclaraciones WHERE T02_CSDE = T01_CSDE) "
+        "FROM T01_DECLARANTES ORDER BY T01_CSDE";
 
-    const QString razones[] = {
-        "Ya existe un declarante con este NIF y otro tipo de empresa, y el número de empresa operadora ya existe",
-        "Badago IFZ hau eta beste enpresa mota bat dituen aitortzaile bat, eta enpresa operadorearen zenbakia "
-        "lehendik badago"};
-    for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
-        SCOPED_TRACE(idioma);
-        Sql("DELETE FROM T01_DECLARANTES WHERE T01_TIPEMP = 'C' AND T01_NIF = '" + nif.toStdString() + "'");
-        GeneralQV::IdiomaOffset = idioma;
-        EXPECT_TRUE(Importar(fichero, true));
-        GeneralQV::IdiomaOffset = 0;
-        // The fourth line replaces the declarant that the third one added.
-        EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{1, 2, 1, 0, 4}));
-        EXPECT_EQ(declarantesDelNif(), (std::vector<std::string>{"B OB11111 SALONES B 1", "C OC22222 CAMBIADO 0"}));
-        EXPECT_EQ(Declarantes(), 3);
-        const QString prefijo = idioma == 0 ? "Linea %1 - NIF " + nif + ": " : "Lerroa %1 - IFK " + nif + ": ";
-        const QString& razon = razones[idioma == 0 ? 0 : 1];
-        EXPECT_EQ(Registro(), QStringList({prefijo.arg(1) + razon, prefijo.arg(2) + razon}));
+    for (const Caso& caso : casos) {
+        for (const bool automatico : {true, false}) {
+            for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+                SCOPED_TRACE(std::string(caso.que) + (automatico ? ", automático" : ", preguntado") +
+                             (idioma ? ", eu" : ", es"));
+                Sql("DELETE FROM T02_RelacionDeclaraciones");
+                Sql("DELETE FROM T01_DECLARANTES");
+                Declaracion073(Declarante(deB, "SALONES B", "OB11111"), 2014, 1, "BS0001");
+                Declarante(deC, "CASINO C", "OC22222");
+                GeneralQV::PuntosModales::Limpiar();
+                GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+                GeneralQV::IdiomaOffset = idioma;
+                EXPECT_TRUE(Importar(Fichero({caso.linea}), automatico));
+                GeneralQV::IdiomaOffset = 0;
+
+                std::vector<std::string> filas;
+                for (const Comun::Variant& fila : Consulta(declarantes)) filas.push_back(fila.CStr());
+                EXPECT_EQ(filas, caso.declarantes);
+                EXPECT_EQ(Contadores(), (std::vector<std::int32_t>{caso.destino == Anadida, caso.destino == Rechazada,
+                                                                   caso.destino == Sustituye, 0, 1}));
+                // Only a replacement is asked about.
+                EXPECT_EQ(Mensajes().size(), !automatico && caso.destino == Sustituye ? 1 : 0);
+                const QString prefijo = idioma ? "Lerroa 1 - IFK " : "Linea 1 - NIF ";
+                EXPECT_EQ(Registro(), caso.destino == Rechazada
+                                          ? QStringList{prefijo + caso.linea.mid(8, 9) + ": " + razones[idioma ? 1 : 0]}
+                                          : QStringList{});
+            }
+        }
     }
 }
 
@@ -404,7 +442,7 @@ TEST_F(Importacion, UnRegistroQueNoAdmiteLaLineaDeUnaEmpresaOperadoraRepetidaNoS
     ImportacionQV::Ejecucion ejecucion;
     {
         // Less room than the line of the log takes.
-        const LimiteDeEscritura limite(100);
+        const LimiteDeEscritura limite(40);
         ejecucion = ImportacionQV::Import(Ruta("Declaran.txt"), &ventana);
     }
     EXPECT_FALSE(ejecucion.completa);

@@ -382,8 +382,9 @@ TEST_F(VentanaImportacion, AlAbrirQuitaElDeclaranteYMuestraLoPorDefecto) {
 TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
     QWidget* ventana = AbrirImportacion();
     ASSERT_NE(ventana, nullptr);
+    // The third line would be a new declarant with the first one's operator-company number.
     QByteArray bytes;
-    for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A")})
+    for (const QString& nif : {NifConLetra(1), QStringLiteral("12345678A"), NifConLetra(2)})
         bytes += Intercambio::CodificarAnsi("B" "OB12345" + nif + QString("EMPRESA").leftJustified(40) + "CL" +
                                             QString("MAYOR").leftJustified(30) + "00012" "A " "1 " "3 " "IZQ" "60"
                                             "60001" "007" + QString("HARRIZURI/PEÑALBERA").leftJustified(25) + "945" "1234567\r\n");
@@ -391,7 +392,7 @@ TEST_F(VentanaImportacion, UnaEjecucionMuestraSusCuentasYElRegistroDeErrores) {
 
     Hijo<QAbstractButton>(ventana, "cmdAceptar")->click();
 
-    EXPECT_EQ(Cuentas(ventana), QStringList({"1", "1", "0", "0", "2"}));
+    EXPECT_EQ(Cuentas(ventana), QStringList({"1", "2", "0", "0", "3"}));
     for (const char* visible :
          {"CmdContinuar", "picContinuar", "barProgreso", "lblAviso", "lblFicheroErrores", "lblFicheroErroresFich"})
         EXPECT_TRUE(Visible(ventana, visible)) << visible;

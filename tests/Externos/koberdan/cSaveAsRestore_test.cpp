@@ -1,11 +1,14 @@
 #include "Comun/interfaces/_cSaveAsRestore.h"
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -93,126 +96,6 @@ TEST_F(CopiaSeguridad, CanceladaNoCopiaNada) {
     EXPECT_TRUE(pantalla.mensajes.empty());
 }
 
-// A backup that cannot be written says why and what to do, in the user's
-// language; the file chosen stays as it was. Root writes into a read-only
-// folder: a folder that cannot be reached stands for it.
-TEST_F(CopiaSeguridad, UnaCopiaQueNoSePuedeEscribirDicePorQueYQueHacer) {
-    fs::create_directories(backups());
-    std::ofstream(bases.Carpeta() / "fichero") << "un fichero";
-    fs::create_directories(bases.Carpeta() / "carpeta.mdb");
-    const fs::path anterior = fs::path(backups()) / "RIZIVIRI_bak.mdb";
-    struct Caso {
-        const char* nombre;
-        fs::path destino;
-        rlim_t limite;  // bytes a written file may take, 0 for no limit
-        const char* castellano;
-        const char* euskera;
-    };
-    const Caso casos[] = {
-        {"carpeta inalcanzable", bases.Carpeta() / "fichero" / "copia.mdb", 0,
-         "la carpeta no existe; elija otra carpeta", "karpeta ez dago; aukeratu beste karpeta bat"},
-        {"disco que no admite más", anterior, 4096,
-         "el sistema no admite un fichero tan grande en esa carpeta; elija otra carpeta",
-         "sistemak ez du hain fitxategi handirik onartzen karpeta horretan; aukeratu beste karpeta bat"},
-        {"carpeta con ese nombre", bases.Carpeta() / "carpeta.mdb", 0,
-         "ya hay una carpeta con ese nombre; elija otro nombre",
-         "izen hori duen karpeta bat badago; aukeratu beste izen bat"},
-    };
-    for (const Caso& caso : casos) {
-        for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
-            SCOPED_TRACE(std::string(caso.nombre) + (idioma ? " eu" : " es"));
-            std::ofstream(anterior, std::ios::trunc) << "ANTERIOR";
-            pantalla.mensajes.clear();
-            pantalla.archivoElegido = QString::fromStdString(caso.destino.string());
-            auto o = objeto(false);
-            o->idioma(idioma);
-            {
-                std::optional<Pruebas::LimiteDeEscritura> limite;
-                if (caso.limite) limite.emplace(caso.limite);
-                EXPECT_FALSE(o->CrearBackup());
-            }
-            const QString archivo = QString::fromStdString(caso.destino.string());
-            const QString esperado =
-                idioma ? "Ezin izan da " + archivo + " segurtasun kopia sortu: " + QString::fromUtf8(caso.euskera) + "."
-                       : "No se ha podido crear la copia de seguridad " + archivo + ": " +
-                             QString::fromUtf8(caso.castellano) + ".";
-            ASSERT_EQ(pantalla.mensajes.size(), 1u);
-            EXPECT_EQ(pantalla.mensajes[0].first.toStdString(), esperado.toStdString());
-            EXPECT_TRUE(pantalla.mensajes[0].second);
-            EXPECT_EQ(contenido(anterior), "ANTERIOR");
-            EXPECT_FALSE(fs::exists(Comun::CopiaEnCurso(caso.destino)));
-        }
-    }
-}
-
-// A restore that cannot write the database's folder says why and what to
-// do, and changes nothing.
-TEST_F(CopiaSeguridad, UnaRestauracionQueNoSePuedeEscribirDicePorQueYNoCambiaNada) {
-    const fs::path copia = copiaHecha();
-    BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E'");
-    const std::string antes = contenido(bases.Usuario());
-    pantalla.archivoElegido = QString::fromStdString(copia.string());
-    const QString archivo = QString::fromStdString(copia.string());
-    for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
-        pantalla.mensajes.clear();
-        auto o = objeto(true);
-        o->idioma(idioma);
-        {
-            const Pruebas::LimiteDeEscritura limite(4096);
-            EXPECT_FALSE(o->CrearRestore());
-        }
-        ASSERT_EQ(pantalla.mensajes.size(), 1u);
-        EXPECT_EQ(pantalla.mensajes[0].first.toStdString(),
-                  (idioma ? "Ezin izan da " + archivo +
-                               " kopia leheneratu: sistemak ez du hain fitxategi handirik onartzen karpeta horretan; "
-                               "egiaztatu diskoa eta saiatu berriro. Ez da ezer aldatu."
-                         : "No se ha podido restaurar la copia " + archivo +
-                               ": el sistema no admite un fichero tan grande en esa carpeta; compruebe el disco y "
-                               "vuelva a intentarlo. No se ha cambiado nada.")
-                      .toStdString());
-        EXPECT_TRUE(contenido(bases.Usuario()) == antes);
-        EXPECT_FALSE(fs::exists(bases.Usuario() + ".anterior"));
-        EXPECT_FALSE(fs::exists(bases.Usuario() + ".restaurada"));
-    }
-}
-
-// The reasons the system may give, each with what the user can do about it:
-// in a folder of the user's choice, another folder; in the program's own, what
-// frees it.
-TEST(RazonFalloCopia, CadaRespuestaDelSistemaConQueHacer) {
-    struct Caso {
-        int error;
-        const char* elegido;
-        const char* delPrograma;
-    };
-    const Caso casos[] = {
-        {ENOSPC, "no queda espacio libre en el disco; libere espacio o elija otra carpeta",
-         "no queda espacio libre en el disco; libere espacio y vuelva a intentarlo"},
-        {EDQUOT, "no queda espacio libre en el disco; libere espacio o elija otra carpeta",
-         "no queda espacio libre en el disco; libere espacio y vuelva a intentarlo"},
-        {EROFS, "la carpeta es de solo lectura o no tiene permiso para escribir en ella; elija otra carpeta",
-         "la carpeta es de solo lectura o no tiene permiso para escribir en ella; permita escribir en ella y vuelva "
-         "a intentarlo"},
-        {EACCES, "la carpeta es de solo lectura o no tiene permiso para escribir en ella; elija otra carpeta",
-         "la carpeta es de solo lectura o no tiene permiso para escribir en ella; permita escribir en ella y vuelva "
-         "a intentarlo"},
-        {EIO, "el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo",
-         "el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo"},
-    };
-    for (const Caso& caso : casos) {
-        const std::error_code fallo(caso.error, std::generic_category());
-        EXPECT_EQ(Koberdan::RazonFalloCopia(fallo, 0, Koberdan::DestinoCopia::Elegido).toStdString(), caso.elegido)
-            << caso.error;
-        EXPECT_EQ(Koberdan::RazonFalloCopia(fallo, 0, Koberdan::DestinoCopia::DelPrograma).toStdString(),
-                  caso.delPrograma)
-            << caso.error;
-    }
-    EXPECT_EQ(Koberdan::RazonFalloCopia(std::make_error_code(std::errc::no_space_on_device), 1000,
-                                        Koberdan::DestinoCopia::DelPrograma)
-                  .toStdString(),
-              "diskoan ez dago leku librerik; egin lekua eta saiatu berriro");
-}
-
 TEST_F(CopiaSeguridad, RestaurarUnaCopiaValidaGuardaLaBaseSustituida) {
     const fs::path copia = copiaHecha();
     BasesPrueba::Ejecutar(bases.Usuario(), "UPDATE T00_GENERAL SET T00_Idioma = 'E'");
@@ -257,6 +140,283 @@ TEST_F(CopiaSeguridad, LaBaseRestauradaTieneElAccesoDeLaSustituida) {
     fs::remove(bases.Usuario());
     ASSERT_TRUE(objeto(true)->CrearRestore());
     EXPECT_EQ(fs::status(bases.Usuario()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// --- A copy that cannot be written, as the user reads it -------------------
+
+// What keeps a copy out of the folder it goes to, each made for real: the
+// system's own answer, not a stand-in.
+enum class Impedimento {
+    DiscoLleno,
+    SoloLectura,
+    SinPermiso,
+    FicheroDeOtro,
+    SinCarpeta,
+    CarpetaInalcanzable,
+    CarpetaConEseNombre,
+    DemasiadoGrande,
+    NombreDemasiadoLargo,
+    NombreTemporalOcupado,
+};
+
+// Why and what to do: for a backup, into a folder the user chose, in Spanish
+// and in Basque; for a restore, into the program's, likewise. %1 is the
+// temporary name of the copy.
+struct RazonesFalloCopia {
+    const char* copia[2];
+    const char* restauracion[2];
+};
+
+// Said alike for several obstacles.
+constexpr RazonesFalloCopia kSinEscritura{
+    {"la carpeta es de solo lectura o no tiene permiso para escribir en ella; elija otra carpeta",
+     "karpeta irakurtzeko soilik da edo ez duzu bertan idazteko baimenik; aukeratu beste karpeta bat"},
+    {"la carpeta es de solo lectura o no tiene permiso para escribir en ella; permita escribir en ella y vuelva a "
+     "intentarlo",
+     "karpeta irakurtzeko soilik da edo ez duzu bertan idazteko baimenik; utzi bertan idazten eta saiatu berriro"}};
+constexpr RazonesFalloCopia kCarpetaQueNoEsta{
+    {"la carpeta no existe; elija otra carpeta", "karpeta ez dago; aukeratu beste karpeta bat"},
+    {"la carpeta no existe; vuelva a instalar el programa", "karpeta ez dago; instalatu berriro programa"}};
+
+struct CasoFalloCopia {
+    const char* nombre;
+    Impedimento impedimento;
+    RazonesFalloCopia razones;
+};
+
+void PrintTo(const CasoFalloCopia& c, std::ostream* os) { *os << c.nombre; }
+
+// Checks made as an ordinary user on this thread while the object lives:
+// root writes into any folder.
+class ComoOtroUsuario {
+public:
+    ComoOtroUsuario() {
+        ::setfsgid(kNadie);
+        ::setfsuid(kNadie);
+    }
+    ~ComoOtroUsuario() {
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    ComoOtroUsuario(const ComoOtroUsuario&) = delete;
+    ComoOtroUsuario& operator=(const ComoOtroUsuario&) = delete;
+
+private:
+    static constexpr unsigned kNadie = 65534;
+};
+
+// A small file system of its own at `punto` while the object lives.
+class DiscoPropio {
+public:
+    explicit DiscoPropio(const fs::path& punto) : punto_(punto) {
+        montado_ = ::mount("tmpfs", punto.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~DiscoPropio() {
+        if (montado_) ::umount2(punto_.c_str(), MNT_DETACH);
+    }
+    DiscoPropio(const DiscoPropio&) = delete;
+    DiscoPropio& operator=(const DiscoPropio&) = delete;
+
+    bool Montado() const { return montado_; }
+    bool SoloLectura() const {
+        return ::mount("tmpfs", punto_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills what room is left.
+    void Llenar() const {
+        std::ofstream relleno(punto_ / "relleno", std::ios::binary);
+        const std::string bloque(4096, 'x');
+        while (relleno.write(bloque.data(), static_cast<std::streamsize>(bloque.size())) && relleno.flush()) {
+        }
+    }
+
+private:
+    fs::path punto_;
+    bool montado_ = false;
+};
+
+// Every entry of a folder with a digest of what it holds, or where it points.
+std::map<std::string, std::string> Contenido(const fs::path& carpeta) {
+    std::map<std::string, std::string> entradas;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(carpeta, ec)) {
+        const std::string nombre = e.path().filename().string();
+        if (e.is_symlink())
+            entradas[nombre] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            entradas[nombre] = "carpeta";
+        else
+            entradas[nombre] = std::to_string(std::hash<std::string>{}(contenido(e.path())));
+    }
+    return entradas;
+}
+
+class CopiaQueNoSeEscribe : public CopiaSeguridad, public ::testing::WithParamInterface<CasoFalloCopia> {
+protected:
+    // The user database of a restore is there, and so is a backup made
+    // earlier, unless the folder is not there or the name is a folder's.
+    void Preparar(const fs::path& carpeta, const fs::path& archivo, bool restaurar) {
+        const Impedimento i = GetParam().impedimento;
+        if (i == Impedimento::SinCarpeta) return;
+        if (i == Impedimento::CarpetaInalcanzable) {
+            std::ofstream(carpeta) << "un fichero";
+            return;
+        }
+        fs::create_directories(carpeta);
+        if (i == Impedimento::DiscoLleno || i == Impedimento::SoloLectura) {
+            disco_.emplace(carpeta);
+            if (!disco_->Montado()) GTEST_SKIP() << "no se puede montar un tmpfs aquí";
+        }
+        if (i == Impedimento::CarpetaConEseNombre) {
+            fs::create_directories(restaurar ? fs::path(archivo.string() + ".restaurada") : archivo);
+            if (!restaurar) return;
+        }
+        if (restaurar)
+            fs::copy_file(bases.Usuario(), archivo);
+        else
+            std::ofstream(archivo) << "ANTERIOR";
+        if (i == Impedimento::DiscoLleno) disco_->Llenar();
+        if (i == Impedimento::SoloLectura) {
+            ASSERT_TRUE(disco_->SoloLectura());
+        }
+        if (i == Impedimento::SinPermiso || i == Impedimento::FicheroDeOtro) {
+            // Only the folder the copy goes to is closed to the user; a shared
+            // folder lets everyone write, but nobody replace another's file.
+            fs::permissions(bases.Carpeta(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+            fs::permissions(carpeta, i == Impedimento::SinPermiso
+                                         ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                               fs::perms::others_read | fs::perms::others_exec
+                                         : fs::perms::all | fs::perms::sticky_bit);
+        }
+        if (i == Impedimento::NombreTemporalOcupado) {
+            std::ofstream(carpeta / "ajeno") << "AJENO";
+            fs::create_symlink(carpeta / "ajeno", Comun::CopiaEnCurso(Escrito(archivo, restaurar)));
+        }
+    }
+
+    // The file that the copy writes: the backup itself, or the restored
+    // database made beside the one it replaces.
+    static fs::path Escrito(const fs::path& archivo, bool restaurar) {
+        return restaurar ? fs::path(archivo.string() + ".restaurada") : archivo;
+    }
+
+    // Runs the backup or the restore with the obstacle in its way; the message it showed.
+    QString Fallar(const std::shared_ptr<Comun::_cSaveAsRestore>& o, bool restaurar) {
+        const Impedimento i = GetParam().impedimento;
+        std::optional<Pruebas::LimiteDeEscritura> limite;
+        if (i == Impedimento::DemasiadoGrande) limite.emplace(4096);
+        std::optional<ComoOtroUsuario> otro;
+        if (i == Impedimento::SinPermiso || i == Impedimento::FicheroDeOtro) otro.emplace();
+        pantalla.mensajes.clear();
+        EXPECT_FALSE(restaurar ? o->CrearRestore() : o->CrearBackup());
+        EXPECT_EQ(pantalla.mensajes.size(), 1u);
+        if (pantalla.mensajes.empty()) return {};
+        EXPECT_TRUE(pantalla.mensajes[0].second);
+        return pantalla.mensajes[0].first;
+    }
+
+    std::optional<DiscoPropio> disco_;
+};
+
+// The message says why the copy could not be written and what to do, in the
+// user's language, and nothing in the folder changed: no file replaced, none
+// left, a link under the temporary name neither followed nor removed.
+TEST_P(CopiaQueNoSeEscribe, DicePorQueYQueHacerYNoCambiaNada) {
+    const CasoFalloCopia& caso = GetParam();
+    const fs::path copia = copiaHecha();
+    const std::string nombre =
+        caso.impedimento == Impedimento::NombreDemasiadoLargo ? std::string(250, 'x') + ".mdb" : "RIZIVIRI.mdb";
+    for (const bool restaurar : {false, true}) {
+        for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}}) {
+            SCOPED_TRACE(std::string(restaurar ? "restauración" : "copia") + (idioma ? ", eu" : ", es"));
+            const fs::path carpeta = bases.Carpeta() / "destino";
+            const fs::path archivo = carpeta / nombre;
+            Preparar(carpeta, archivo, restaurar);
+            if (IsSkipped() || HasFatalFailure()) return;
+            const auto antes = Contenido(carpeta);
+
+            auto o = objeto(restaurar);
+            o->idioma(idioma);
+            if (restaurar) {
+                o->RutaDestino(carpeta.string() + "/");
+                o->ArchivoDestino(nombre);
+                pantalla.archivoElegido = QString::fromStdString(copia.string());
+            } else {
+                pantalla.archivoElegido = QString::fromStdString(archivo.string());
+            }
+            const QString mensaje = Fallar(o, restaurar);
+
+            QString razon =
+                QString::fromUtf8((restaurar ? caso.razones.restauracion : caso.razones.copia)[idioma ? 1 : 0]);
+            if (razon.contains("%1"))
+                razon = razon.arg(QString::fromStdString(Comun::CopiaEnCurso(Escrito(archivo, restaurar)).string()));
+            const QString elegido = QString::fromStdString((restaurar ? copia : archivo).string());
+            const QString esperado =
+                restaurar ? (idioma ? "Ezin izan da " + elegido + " kopia leheneratu: " + razon + ". Ez da ezer aldatu."
+                                    : "No se ha podido restaurar la copia " + elegido + ": " + razon +
+                                          ". No se ha cambiado nada.")
+                          : (idioma ? "Ezin izan da " + elegido + " segurtasun kopia sortu: " + razon + "."
+                                    : "No se ha podido crear la copia de seguridad " + elegido + ": " + razon + ".");
+            EXPECT_EQ(mensaje.toStdString(), esperado.toStdString());
+            EXPECT_EQ(Contenido(carpeta), antes);
+
+            disco_.reset();
+            std::error_code ec;
+            fs::remove_all(carpeta, ec);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impedimentos, CopiaQueNoSeEscribe,
+    ::testing::Values(
+        CasoFalloCopia{"disco_lleno", Impedimento::DiscoLleno,
+                       {{"no queda espacio libre en el disco; libere espacio o elija otra carpeta",
+                         "diskoan ez dago leku librerik; egin lekua edo aukeratu beste karpeta bat"},
+                        {"no queda espacio libre en el disco; libere espacio y vuelva a intentarlo",
+                         "diskoan ez dago leku librerik; egin lekua eta saiatu berriro"}}},
+        CasoFalloCopia{"solo_lectura", Impedimento::SoloLectura, kSinEscritura},
+        CasoFalloCopia{"sin_permiso", Impedimento::SinPermiso, kSinEscritura},
+        CasoFalloCopia{"fichero_de_otro_en_carpeta_compartida", Impedimento::FicheroDeOtro, kSinEscritura},
+        CasoFalloCopia{"sin_carpeta", Impedimento::SinCarpeta, kCarpetaQueNoEsta},
+        CasoFalloCopia{"carpeta_inalcanzable", Impedimento::CarpetaInalcanzable, kCarpetaQueNoEsta},
+        CasoFalloCopia{"carpeta_con_ese_nombre", Impedimento::CarpetaConEseNombre,
+                       {{"ya hay una carpeta con ese nombre; elija otro nombre",
+                         "izen hori duen karpeta bat badago; aukeratu beste izen bat"},
+                        {"ya hay una carpeta con ese nombre; quítela de ahí y vuelva a intentarlo",
+                         "izen hori duen karpeta bat badago; kendu hortik eta saiatu berriro"}}},
+        CasoFalloCopia{"demasiado_grande", Impedimento::DemasiadoGrande,
+                       {{"el sistema no admite un fichero tan grande en esa carpeta; elija otra carpeta",
+                         "sistemak ez du hain fitxategi handirik onartzen karpeta horretan; aukeratu beste karpeta "
+                         "bat"},
+                        {"el sistema no admite un fichero tan grande en esa carpeta; compruebe el disco y vuelva a "
+                         "intentarlo",
+                         "sistemak ez du hain fitxategi handirik onartzen karpeta horretan; egiaztatu diskoa eta "
+                         "saiatu berriro"}}},
+        // Any other answer of the system.
+        CasoFalloCopia{"nombre_demasiado_largo", Impedimento::NombreDemasiadoLargo,
+                       {{"el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo",
+                         "sistemak ez du idazten utzi; egiaztatu diskoa eta saiatu berriro"},
+                        {"el sistema no permitió escribirla; compruebe el disco y vuelva a intentarlo",
+                         "sistemak ez du idazten utzi; egiaztatu diskoa eta saiatu berriro"}}},
+        CasoFalloCopia{"nombre_temporal_ocupado", Impedimento::NombreTemporalOcupado,
+                       {{"otro fichero ocupa el nombre %1, que la copia usa mientras se escribe; quítelo de ahí o "
+                         "elija otra carpeta",
+                         "beste fitxategi batek du %1 izena, kopiak idazten den bitartean erabiltzen duena; kendu "
+                         "hortik edo aukeratu beste karpeta bat"},
+                        {"otro fichero ocupa el nombre %1, que la copia usa mientras se escribe; quítelo de ahí y "
+                         "vuelva a intentarlo",
+                         "beste fitxategi batek du %1 izena, kopiak idazten den bitartean erabiltzen duena; kendu "
+                         "hortik eta saiatu berriro"}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// A quota that no test machine keeps: reached, it is told as a full disk.
+TEST(RazonFalloCopia, UnaCuotaAgotadaSeDiceComoUnDiscoLleno) {
+    const std::error_code cuota(EDQUOT, std::generic_category());
+    const std::error_code lleno(ENOSPC, std::generic_category());
+    for (const auto destino : {Koberdan::DestinoCopia::Elegido, Koberdan::DestinoCopia::DelPrograma})
+        for (const std::int16_t idioma : {std::int16_t{0}, std::int16_t{1000}})
+            EXPECT_EQ(Koberdan::RazonFalloCopia(cuota, idioma, destino, "copia.mdb"),
+                      Koberdan::RazonFalloCopia(lleno, idioma, destino, "copia.mdb"));
 }
 
 // A file that is no user database of this program, made in the folder given.
