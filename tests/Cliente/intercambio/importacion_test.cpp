@@ -158,6 +158,13 @@ TEST_F(Importacion, CadaLineaMalaSeRegistraConSuCodigoYLasBuenasSeImportan) {
             GeneralQV::IdiomaOffset = 0;
         }
         EXPECT_EQ(Registro(), esperado);
+        // The control character's line as the user reads it in the log.
+        const QString nif = casos[16].linea.mid(8, 9);
+        EXPECT_TRUE(Registro().contains(
+            idioma == 0 ? "Linea 18 - NIF " + nif +
+                              ": Un campo de texto contiene un carácter de control (un tabulador, por ejemplo)"
+                        : "Lerroa 18 - IFK " + nif +
+                              ": Testu-eremu batek kontrol-karaktere bat du (tabulazio bat, adibidez)"));
     }
     EXPECT_EQ(Registro().at(0), "Lerroa 2 - IFK 12345678A: IFZ okerra da edo kontrol-digitua falta zaio");
 }
