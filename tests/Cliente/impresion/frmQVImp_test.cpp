@@ -16,9 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Cliente/impresion/frmQVImp.h"
-#include "Cliente/shell/nucleo/reloj.h"
-#include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/impresion/opciones_impresion.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/apoyo/limite_escritura.h"
 
@@ -27,53 +25,7 @@ namespace {
 using GeneralQV::PuntosModales::Preguntas;
 using GeneralQV::PuntosModales::PrepararSiempre;
 
-class OpcionesImpresion : public Pruebas::EntornoImpresion {
-protected:
-    void SetUp() override {
-        EntornoImpresion::SetUp();
-        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
-        GeneralQV::Reloj::Fijar([] { return QDateTime(QDate(2005, 3, 14), QTime(10, 0)); });
-        Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
-        gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
-    }
-    void TearDown() override {
-        dialogo.reset();
-        GeneralQV::Reloj::Fijar({});
-        EntornoImpresion::TearDown();
-    }
-
-    void Abrir() {
-        dialogo = std::make_unique<frmQVImp>();
-        dialogo->show();
-        QCoreApplication::processEvents();
-    }
-    template <typename T>
-    T* De(const char* nombre) const {
-        T* control = dialogo->findChild<T*>(QLatin1String(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
-    // A click on the box itself, whatever the length of its caption.
-    void Marcar(const char* casilla) const {
-        QCheckBox* caja = De<QCheckBox>(casilla);
-        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(6, caja->height() / 2));
-    }
-    void Teclear(const QString& fecha) const {
-        QLineEdit* caja = De<QLineEdit>("txtFechaPresentacion");
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Delete);
-        QTest::keyClicks(caja, fecha);
-    }
-    QString Fecha() const { return De<QLineEdit>("txtFechaPresentacion")->text(); }
-    void Aceptar() const { QTest::mouseClick(De<QPushButton>("cmdAceptar"), Qt::LeftButton); }
-    static QStringList TextosAvisos() {
-        QStringList textos;
-        for (const QStringList& aviso : Preguntas(QStringLiteral("AvisoPlataforma"))) textos.append(aviso.at(0));
-        return textos;
-    }
-
-    std::unique_ptr<frmQVImp> dialogo;
-};
+using Pruebas::OpcionesImpresion;
 
 TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
     for (const char* idioma : {"C", "E"}) {
@@ -407,38 +359,20 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
         PrepararSiempre(QStringLiteral("Mensaje"), 1);
         ImpresoraActual().setOutputFileName({});
         Abrir();
-        bool abiertaTrasImprimir = false;
         QStringList dialogosDeQt;
-        QTimer::singleShot(0, [&] {
-            auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(ajustes, nullptr);
-            auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
-            impresoras->setCurrentIndex(impresoras->count() - 1);  // the PDF file
-            ajustes->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(caso.escrito);
-            // A box of Qt's own that would come up over it is noted and closed.
-            QTimer::singleShot(0, [&] {
-                if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    dialogosDeQt << caja->text();
-                    caja->close();
-                }
-            });
-            ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            abiertaTrasImprimir = ajustes->isVisible();
-            if (abiertaTrasImprimir) ajustes->reject();
-        });
-        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+        const bool abiertaTrasImprimir = ElegirFichero(caso.escrito, dialogosDeQt);
 
         EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
         const auto avisos = Preguntas(QStringLiteral("Mensaje"));
         if (caso.aviso.isEmpty()) {
             EXPECT_TRUE(avisos.isEmpty());
             EXPECT_FALSE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName(), caso.escrito);
+            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), caso.escrito.toStdString());
         } else {
             ASSERT_EQ(avisos.size(), 1);
             EXPECT_EQ(avisos[0].at(0), caso.aviso);
             EXPECT_TRUE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName(), QString());
+            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), "");
         }
     }
     ::close(lector);
