@@ -50,8 +50,12 @@ private:
 };
 
 // Why a print cannot go into the file at `ruta`, in the program's language;
-// empty when it can: a regular file, or a new one in an existing folder.
-// The path is only looked at, never opened: a FIFO would hold the program.
+// empty when it can. A link counts as the file it leads to, as the print
+// writes there. Taken: an existing regular file that opens for writing, and a
+// new name in a folder that lets a file be made in it. Nothing waits and
+// nothing is made or emptied: only a regular file is opened, without
+// waiting, and never created or truncated (opening a FIFO would hold the
+// program until another program read it); a folder is asked, not written.
 QString ProblemaArchivo(const QString& ruta);
 
 // "Cannot print into the file <ruta>: <razon>", in the program's language.

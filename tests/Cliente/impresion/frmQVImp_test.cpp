@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +28,33 @@ using GeneralQV::PuntosModales::Preguntas;
 using GeneralQV::PuntosModales::PrepararSiempre;
 
 using Pruebas::OpcionesImpresion;
+
+// A file or folder that refuses to be written while this lives, to root too:
+// the file system's immutable flag, where it has one.
+class Inmutable {
+public:
+    explicit Inmutable(const QString& ruta) : ruta_(QFile::encodeName(ruta)) { puesto_ = Poner(true); }
+    ~Inmutable() {
+        if (puesto_) Poner(false);
+    }
+    Inmutable(const Inmutable&) = delete;
+    Inmutable& operator=(const Inmutable&) = delete;
+    bool Puesto() const { return puesto_; }
+
+private:
+    bool Poner(bool inmutable) const {
+        const int descriptor = ::open(ruta_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int marcas = 0;
+        bool hecho = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &marcas) == 0;
+        marcas = inmutable ? marcas | FS_IMMUTABLE_FL : marcas & ~FS_IMMUTABLE_FL;
+        hecho = hecho && ::ioctl(descriptor, FS_IOC_SETFLAGS, &marcas) == 0;
+        if (descriptor >= 0) ::close(descriptor);
+        return hecho;
+    }
+
+    QByteArray ruta_;
+    bool puesto_ = false;
+};
 
 TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
     for (const char* idioma : {"C", "E"}) {
@@ -388,6 +417,73 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
     ASSERT_EQ(preguntas.size(), 1);
     EXPECT_EQ(preguntas[0].at(0), QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + existente);
     EXPECT_EQ(copias.size(), 1u);
+}
+
+// What the set-up's look at the file can know without waiting is refused
+// there, with the reason: an existing file that does not open for writing
+// (immutable, even for root), a new name in a folder that takes no new file,
+// a link that leads nowhere. A link to a new name in a folder that takes it
+// is taken: the print makes the file it leads to.
+TEST_F(OpcionesImpresion, LaConfiguracionRechazaLoQueNoAdmiteLaImpresion) {
+    const QString protegido = carpetaImpresion.filePath(QStringLiteral("protegido.pdf"));
+    QFile anterior(protegido);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.close();
+    const QString cerrada = carpetaImpresion.filePath(QStringLiteral("cerrada"));
+    ASSERT_TRUE(QDir().mkdir(cerrada));
+    const Inmutable fichero(protegido);
+    const Inmutable carpeta(cerrada);
+    if (!fichero.Puesto() || !carpeta.Puesto()) GTEST_SKIP() << "este sistema de ficheros no hace inmutable un fichero";
+    const QString colgante = carpetaImpresion.filePath(QStringLiteral("colgante.pdf"));
+    ASSERT_TRUE(QFile::link(carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")), colgante));
+    const QString vuelta = carpetaImpresion.filePath(QStringLiteral("vuelta.pdf"));
+    const QString ida = carpetaImpresion.filePath(QStringLiteral("ida.pdf"));
+    ASSERT_TRUE(QFile::link(ida, vuelta));
+    ASSERT_TRUE(QFile::link(vuelta, ida));
+    const QString haciaNuevo = carpetaImpresion.filePath(QStringLiteral("hacia_nuevo.pdf"));
+    ASSERT_TRUE(QFile::link(carpetaImpresion.filePath(QStringLiteral("nuevo.pdf")), haciaNuevo));
+    const QString enCerrada = cerrada + QStringLiteral("/nuevo.pdf");
+
+    const struct {
+        const char* idioma;
+        QString escrito;
+        const char* razon;  // none: taken
+    } casos[] = {
+        {"C", protegido, "el fichero o su carpeta es de solo lectura; elija otra carpeta"},
+        {"C", enCerrada, "el fichero o su carpeta es de solo lectura; elija otra carpeta"},
+        {"C", colgante, "es un enlace que no lleva a ninguna parte"},
+        {"C", vuelta, "es un enlace que no lleva a ninguna parte"},
+        {"C", haciaNuevo, nullptr},
+        {"E", protegido, "fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"},
+        {"E", enCerrada, "fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"},
+        {"E", colgante, "inora eramaten ez duen esteka da"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + " " + caso.escrito.toStdString());
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        GeneralQV::PuntosModales::Limpiar();
+        PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName({});
+        Abrir();
+        QStringList dialogosDeQt;
+        const bool abierta = ElegirFichero(caso.escrito, dialogosDeQt);
+        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
+        const QStringList avisos = TextosMensajes();
+        if (!caso.razon) {
+            EXPECT_EQ(avisos.join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_FALSE(abierta);
+            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), caso.escrito.toStdString());
+            continue;
+        }
+        const QString aviso = *caso.idioma == 'C' ? QStringLiteral("No se puede imprimir en el fichero %1: %2")
+                                                  : QStringLiteral("Ezin da %1 fitxategian inprimatu: %2");
+        EXPECT_EQ(avisos.join(QStringLiteral(" | ")).toStdString(),
+                  aviso.arg(caso.escrito, QString::fromUtf8(caso.razon)).toStdString());
+        EXPECT_TRUE(abierta);
+        EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(enCerrada));
+    EXPECT_FALSE(QFileInfo::exists(carpetaImpresion.filePath(QStringLiteral("nuevo.pdf"))));
 }
 
 // A print whose file cannot be written whole is said once: why, and that no
