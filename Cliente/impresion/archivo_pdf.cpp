@@ -20,6 +20,8 @@ namespace {
 
 // The links the system itself follows in a row before it gives up.
 constexpr int kEnlacesSeguidos = 40;
+// A printer's in high resolution: the page comes out as a printer's job does.
+constexpr int kResolucionPdf = 1200;
 
 // Opened for writing without waiting, neither created nor emptied, and closed
 // again: true when it is a regular file that takes writing.
@@ -67,14 +69,14 @@ qint64 DestinoArchivo::Escritura::writeData(const char* datos, qint64 largo) {
     return -1;
 }
 
-DestinoArchivo::DestinoArchivo(const QString& ruta, const QPageLayout& pagina, int resolucion)
+DestinoArchivo::DestinoArchivo(const QString& ruta)
     : ruta_(ruta), archivo_(ruta), escritura_(archivo_), pdf_(&escritura_) {
     const QString problema = ProblemaArchivo(ruta_);
     if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, problema).toStdString());
     if (!archivo_.open(QIODevice::WriteOnly)) Fallar();
     escritura_.open(QIODevice::WriteOnly);
-    pdf_.setPageLayout(pagina);
-    pdf_.setResolution(resolucion);
+    pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf_.setResolution(kResolucionPdf);
 }
 
 DestinoArchivo::~DestinoArchivo() {

@@ -6,18 +6,17 @@
 
 #include "Cliente/impresion/destino_impresion.h"
 
-class QPageLayout;
-
 // A run printed to a file: every copy in one PDF file, a page each (a file
-// cannot take several jobs without each overwriting the last). The PDF is
-// written beside the file under a temporary name and takes its place only
-// once whole and on disk: a run that fails, or that printed no copy, leaves
-// the file as it was.
+// cannot take several jobs without each overwriting the last), on the sheet
+// the forms are drawn for: A4 upright, measured from its corner, whatever
+// printer the set-up chose before. The PDF is written beside the file under a
+// temporary name and takes its place only once whole and on disk: a run that
+// fails, or that printed no copy, leaves the file as it was.
 class DestinoArchivo : public DestinoImpresion {
 public:
     // Fails when the path cannot take the print (ProblemaArchivo) or the
     // temporary file cannot be made.
-    DestinoArchivo(const QString& ruta, const QPageLayout& pagina, int resolucion);
+    explicit DestinoArchivo(const QString& ruta);
     ~DestinoArchivo() override;
 
     bool ImprimirCopia(const PaginaGrabada& copia) override;

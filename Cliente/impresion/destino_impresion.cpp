@@ -83,7 +83,7 @@ std::unique_ptr<DestinoImpresion> DestinoElegido(const QPrinter& ajustes) {
     const QString problema = ProblemaDestino(ajustes);
     if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, problema.toStdString());
     if (!ajustes.outputFileName().isEmpty())
-        return std::make_unique<DestinoArchivo>(ajustes.outputFileName(), ajustes.pageLayout(), ajustes.resolution());
+        return std::make_unique<DestinoArchivo>(ajustes.outputFileName());
     return std::make_unique<DestinoImpresora>(ajustes);
 }
 

@@ -7,7 +7,6 @@
 
 #include <QImage>
 #include <QLineF>
-#include <QPageLayout>
 #include <QRectF>
 #include <QtMath>
 
@@ -156,10 +155,9 @@ protected:
 
 TEST_P(TextosEntreReglas, NingunaPalabraTocaUnaLineaNiUnRecuadro) {
     const QString archivo = carpetaImpresion.filePath(QStringLiteral("textos.pdf"));
-    const QPageLayout hoja = ImpresoraActual().pageLayout();
     QList<QList<Primitiva>> copias;
     {
-        DestinoArchivo destino(archivo, hoja, ImpresoraActual().resolution());
+        DestinoArchivo destino(archivo);
         for (int tipo : {ImprimirQV::kAdministracion, ImprimirQV::kInteresado, ImprimirQV::kBorrador}) {
             PaginaGrabada copia;
             ImprimirQV::DibujarEjemplar(copia, tipo, GetParam().formulario);
@@ -175,20 +173,20 @@ TEST_P(TextosEntreReglas, NingunaPalabraTocaUnaLineaNiUnRecuadro) {
     const QList<QImage> imagenes = Pruebas::ImagenesPdf(archivo, kResolucion);
     ASSERT_EQ(paginas.size(), copias.size());
     ASSERT_EQ(imagenes.size(), copias.size());
-    // The forms measure from the corner of the printable area.
-    const QPointF origen = hoja.paintRect(QPageLayout::Millimeter).topLeft();
     for (qsizetype i = 0; i < paginas.size(); ++i) {
+        // The words stand where the page drew them, measured from the sheet's
+        // corner: the authority's name starts at x 32.
+        const auto valdorako = std::find_if(paginas[i].palabras.begin(), paginas[i].palabras.end(),
+                                            [](const PalabraPdf& p) { return p.texto == QLatin1String("Valdorako"); });
+        ASSERT_NE(valdorako, paginas[i].palabras.end());
+        EXPECT_NEAR(valdorako->caja.left(), 32, 0.05);
+
         QList<PalabraPdf> palabras;
         for (const PalabraPdf& palabra : paginas[i].palabras) {
             const QRectF tinta = Tinta(imagenes[i], palabra.caja);
             ASSERT_FALSE(tinta.isEmpty()) << palabra.texto.toStdString();
-            palabras.append({palabra.texto, tinta.translated(-origen)});
+            palabras.append({palabra.texto, tinta});
         }
-        // The words stand where the page drew them: the authority's name starts at x 32.
-        const auto valdorako = std::find_if(palabras.begin(), palabras.end(),
-                                            [](const PalabraPdf& p) { return p.texto == QLatin1String("Valdorako"); });
-        ASSERT_NE(valdorako, palabras.end());
-        EXPECT_NEAR(valdorako->caja.left(), 32, 0.2);
 
         const QList<Regla> reglas = Reglas(copias[i]);
         for (const Regla& regla : reglas) ASSERT_TRUE(regla.linea.dx() == 0 || regla.linea.dy() == 0);
