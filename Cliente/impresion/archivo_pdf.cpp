@@ -85,7 +85,7 @@ DestinoArchivo::~DestinoArchivo() {
     if (pintor_.isActive()) pintor_.end();
 }
 
-bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia) {
+bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia, const QString&) {
     if (pintor_.isActive()) {
         if (!pdf_.newPage()) Fallar();
     } else if (!pintor_.begin(&pdf_)) {

@@ -19,7 +19,7 @@ public:
     explicit DestinoArchivo(const QString& ruta);
     ~DestinoArchivo() override;
 
-    bool ImprimirCopia(const PaginaGrabada& copia) override;
+    bool ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) override;
     void Terminar() override;
 
 private:

@@ -41,9 +41,10 @@ void CopiarAjustes(const QPrinter& ajustes, QPrinter& trabajo) {
 
 DestinoImpresora::DestinoImpresora(const QPrinter& ajustes) : ajustes_(ajustes) {}
 
-bool DestinoImpresora::ImprimirCopia(const PaginaGrabada& copia) {
+bool DestinoImpresora::ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) {
     QPrinter trabajo(QPrinter::HighResolution);
     CopiarAjustes(ajustes_, trabajo);
+    trabajo.setDocName(nombre);
     QPainter pintor;
     if (!pintor.begin(&trabajo)) FalloImpresora(ajustes_.printerName());
     try {

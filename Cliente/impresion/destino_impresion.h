@@ -14,10 +14,11 @@ inline constexpr int kErrorDestinoImpresion = 482;
 class DestinoImpresion {
 public:
     virtual ~DestinoImpresion() = default;
-    // One whole copy. True once it has reached its destination (a printer's
-    // job is out); false while it waits for the end of the run (a file), so
-    // that a run that fails later names it as not printed.
-    virtual bool ImprimirCopia(const PaginaGrabada& copia) = 0;
+    // One whole copy; `nombre` names its job on a printer's queue. True once
+    // it has reached its destination (a printer's job is out); false while it
+    // waits for the end of the run (a file), so that a run that fails later
+    // names it as not printed.
+    virtual bool ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) = 0;
     // The run is over: what is still open is closed.
     virtual void Terminar() = 0;
 };
@@ -28,7 +29,7 @@ class DestinoImpresora : public DestinoImpresion {
 public:
     explicit DestinoImpresora(const QPrinter& ajustes);
 
-    bool ImprimirCopia(const PaginaGrabada& copia) override;
+    bool ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) override;
     void Terminar() override {}
 
 private:

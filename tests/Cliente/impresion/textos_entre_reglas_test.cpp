@@ -165,7 +165,7 @@ TEST_P(TextosEntreReglas, NingunaPalabraTocaUnaLineaNiUnRecuadro) {
             PaginaGrabada textos;
             SoloTextos soloTextos(textos);
             copia.Reproducir(soloTextos);
-            destino.ImprimirCopia(textos);
+            destino.ImprimirCopia(textos, {});
         }
         destino.Terminar();
     }
