@@ -25,6 +25,9 @@ public:
 
 // A printer gets one print job per copy, each on a printer set up afresh from
 // the chosen settings: a job that failed leaves nothing broken for the next.
+// The page is the one chosen in the set-up, on the printable area of the
+// printer that prints it, with no margins beyond it. Before each job the
+// printer must still be there and take jobs; a job it refuses stops the run.
 class DestinoImpresora : public DestinoImpresion {
 public:
     explicit DestinoImpresora(const QPrinter& ajustes);
@@ -42,8 +45,8 @@ private:
 QPrinter& ImpresoraActual();
 
 // Why a run cannot print with these settings, in the program's language
-// (no printer and no file; a file that cannot take the print); empty when it
-// can.
+// (no printer and no file; a printer that is gone or refuses jobs; a file
+// that cannot take the print); empty when it can.
 QString ProblemaDestino(const QPrinter& ajustes);
 
 // The destination of a run: the settings' PDF file when they name one, else
