@@ -384,25 +384,7 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.escrito.toStdString());
-        GeneralQV::PuntosModales::Limpiar();
-        PrepararSiempre(QStringLiteral("Mensaje"), 1);
-        ImpresoraActual().setOutputFileName({});
-        Abrir();
-        QStringList dialogosDeQt;
-        const bool abiertaTrasImprimir = ElegirFichero(caso.escrito, dialogosDeQt);
-
-        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
-        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
-        if (caso.aviso.isEmpty()) {
-            EXPECT_TRUE(avisos.isEmpty());
-            EXPECT_FALSE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), caso.escrito.toStdString());
-        } else {
-            ASSERT_EQ(avisos.size(), 1);
-            EXPECT_EQ(avisos[0].at(0), caso.aviso);
-            EXPECT_TRUE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), "");
-        }
+        ComprobarFichero(caso.escrito, caso.aviso);
     }
     ::close(lector);
 
@@ -461,26 +443,9 @@ TEST_F(OpcionesImpresion, LaConfiguracionRechazaLoQueNoAdmiteLaImpresion) {
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.idioma) + " " + caso.escrito.toStdString());
         Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
-        GeneralQV::PuntosModales::Limpiar();
-        PrepararSiempre(QStringLiteral("Mensaje"), 1);
-        ImpresoraActual().setOutputFileName({});
-        Abrir();
-        QStringList dialogosDeQt;
-        const bool abierta = ElegirFichero(caso.escrito, dialogosDeQt);
-        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
-        const QStringList avisos = TextosMensajes();
-        if (!caso.razon) {
-            EXPECT_EQ(avisos.join(QStringLiteral(" | ")).toStdString(), "");
-            EXPECT_FALSE(abierta);
-            EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), caso.escrito.toStdString());
-            continue;
-        }
         const QString aviso = *caso.idioma == 'C' ? QStringLiteral("No se puede imprimir en el fichero %1: %2")
                                                   : QStringLiteral("Ezin da %1 fitxategian inprimatu: %2");
-        EXPECT_EQ(avisos.join(QStringLiteral(" | ")).toStdString(),
-                  aviso.arg(caso.escrito, QString::fromUtf8(caso.razon)).toStdString());
-        EXPECT_TRUE(abierta);
-        EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), "");
+        ComprobarFichero(caso.escrito, caso.razon ? aviso.arg(caso.escrito, QString::fromUtf8(caso.razon)) : QString());
     }
     EXPECT_FALSE(QFileInfo::exists(enCerrada));
     EXPECT_FALSE(QFileInfo::exists(carpetaImpresion.filePath(QStringLiteral("nuevo.pdf"))));

@@ -75,12 +75,17 @@ protected:
         });
         QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
     }
-    // The printer set-up, as a user: a PDF file typed as its output, and
-    // "Imprimir". True when Qt's dialog stayed open (the file was refused),
-    // and then closed; a box of Qt's own that came up over it is noted in
-    // `deQt` and closed.
-    bool ElegirFichero(const QString& escrito, QStringList& deQt) const {
+    // The printer set-up, as a user: `escrito` typed as its PDF file, and
+    // "Imprimir". The file is taken without a word when `aviso` is empty;
+    // else the program says `aviso` and Qt's dialog stays open, and is then
+    // closed. No box of Qt's own comes up over it.
+    void ComprobarFichero(const QString& escrito, const QString& aviso) {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        ImpresoraActual().setOutputFileName({});
+        Abrir();
         bool abierta = false;
+        QStringList deQt;
         QTimer::singleShot(0, [&] {
             auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(ajustes, nullptr);
@@ -98,7 +103,10 @@ protected:
             if (abierta) ajustes->reject();
         });
         QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
-        return abierta;
+        EXPECT_EQ(deQt.join(QStringLiteral(" | ")).toStdString(), "");
+        EXPECT_EQ(TextosMensajes().join(QStringLiteral(" | ")).toStdString(), aviso.toStdString());
+        EXPECT_EQ(abierta, !aviso.isEmpty());
+        EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), aviso.isEmpty() ? escrito.toStdString() : "");
     }
     // The texts of the program's own messages shown so far.
     static QStringList TextosMensajes() {
