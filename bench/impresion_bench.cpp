@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     const auto grabacion = Medir(kVueltasLote, [&] { paginas = Grabar(); });
     const auto escritura = Medir(kVueltasLote, [&] {
         const std::unique_ptr<DestinoImpresion> destino = DestinoElegido(ImpresoraActual());
-        for (const PaginaGrabada& pagina : paginas) destino->ImprimirCopia(pagina);
+        for (const PaginaGrabada& pagina : paginas) destino->ImprimirCopia(pagina, {});
         destino->Terminar();
     });
     const auto lote = Medir(kVueltasLote, [] { ImprimirQV::ImprimirSeleccion(); });

@@ -3,7 +3,7 @@
 #   scripts/instalar-dependencias.sh [extra package...]
 set -euo pipefail
 
-paquetes=(cmake ninja-build g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev
+paquetes=(cmake ninja-build g++ make pkg-config qt6-base-dev libsqlite3-dev libcups2-dev libgtest-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-liberation2 poppler-utils "$@")
 

@@ -7,6 +7,8 @@ set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 carpeta="$raiz/build"
 [ "${1:-}" = --sanear ] && carpeta="$raiz/build-san"
+# The printer tests start a CUPS server of their own.
+"$raiz/scripts/instalar-dependencias.sh" cups-daemon cups-client
 "$raiz/scripts/compilar.sh" "$@"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$carpeta" --output-on-failure -j "$(nproc)"

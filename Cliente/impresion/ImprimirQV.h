@@ -8,8 +8,9 @@ class DestinoImpresion;
 // The drawing of forms 073 and 73K from the print job gImprimir, the
 // declaration context, the current declarant and, for form 73K, the current
 // form-73K declaration and its machines. Each chosen copy is one print job, in
-// the order administration, declarant, draft; a run printed to a file puts
-// every copy into that one file, a page each, in the same order.
+// the order administration, declarant, draft, named by form, declarant,
+// period, permit (form 073) and copy; a run printed to a file puts every copy
+// into that one file, a page each, in the same order.
 namespace ImprimirQV {
 
 // Form 073: every declaration of the print selection, in its order.

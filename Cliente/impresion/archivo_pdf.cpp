@@ -1,8 +1,13 @@
 #include "Cliente/impresion/archivo_pdf.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Cliente/impresion/pagina_grabada.h"
 #include "Cliente/impresion/pagina_qt.h"
@@ -11,10 +16,44 @@
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Comun/error_ejecucion.h"
 
+namespace {
+
+// The links the system itself follows in a row before it gives up.
+constexpr int kEnlacesSeguidos = 40;
+// A printer's in high resolution: the page comes out as a printer's job does.
+constexpr int kResolucionPdf = 1200;
+
+// Opened for writing without waiting, neither created nor emptied, and closed
+// again: true when it is a regular file that takes writing.
+bool SeAbreParaEscribir(const QString& archivo) {
+    const int descriptor = ::open(QFile::encodeName(archivo).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat datos {};
+    const bool normal = ::fstat(descriptor, &datos) == 0 && S_ISREG(datos.st_mode);
+    ::close(descriptor);
+    return normal;
+}
+
+bool AdmiteFicheroNuevo(const QString& carpeta) {
+    return ::access(QFile::encodeName(carpeta).constData(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
 QString ProblemaArchivo(const QString& ruta) {
-    const QFileInfo archivo(ruta);
-    const bool admitido = QFileInfo(archivo.absolutePath()).isDir() && (!archivo.exists() || archivo.isFile());
-    return admitido ? QString() : GeneralQV::RazonFalloEscritura(ruta);
+    // The print is saved where a chain of links ends, made there if new.
+    QFileInfo destino(ruta);
+    for (int enlaces = 0; destino.isSymLink() && enlaces < kEnlacesSeguidos; ++enlaces)
+        destino.setFile(destino.symLinkTarget());
+    const bool esEnlace = QFileInfo(ruta).isSymLink();
+    if (destino.isSymLink() || (esEnlace && !QFileInfo(destino.absolutePath()).isDir()))
+        return GeneralQV::IDI(QStringLiteral("es un enlace que no lleva a ninguna parte"),
+                              QStringLiteral("inora eramaten ez duen esteka da"));
+    const QString archivo = destino.absoluteFilePath();
+    const bool admitido = destino.exists()
+                              ? destino.isFile() && SeAbreParaEscribir(archivo)
+                              : QFileInfo(destino.absolutePath()).isDir() && AdmiteFicheroNuevo(destino.absolutePath());
+    return admitido ? QString() : GeneralQV::RazonFalloEscritura(archivo);
 }
 
 QString TextoSinImprimirEnArchivo(const QString& ruta, const QString& razon) {
@@ -30,14 +69,14 @@ qint64 DestinoArchivo::Escritura::writeData(const char* datos, qint64 largo) {
     return -1;
 }
 
-DestinoArchivo::DestinoArchivo(const QString& ruta, const QPageLayout& pagina, int resolucion)
+DestinoArchivo::DestinoArchivo(const QString& ruta)
     : ruta_(ruta), archivo_(ruta), escritura_(archivo_), pdf_(&escritura_) {
     const QString problema = ProblemaArchivo(ruta_);
     if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, problema).toStdString());
     if (!archivo_.open(QIODevice::WriteOnly)) Fallar();
     escritura_.open(QIODevice::WriteOnly);
-    pdf_.setPageLayout(pagina);
-    pdf_.setResolution(resolucion);
+    pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf_.setResolution(kResolucionPdf);
 }
 
 DestinoArchivo::~DestinoArchivo() {
@@ -46,7 +85,7 @@ DestinoArchivo::~DestinoArchivo() {
     if (pintor_.isActive()) pintor_.end();
 }
 
-bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia) {
+bool DestinoArchivo::ImprimirCopia(const PaginaGrabada& copia, const QString&) {
     if (pintor_.isActive()) {
         if (!pdf_.newPage()) Fallar();
     } else if (!pintor_.begin(&pdf_)) {

@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/impresion/ImprimirQV.h"
 #include "Cliente/impresion/cQVImprimir.h"
@@ -53,6 +54,25 @@ QString NombreCopia(int tipo) {
     }
 }
 
+// The name of a copy's job on a printer's queue, in the user's language, which
+// tells the copies of a run apart: "073 12345678Z 2024-1T B00005
+// Administración" (a form-073 declaration by its permit), "73K 12345678Z
+// 2024-1T Borrador".
+QString NombreTrabajo(int tipo, Formulario formulario, const QString& cual) {
+    const cQVImprimir& imprimir = gImprimir();
+    QString copia = NombreCopia(tipo);
+    copia[0] = copia[0].toUpper();
+    QStringList partes{formulario == Formulario::F073 ? QStringLiteral("073") : QStringLiteral("73K"),
+                       gDeclarante().NIF.trimmed(),
+                       QStringLiteral("%1-%2%3")
+                           .arg(imprimir.Ejercicio)
+                           .arg(imprimir.Periodo)
+                           .arg(GeneralQV::IDI(QStringLiteral("T"), QStringLiteral("H")))};
+    if (!cual.isEmpty()) partes.append(cual);
+    partes.append(copia);
+    return partes.join(QLatin1Char(' '));
+}
+
 // A warning about a run, under the program's title.
 void Avisar(const QString& texto) { GeneralQV::Mensaje(texto, GeneralQV::CargarTexto(kTituloPrograma), true); }
 
@@ -101,7 +121,7 @@ private:
     void ImprimirEjemplar(int tipo, Formulario formulario, const QString& cual) {
         PaginaGrabada copia;
         DibujarEjemplar(copia, tipo, formulario);
-        if (destino_->ImprimirCopia(copia))
+        if (destino_->ImprimirCopia(copia, NombreTrabajo(tipo, formulario, cual)))
             impresas_.append(cual.isEmpty() ? NombreCopia(tipo) : cual + QStringLiteral(": ") + NombreCopia(tipo));
     }
 

@@ -493,8 +493,10 @@ TEST_F(ListaDeclaraciones73K, UnaDeclaracionDeUnAnioYaNoAdmitidoSeVeSeImprimeYSe
 
     // Printing reaches the print job and draws it.
     std::vector<QList<Primitiva>> copias;
+    QStringList trabajos;
     int terminadas = 0;
-    ImprimirQV::PonerDestino([&] { return std::make_unique<Pruebas::DestinoGrabadoImpresion>(copias, terminadas); });
+    ImprimirQV::PonerDestino(
+        [&] { return std::make_unique<Pruebas::DestinoGrabadoImpresion>(copias, trabajos, terminadas); });
     GeneralQV::PuntosModales::Preparar("frmQVImp", {});
     Pulsar(lista, "cmdImpOfi");
     ASSERT_EQ(GeneralQV::PuntosModales::Preguntas("frmQVImp").size(), 1);

@@ -101,6 +101,47 @@ TEST_F(Copias, SoloElBorrador) {
     EXPECT_EQ(Etiqueta(0), QStringLiteral("ZIRRIBORROA / BORRADOR"));
 }
 
+// Each copy's job is named, in the user's language, by its form, the
+// declarant, the period, the permit of a form-073 declaration and the copy:
+// no two jobs of a run share a name.
+TEST_F(Copias, CadaTrabajoLlevaElNombreDeSuCopia) {
+    Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
+    Declaracion073(9, "B00009", 2005, 1, "SEGUNDO", 2000);
+    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
+    seleccion(0, 0) = "5";
+    seleccion(1, 0) = "B00005";
+    seleccion(0, 1) = "9";
+    seleccion(1, 1) = "B00009";
+    const struct {
+        const char* idioma;
+        QStringList nombres;
+    } casos[] = {
+        {"C",
+         {"073 B12345674 2005-1T B00005 Administración", "073 B12345674 2005-1T B00005 Borrador",
+          "073 B12345674 2005-1T B00009 Administración", "073 B12345674 2005-1T B00009 Borrador",
+          "73K B12345674 2005-1T Interesado", "73K B12345674 2015-1T Interesado"}},
+        {"E",
+         {"073 B12345674 2005-1H B00005 Administrazioa", "073 B12345674 2005-1H B00005 Zirriborroa",
+          "073 B12345674 2005-1H B00009 Administrazioa", "073 B12345674 2005-1H B00009 Zirriborroa",
+          "73K B12345674 2005-1H Interesatua", "73K B12345674 2015-1H Interesatua"}},
+    };
+    for (const auto& caso : casos) {
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        nombresTrabajos.clear();
+        gGenDec().Declaracion = 0;
+        gImprimir().Ejercicio = 2005;
+        gImprimir().vBufferImprimir = seleccion;
+        Elegir(true, false, true);
+        ImprimirQV::ImprimirSeleccion();
+        gGenDec().Declaracion = 1;
+        Elegir(false, true, false);
+        ImprimirQV::ImprimirDeclaracion();
+        gImprimir().Ejercicio = 2015;
+        ImprimirQV2015::ImprimirDeclaracion();
+        EXPECT_EQ(nombresTrabajos.join(QLatin1Char('\n')).toStdString(), caso.nombres.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
 TEST_F(Copias, SinCopiaElegidaNoSeAbreNingunTrabajo) {
     Elegir(false, false, false);
     gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));

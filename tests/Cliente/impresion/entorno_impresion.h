@@ -31,19 +31,22 @@
 
 namespace Pruebas {
 
-// Keeps every copy that a run sends, and counts the runs ended.
+// Keeps every copy that a run sends with the name of its job, and counts the
+// runs ended.
 class DestinoGrabadoImpresion : public DestinoImpresion {
 public:
-    DestinoGrabadoImpresion(std::vector<QList<Primitiva>>& copias, int& terminadas)
-        : copias_(copias), terminadas_(terminadas) {}
-    bool ImprimirCopia(const PaginaGrabada& copia) override {
+    DestinoGrabadoImpresion(std::vector<QList<Primitiva>>& copias, QStringList& nombres, int& terminadas)
+        : copias_(copias), nombres_(nombres), terminadas_(terminadas) {}
+    bool ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) override {
         copias_.push_back(copia.Primitivas());
+        nombres_.append(nombre);
         return true;
     }
     void Terminar() override { ++terminadas_; }
 
 private:
     std::vector<QList<Primitiva>>& copias_;
+    QStringList& nombres_;
     int& terminadas_;
 };
 
@@ -158,7 +161,8 @@ protected:
         gGenDec() = cQVGenDec{};
         gDeclaraciones_73K() = cQVDeclaraciones_73K{};
         gMaquinas_73K() = cQVMaquinas_73K{};
-        ImprimirQV::PonerDestino([this] { return std::make_unique<DestinoGrabadoImpresion>(copias, terminadas); });
+        ImprimirQV::PonerDestino(
+            [this] { return std::make_unique<DestinoGrabadoImpresion>(copias, nombresTrabajos, terminadas); });
     }
 
     void TearDown() override {
@@ -226,6 +230,7 @@ protected:
     BasesPrueba bases;
     QTemporaryDir carpetaImpresion;
     std::vector<QList<Primitiva>> copias;
+    QStringList nombresTrabajos;
     int terminadas = 0;
 };
 

@@ -13,12 +13,12 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Cliente/impresion/frmQVImp.h"
-#include "Cliente/shell/nucleo/reloj.h"
-#include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/impresion/opciones_impresion.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/apoyo/limite_escritura.h"
 
@@ -27,52 +27,33 @@ namespace {
 using GeneralQV::PuntosModales::Preguntas;
 using GeneralQV::PuntosModales::PrepararSiempre;
 
-class OpcionesImpresion : public Pruebas::EntornoImpresion {
-protected:
-    void SetUp() override {
-        EntornoImpresion::SetUp();
-        PrepararSiempre(QStringLiteral("AvisoPlataforma"), {});
-        GeneralQV::Reloj::Fijar([] { return QDateTime(QDate(2005, 3, 14), QTime(10, 0)); });
-        Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
-        gImprimir().vBufferImprimir = SeleccionDeUna(QStringLiteral("5"), QStringLiteral("B00005"));
+using Pruebas::OpcionesImpresion;
+
+// A file or folder that refuses to be written while this lives, to root too:
+// the file system's immutable flag, where it has one.
+class Inmutable {
+public:
+    explicit Inmutable(const QString& ruta) : ruta_(QFile::encodeName(ruta)) { puesto_ = Poner(true); }
+    ~Inmutable() {
+        if (puesto_) Poner(false);
     }
-    void TearDown() override {
-        dialogo.reset();
-        GeneralQV::Reloj::Fijar({});
-        EntornoImpresion::TearDown();
+    Inmutable(const Inmutable&) = delete;
+    Inmutable& operator=(const Inmutable&) = delete;
+    bool Puesto() const { return puesto_; }
+
+private:
+    bool Poner(bool inmutable) const {
+        const int descriptor = ::open(ruta_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int marcas = 0;
+        bool hecho = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &marcas) == 0;
+        marcas = inmutable ? marcas | FS_IMMUTABLE_FL : marcas & ~FS_IMMUTABLE_FL;
+        hecho = hecho && ::ioctl(descriptor, FS_IOC_SETFLAGS, &marcas) == 0;
+        if (descriptor >= 0) ::close(descriptor);
+        return hecho;
     }
 
-    void Abrir() {
-        dialogo = std::make_unique<frmQVImp>();
-        dialogo->show();
-        QCoreApplication::processEvents();
-    }
-    template <typename T>
-    T* De(const char* nombre) const {
-        T* control = dialogo->findChild<T*>(QLatin1String(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
-    // A click on the box itself, whatever the length of its caption.
-    void Marcar(const char* casilla) const {
-        QCheckBox* caja = De<QCheckBox>(casilla);
-        QTest::mouseClick(caja, Qt::LeftButton, {}, QPoint(6, caja->height() / 2));
-    }
-    void Teclear(const QString& fecha) const {
-        QLineEdit* caja = De<QLineEdit>("txtFechaPresentacion");
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Delete);
-        QTest::keyClicks(caja, fecha);
-    }
-    QString Fecha() const { return De<QLineEdit>("txtFechaPresentacion")->text(); }
-    void Aceptar() const { QTest::mouseClick(De<QPushButton>("cmdAceptar"), Qt::LeftButton); }
-    static QStringList TextosAvisos() {
-        QStringList textos;
-        for (const QStringList& aviso : Preguntas(QStringLiteral("AvisoPlataforma"))) textos.append(aviso.at(0));
-        return textos;
-    }
-
-    std::unique_ptr<frmQVImp> dialogo;
+    QByteArray ruta_;
+    bool puesto_ = false;
 };
 
 TEST_F(OpcionesImpresion, AlAbrirNadaElegidoYLaMascaraDelIdioma) {
@@ -403,43 +384,7 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.escrito.toStdString());
-        GeneralQV::PuntosModales::Limpiar();
-        PrepararSiempre(QStringLiteral("Mensaje"), 1);
-        ImpresoraActual().setOutputFileName({});
-        Abrir();
-        bool abiertaTrasImprimir = false;
-        QStringList dialogosDeQt;
-        QTimer::singleShot(0, [&] {
-            auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(ajustes, nullptr);
-            auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
-            impresoras->setCurrentIndex(impresoras->count() - 1);  // the PDF file
-            ajustes->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(caso.escrito);
-            // A box of Qt's own that would come up over it is noted and closed.
-            QTimer::singleShot(0, [&] {
-                if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    dialogosDeQt << caja->text();
-                    caja->close();
-                }
-            });
-            ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            abiertaTrasImprimir = ajustes->isVisible();
-            if (abiertaTrasImprimir) ajustes->reject();
-        });
-        QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
-
-        EXPECT_EQ(dialogosDeQt.join(QStringLiteral(" | ")).toStdString(), "");
-        const auto avisos = Preguntas(QStringLiteral("Mensaje"));
-        if (caso.aviso.isEmpty()) {
-            EXPECT_TRUE(avisos.isEmpty());
-            EXPECT_FALSE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName(), caso.escrito);
-        } else {
-            ASSERT_EQ(avisos.size(), 1);
-            EXPECT_EQ(avisos[0].at(0), caso.aviso);
-            EXPECT_TRUE(abiertaTrasImprimir);
-            EXPECT_EQ(ImpresoraActual().outputFileName(), QString());
-        }
+        ComprobarFichero(caso.escrito, caso.aviso);
     }
     ::close(lector);
 
@@ -454,6 +399,56 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
     ASSERT_EQ(preguntas.size(), 1);
     EXPECT_EQ(preguntas[0].at(0), QStringLiteral("El fichero seleccionado existe. ¿Desea sobreescribirlo?\n") + existente);
     EXPECT_EQ(copias.size(), 1u);
+}
+
+// What the set-up's look at the file can know without waiting is refused
+// there, with the reason: an existing file that does not open for writing
+// (immutable, even for root), a new name in a folder that takes no new file,
+// a link that leads nowhere. A link to a new name in a folder that takes it
+// is taken: the print makes the file it leads to.
+TEST_F(OpcionesImpresion, LaConfiguracionRechazaLoQueNoAdmiteLaImpresion) {
+    const QString protegido = carpetaImpresion.filePath(QStringLiteral("protegido.pdf"));
+    QFile anterior(protegido);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.close();
+    const QString cerrada = carpetaImpresion.filePath(QStringLiteral("cerrada"));
+    ASSERT_TRUE(QDir().mkdir(cerrada));
+    const Inmutable fichero(protegido);
+    const Inmutable carpeta(cerrada);
+    if (!fichero.Puesto() || !carpeta.Puesto()) GTEST_SKIP() << "este sistema de ficheros no hace inmutable un fichero";
+    const QString colgante = carpetaImpresion.filePath(QStringLiteral("colgante.pdf"));
+    ASSERT_TRUE(QFile::link(carpetaImpresion.filePath(QStringLiteral("no/existe.pdf")), colgante));
+    const QString vuelta = carpetaImpresion.filePath(QStringLiteral("vuelta.pdf"));
+    const QString ida = carpetaImpresion.filePath(QStringLiteral("ida.pdf"));
+    ASSERT_TRUE(QFile::link(ida, vuelta));
+    ASSERT_TRUE(QFile::link(vuelta, ida));
+    const QString haciaNuevo = carpetaImpresion.filePath(QStringLiteral("hacia_nuevo.pdf"));
+    ASSERT_TRUE(QFile::link(carpetaImpresion.filePath(QStringLiteral("nuevo.pdf")), haciaNuevo));
+    const QString enCerrada = cerrada + QStringLiteral("/nuevo.pdf");
+
+    const struct {
+        const char* idioma;
+        QString escrito;
+        const char* razon;  // none: taken
+    } casos[] = {
+        {"C", protegido, "el fichero o su carpeta es de solo lectura; elija otra carpeta"},
+        {"C", enCerrada, "el fichero o su carpeta es de solo lectura; elija otra carpeta"},
+        {"C", colgante, "es un enlace que no lleva a ninguna parte"},
+        {"C", vuelta, "es un enlace que no lleva a ninguna parte"},
+        {"C", haciaNuevo, nullptr},
+        {"E", protegido, "fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"},
+        {"E", enCerrada, "fitxategia edo bere karpeta irakurtzeko soilik da; aukeratu beste karpeta bat"},
+        {"E", colgante, "inora eramaten ez duen esteka da"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.idioma) + " " + caso.escrito.toStdString());
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        const QString aviso = *caso.idioma == 'C' ? QStringLiteral("No se puede imprimir en el fichero %1: %2")
+                                                  : QStringLiteral("Ezin da %1 fitxategian inprimatu: %2");
+        ComprobarFichero(caso.escrito, caso.razon ? aviso.arg(caso.escrito, QString::fromUtf8(caso.razon)) : QString());
+    }
+    EXPECT_FALSE(QFileInfo::exists(enCerrada));
+    EXPECT_FALSE(QFileInfo::exists(carpetaImpresion.filePath(QStringLiteral("nuevo.pdf"))));
 }
 
 // A print whose file cannot be written whole is said once: why, and that no

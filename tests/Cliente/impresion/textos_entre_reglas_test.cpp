@@ -5,28 +5,24 @@
 // ascent to its descent, taller than any of its letters. Each word's ink
 // keeps clear of every line and box border that the copy drew.
 
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QLineF>
-#include <QPageLayout>
-#include <QProcess>
 #include <QRectF>
 #include <QtMath>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <ostream>
 
 #include "Cliente/impresion/archivo_pdf.h"
 #include "tests/Cliente/impresion/entorno_impresion.h"
+#include "tests/Cliente/impresion/lectura_pdf.h"
 
 namespace {
 
 using ImprimirQV::Formulario;
+using Pruebas::PalabraPdf;
 
 constexpr double kMmPorPulgada = 25.4;
-constexpr double kMmPorPunto = kMmPorPulgada / 72;
 // Pixels an inch of the pictures of the pages: a pixel is 0.05 mm.
 constexpr int kResolucion = 500;
 // Half the width of a printed line, and the least room a word keeps from it:
@@ -38,11 +34,6 @@ constexpr double kHolgura = 0.1;
 constexpr double kHolguraAlLado = 0.4;
 // A box no wider and no higher than this is a tick box.
 constexpr double kLadoCasilla = 5;
-
-struct Palabra {
-    QString texto;
-    QRectF caja;  // millimetres
-};
 
 // Passes only the texts of a page on, each in its font.
 class SoloTextos : public Pagina {
@@ -90,44 +81,6 @@ QList<Regla> Reglas(const QList<Primitiva>& dibujadas) {
     return reglas;
 }
 
-QByteArray Ejecutar(const QString& programa, const QStringList& argumentos) {
-    QProcess proceso;
-    proceso.start(programa, argumentos);
-    EXPECT_TRUE(proceso.waitForFinished(60000)) << programa.toStdString();
-    EXPECT_EQ(proceso.exitCode(), 0) << programa.toStdString() << ": " << proceso.readAllStandardError().toStdString();
-    return proceso.readAllStandardOutput();
-}
-
-// The words of each page as pdftotext boxes them, in millimetres of the sheet.
-QList<QList<Palabra>> Palabras(const QString& pdf) {
-    QList<QList<Palabra>> paginas;
-    QXmlStreamReader xml(Ejecutar(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("page")) paginas.append(QList<Palabra>());
-        if (xml.name() != QLatin1String("word")) continue;
-        const auto valor = [&](const char* nombre) {
-            return xml.attributes().value(QLatin1String(nombre)).toDouble() * kMmPorPunto;
-        };
-        const QRectF caja(QPointF(valor("xMin"), valor("yMin")), QPointF(valor("xMax"), valor("yMax")));
-        paginas.last().append({xml.readElementText(), caja});
-    }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    return paginas;
-}
-
-// The pictures of the pages, as pdftoppm paints them in grey.
-QList<QImage> Imagenes(const QString& pdf) {
-    const QString raiz = pdf + QStringLiteral("-pagina");
-    Ejecutar(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kResolucion), QStringLiteral("-gray"), pdf, raiz});
-    QList<QImage> imagenes;
-    const QFileInfo info(raiz);
-    for (const QString& archivo : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.pgm")}, QDir::Files,
-                                                               QDir::Name))
-        imagenes.append(QImage(info.path() + QLatin1Char('/') + archivo).convertToFormat(QImage::Format_Grayscale8));
-    return imagenes;
-}
-
 // The box of the ink within a word's box and a little around it (a slanted
 // letter leans out of its box, an accent on a capital rises above it), in
 // millimetres of the sheet; an empty box when nothing is inked there.
@@ -161,7 +114,7 @@ QRectF Franja(const Regla& regla) {
     return QRectF(regla.linea.p1(), regla.linea.p2()).normalized().adjusted(-alLado, -cerca, alLado, cerca);
 }
 
-std::string Describir(const Palabra& palabra, const Regla& regla) {
+std::string Describir(const PalabraPdf& palabra, const Regla& regla) {
     const QRectF& c = palabra.caja;
     const QLineF& l = regla.linea;
     return QStringLiteral("«%1» (%2, %3)-(%4, %5) toca la línea (%6, %7)-(%8, %9)")
@@ -202,10 +155,9 @@ protected:
 
 TEST_P(TextosEntreReglas, NingunaPalabraTocaUnaLineaNiUnRecuadro) {
     const QString archivo = carpetaImpresion.filePath(QStringLiteral("textos.pdf"));
-    const QPageLayout hoja = ImpresoraActual().pageLayout();
     QList<QList<Primitiva>> copias;
     {
-        DestinoArchivo destino(archivo, hoja, ImpresoraActual().resolution());
+        DestinoArchivo destino(archivo);
         for (int tipo : {ImprimirQV::kAdministracion, ImprimirQV::kInteresado, ImprimirQV::kBorrador}) {
             PaginaGrabada copia;
             ImprimirQV::DibujarEjemplar(copia, tipo, GetParam().formulario);
@@ -213,32 +165,32 @@ TEST_P(TextosEntreReglas, NingunaPalabraTocaUnaLineaNiUnRecuadro) {
             PaginaGrabada textos;
             SoloTextos soloTextos(textos);
             copia.Reproducir(soloTextos);
-            destino.ImprimirCopia(textos);
+            destino.ImprimirCopia(textos, {});
         }
         destino.Terminar();
     }
-    const QList<QList<Palabra>> paginas = Palabras(archivo);
-    const QList<QImage> imagenes = Imagenes(archivo);
+    const QList<Pruebas::PaginaPdf> paginas = Pruebas::PaginasPdf(archivo);
+    const QList<QImage> imagenes = Pruebas::ImagenesPdf(archivo, kResolucion);
     ASSERT_EQ(paginas.size(), copias.size());
     ASSERT_EQ(imagenes.size(), copias.size());
-    // The forms measure from the corner of the printable area.
-    const QPointF origen = hoja.paintRect(QPageLayout::Millimeter).topLeft();
     for (qsizetype i = 0; i < paginas.size(); ++i) {
-        QList<Palabra> palabras;
-        for (const Palabra& palabra : paginas[i]) {
+        // The words stand where the page drew them, measured from the sheet's
+        // corner: the authority's name starts at x 32.
+        const auto valdorako = std::find_if(paginas[i].palabras.begin(), paginas[i].palabras.end(),
+                                            [](const PalabraPdf& p) { return p.texto == QLatin1String("Valdorako"); });
+        ASSERT_NE(valdorako, paginas[i].palabras.end());
+        EXPECT_NEAR(valdorako->caja.left(), 32, 0.05);
+
+        QList<PalabraPdf> palabras;
+        for (const PalabraPdf& palabra : paginas[i].palabras) {
             const QRectF tinta = Tinta(imagenes[i], palabra.caja);
             ASSERT_FALSE(tinta.isEmpty()) << palabra.texto.toStdString();
-            palabras.append({palabra.texto, tinta.translated(-origen)});
+            palabras.append({palabra.texto, tinta});
         }
-        // The words stand where the page drew them: the authority's name starts at x 32.
-        const auto valdorako = std::find_if(palabras.begin(), palabras.end(),
-                                            [](const Palabra& p) { return p.texto == QLatin1String("Valdorako"); });
-        ASSERT_NE(valdorako, palabras.end());
-        EXPECT_NEAR(valdorako->caja.left(), 32, 0.2);
 
         const QList<Regla> reglas = Reglas(copias[i]);
         for (const Regla& regla : reglas) ASSERT_TRUE(regla.linea.dx() == 0 || regla.linea.dy() == 0);
-        for (const Palabra& palabra : palabras)
+        for (const PalabraPdf& palabra : palabras)
             for (const Regla& regla : reglas)
                 EXPECT_FALSE(palabra.caja.intersects(Franja(regla))) << "página " << i + 1 << ": "
                                                                     << Describir(palabra, regla);
