@@ -12,8 +12,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <climits>
+
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -360,6 +364,10 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
     // slip fails the test instead of hanging it.
     const int lector = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(lector, 0);
+    // Whoever opens the FIFO from here on, through the link too, is seen.
+    const int vigia = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(vigia, 0);
+    ASSERT_GE(::inotify_add_watch(vigia, QFile::encodeName(fifo).constData(), IN_OPEN), 0);
     const QString existente = carpetaImpresion.filePath(QStringLiteral("existente.pdf"));
     QFile anterior(existente);
     ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
@@ -386,6 +394,10 @@ TEST_F(OpcionesImpresion, ElFicheroDeLaConfiguracionSeMiraSinAbrirloYSePreguntaU
         SCOPED_TRACE(caso.escrito.toStdString());
         ComprobarFichero(caso.escrito, caso.aviso);
     }
+    char suceso[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_EQ(::read(vigia, suceso, sizeof suceso), -1) << "la tubería se abrió";
+    EXPECT_EQ(errno, EAGAIN);
+    ::close(vigia);
     ::close(lector);
 
     // The existing file: one question when the print goes there.
