@@ -141,10 +141,13 @@ Variant cQVT01::ObtenerDeclarantes() {
 std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES"); }
 
 std::int32_t cQVT01::DeclarantesPrevistos() {
+    // The lists of 100,000 declarants, and room for keys deleted among them.
+    constexpr std::int32_t kFilasReservadasMaximas = 1 << 17;
     // Each of MAX and MIN alone is one step down the key's tree.
     return ConsultaEntera(
         "SELECT MIN(IFNULL((SELECT MAX(T01_CSDE) FROM T01_DECLARANTES) - "
-        "(SELECT MIN(T01_CSDE) FROM T01_DECLARANTES) + 1, 0), 1000000)");
+        "(SELECT MIN(T01_CSDE) FROM T01_DECLARANTES) + 1, 0), ?)",
+        {kFilasReservadasMaximas});
 }
 
 std::int32_t cQVT01::ExisteNif() {

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Comun/error_ejecucion.h"
+#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
+#include "Comun/interfaces/_cQVGeneral.h"
 #include "tests/apoyo/ayudas_servidor.h"
 #include "tests/apoyo/memoria_acotada.h"
 
@@ -358,6 +363,52 @@ TEST_F(DeclaranteTest, UnNifDeUnMegabyteSeBuscaEnPocaMemoria) {
                 },
                 ::testing::ExitedWithCode(0), "")
                 << cifra;
+        }
+    }
+}
+
+// Both lists of every declarant take room by their rows, not by the range of
+// their keys: two declarants whose keys lie two thousand million apart are
+// listed within the address space in which 100,000 consecutive ones are. The
+// heap's spare room, mapped from the start, is given back first, so that
+// the bound holds what the list itself maps.
+TEST_F(DeclaranteTest, LasListasDeTodosLosDeclarantesOcupanSegunSusFilas) {
+    constexpr long kMargenMiB = 60;
+    struct Caso {
+        const char* nombre;
+        std::string filas;
+        int cuantas;
+    };
+    const Caso casos[] = {
+        {"two keys far apart",
+         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_NIF, T01_NOMBRE) VALUES (1, '11111111H', 'PRIMERO'), "
+         "(2000000000, '22222222J', 'SEGUNDO');",
+         2},
+        {"100,000 consecutive keys",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN) "
+         "SELECT i, printf('%08dA', i), 'DECLARANTE NUMERO ' || i, 'MUNICIPIO' FROM n;",
+         100000},
+    };
+    auto general = Comun::CrearObjeto<Comun::_cQVGeneral>("Veldat.cQVGeneral");
+    // Each gives the number of rows of its list.
+    const std::function<int()> listas[] = {
+        [&] { return servicio->ObtenerDeclarantes().UBound(2); },
+        [&] { return general->ExisteDec().UBound(2); },
+    };
+    for (const Caso& caso : casos) {
+        Sql("DELETE FROM T01_DECLARANTES;" + caso.filas);
+        for (const auto& lista : listas) {
+            EXPECT_EXIT(
+                {
+                    malloc_trim(0);
+                    int filas = -1;
+                    const long pico = Pruebas::PicoEnProcesoAcotadoKiB([&] { filas = lista(); }, kMargenMiB);
+                    std::fprintf(stderr, "%d rows, peak %ld KiB\n", filas, pico);
+                    std::_Exit(pico >= 0 && filas == caso.cuantas ? 0 : 1);
+                },
+                ::testing::ExitedWithCode(0), "")
+                << caso.nombre;
         }
     }
 }
