@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "Comun/interfaces/_cQVGeneral.h"
+#include "Comun/nif.h"
 #include "tests/apoyo/ayudas_servidor.h"
 #include "tests/apoyo/memoria_acotada.h"
 
@@ -363,6 +365,65 @@ TEST_F(DeclaranteTest, UnNifDeUnMegabyteSeBuscaEnPocaMemoria) {
                 },
                 ::testing::ExitedWithCode(0), "")
                 << cifra;
+        }
+    }
+}
+
+// The same NIF of 50,000 characters stored and looked up, and a megabyte
+// looked up against 100,000 stored characters: the time of a look-up grows
+// with the lengths, not with their product.
+TEST_F(DeclaranteTest, UnNifLargoSeBuscaEnMenosDeUnSegundo) {
+    struct Caso {
+        std::size_t guardado;
+        std::size_t buscado;
+        bool hallado;
+    };
+    for (const Caso& caso : {Caso{50'000, 50'000, true}, Caso{100'000, std::size_t{1} << 20, false}}) {
+        Sql("DELETE FROM T01_DECLARANTES;");
+        const std::int32_t clave = servicio->GuardarDeclarante(Guardada(std::string(caso.guardado, '1'), "LARGO"));
+        const std::string nif(caso.buscado, '1');
+        const auto inicio = std::chrono::steady_clock::now();
+        const std::int32_t hallada = servicio->NifRepetido(nif);
+        const auto duracion = std::chrono::steady_clock::now() - inicio;
+        EXPECT_EQ(hallada, caso.hallado ? clave : 0) << caso.guardado;
+        EXPECT_LT(duracion, std::chrono::seconds(1))
+            << caso.guardado << " stored, " << caso.buscado << " looked up: "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(duracion).count() << " ms";
+    }
+}
+
+// Every look-up answers as the one form read on every stored NIF would. The
+// stored spellings are all texts of one to three characters of a few that
+// order matters for: a filling zero, a digit, a letter in both cases, "["
+// (between the upper and the lower case letters), "Ñ" (two bytes above
+// them), a blank, "!" (just after the blank) and a tab (before it).
+TEST_F(DeclaranteTest, LasPreguntasDeNifHallanLoQueHallaLaFormaUnica) {
+    const std::string letras[] = {"0", "7", "a", "A", "[", "Ñ", " ", "!", "\t"};
+    std::vector<std::string> textos;
+    for (const std::string& a : letras) {
+        textos.push_back(a);
+        for (const std::string& b : letras) {
+            textos.push_back(a + b);
+            for (const std::string& c : letras) textos.push_back(a + b + c);
+        }
+    }
+    std::string filas;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        filas += (i ? ", (" : "(") + std::to_string(i + 1) + ", 'B', '" + textos[i] + "')";
+    Sql("INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_NIF) VALUES " + filas + ";");
+    for (const std::string& buscado : textos) {
+        const std::string forma = Comun::FormaNif(buscado);
+        std::vector<std::int32_t> claves;
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            if (Comun::FormaNif(textos[i]) == forma) claves.push_back(static_cast<std::int32_t>(i + 1));
+        const std::int32_t hallada = servicio->NifRepetido(buscado);
+        if (forma.empty())
+            EXPECT_EQ(hallada, 0) << "'" << buscado << "'";
+        else
+            EXPECT_THAT(claves, ::testing::Contains(hallada)) << "'" << buscado << "'";
+        EXPECT_EQ(servicio->TipoEmpRep("B", buscado, 0), !claves.empty()) << "'" << buscado << "'";
+        if (!claves.empty()) {
+            EXPECT_EQ(servicio->TipoEmpRep("B", buscado, claves.front()), claves.size() > 1) << "'" << buscado << "'";
         }
     }
 }
