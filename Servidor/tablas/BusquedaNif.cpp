@@ -154,7 +154,9 @@ private:
 std::int32_t PrimeraConNif(const std::string& forma, const std::string& condicion,
                            const std::vector<Variant>& parametros) {
     Comun::Ganchos::PunteroOcupado ocupado;
-    BusquedaNif busqueda(QVGeneral::gConexion().BaseAbierta(), forma, condicion, parametros);
+    cQVConexionDAO& conexion = QVGeneral::gConexion();
+    const Transaccion lectura(conexion, Transaccion::Tipo::Lectura);
+    BusquedaNif busqueda(conexion.BaseAbierta(), forma, condicion, parametros);
     // The spellings without blanks: the form, and the form without some of
     // the zeros that fill a short NIF.
     std::vector<std::string_view> grafias{forma};
