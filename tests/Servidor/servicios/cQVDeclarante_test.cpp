@@ -411,11 +411,13 @@ TEST_F(DeclaranteTest, LasPreguntasDeNifHallanLoQueHallaLaFormaUnica) {
     for (std::size_t i = 0; i < textos.size(); ++i)
         filas += (i ? ", (" : "(") + std::to_string(i + 1) + ", 'B', '" + textos[i] + "')";
     Sql("INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_NIF) VALUES " + filas + ";");
+    std::vector<std::string> formas;
+    for (const std::string& texto : textos) formas.push_back(Comun::FormaNif(texto));
     for (const std::string& buscado : textos) {
         const std::string forma = Comun::FormaNif(buscado);
         std::vector<std::int32_t> claves;
-        for (std::size_t i = 0; i < textos.size(); ++i)
-            if (Comun::FormaNif(textos[i]) == forma) claves.push_back(static_cast<std::int32_t>(i + 1));
+        for (std::size_t i = 0; i < formas.size(); ++i)
+            if (formas[i] == forma) claves.push_back(static_cast<std::int32_t>(i + 1));
         const std::int32_t hallada = servicio->NifRepetido(buscado);
         if (forma.empty())
             EXPECT_EQ(hallada, 0) << "'" << buscado << "'";
