@@ -25,6 +25,9 @@ Recordset::Recordset(Sentencia& sentencia, std::size_t filasPrevistas) {
         for (int i = 0; i < columnas; ++i) sentencia.AnadirA(i, valores_);
         valores_.emplace_back();
     }
+    // Room foreseen for far more rows than came goes back: the rows are kept,
+    // by whoever takes them, in what they need.
+    if (valores_.capacity() / 2 > valores_.size()) valores_.shrink_to_fit();
 }
 
 void Recordset::comprobarAbierto() const {

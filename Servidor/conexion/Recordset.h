@@ -18,7 +18,8 @@ class Recordset {
 public:
     // `filasPrevistas`, when the caller knows it, sizes the values once: a
     // list of 100,000 rows grown step by step is moved, and its memory first
-    // touched, about twice over.
+    // touched, about twice over. Fewer rows give back what they leave unused;
+    // more grow the values as they come.
     explicit Recordset(Sentencia& sentencia, std::size_t filasPrevistas = 0);
 
     // Number of rows of the query.

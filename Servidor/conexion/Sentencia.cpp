@@ -96,13 +96,18 @@ Sentencia::Sentencia(sqlite3* bd, const std::string& sql, const std::vector<Vari
     for (; resto && *resto; ++resto)
         if (!std::isspace(static_cast<unsigned char>(*resto)) && *resto != ';')
             LanzarErrorMotor(SQLITE_MISUSE, "Sólo se admite una instrucción");
-    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_.get())) != parametros.size())
-        LanzarErrorMotor(SQLITE_RANGE, "El número de parámetros no coincide con la instrucción");
-    for (std::size_t i = 0; i < parametros.size(); ++i)
-        enlazar(bd, stmt_.get(), static_cast<int>(i) + 1, parametros[i]);
+    Enlazar(parametros);
     const int columnas = sqlite3_column_count(stmt_.get());
     clases_.reserve(static_cast<std::size_t>(columnas));
     for (int i = 0; i < columnas; ++i) clases_.push_back(claseDeclarada(sqlite3_column_decltype(stmt_.get(), i)));
+}
+
+void Sentencia::Enlazar(const std::vector<Variant>& parametros) {
+    sqlite3_reset(stmt_.get());
+    if (static_cast<std::size_t>(sqlite3_bind_parameter_count(stmt_.get())) != parametros.size())
+        LanzarErrorMotor(SQLITE_RANGE, "El número de parámetros no coincide con la instrucción");
+    for (std::size_t i = 0; i < parametros.size(); ++i)
+        enlazar(bd_, stmt_.get(), static_cast<int>(i) + 1, parametros[i]);
 }
 
 bool Sentencia::Paso() {

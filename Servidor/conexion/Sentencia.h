@@ -19,6 +19,8 @@ public:
     Sentencia(const Sentencia&) = delete;
     Sentencia& operator=(const Sentencia&) = delete;
 
+    // Runs the statement again from its start with other values.
+    void Enlazar(const std::vector<Comun::Variant>& parametros);
     // Next row: true while there is one.
     bool Paso();
     int Columnas() const { return static_cast<int>(clases_.size()); }

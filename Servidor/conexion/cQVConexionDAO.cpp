@@ -89,7 +89,9 @@ Recordset cQVConexionDAO::openRecordset(const std::string& sql, const std::vecto
     return rs;
 }
 
-Transaccion::Transaccion(cQVConexionDAO& conexion) : conexion_(conexion) { conexion_.execute("BEGIN IMMEDIATE"); }
+Transaccion::Transaccion(cQVConexionDAO& conexion, Tipo tipo) : conexion_(conexion) {
+    conexion_.execute(tipo == Tipo::Lectura ? "BEGIN" : "BEGIN IMMEDIATE");
+}
 
 Transaccion::~Transaccion() {
     if (confirmada_) return;

@@ -60,10 +60,13 @@ private:
 };
 
 // A transaction on the selected database: rolled back when the object goes
-// without Confirmar, so a failure leaves nothing half done.
+// without Confirmar, so a failure leaves nothing half done. One that only
+// reads takes no lock for writing: its statements read one state of the
+// file, locked once for them all instead of once for each.
 class Transaccion {
 public:
-    explicit Transaccion(cQVConexionDAO& conexion);
+    enum class Tipo { Escritura, Lectura };
+    explicit Transaccion(cQVConexionDAO& conexion, Tipo tipo = Tipo::Escritura);
     ~Transaccion();
     Transaccion(const Transaccion&) = delete;
     Transaccion& operator=(const Transaccion&) = delete;

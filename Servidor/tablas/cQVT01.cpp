@@ -6,6 +6,7 @@
 #include "../../Comun/error_ejecucion.h"
 #include "../../Comun/nif.h"
 #include "../conexion/QVGeneral.h"
+#include "BusquedaNif.h"
 #include "Contador16.h"
 #include "ListaJson.h"
 #include "consultas.h"
@@ -33,48 +34,6 @@ constexpr const char* kSeleccionados =
     "T01_ESCALE, T01_PISO, T01_MANO, T01_CODPRO, T01_CODPOS, T01_CODMUN, T01_NOMMUN, T01_TELEPRE, T01_TELENUM "
     "FROM T01_DECLARANTES WHERE T01_CSDE IN (SELECT value FROM json_each(?))";
 constexpr int kColumnasSeleccionados = 17;
-
-// Rows that may hold a NIF whose one form is ?1, each part found through the
-// NIF index instead of a reading of the whole table: the form itself first;
-// its other spellings without blanks, the form from each character place of
-// ?2 on; and the spellings with blanks, by what comes before their first
-// blank, a beginning of one of those. Beginnings grow one character at a time
-// only while a stored NIF starts with them, so a long text costs no more than
-// the longest stored NIF that shares its start. `condicion` narrows every
-// part; Comun::FormaNif decides among them.
-std::string CandidatosNif(const std::string& condicion) {
-    return "WITH RECURSIVE comienzos(desde, largo) AS ("
-           "SELECT 0, 0 UNION ALL SELECT value, 0 FROM json_each(?2) UNION ALL "
-           "SELECT desde, largo + 1 FROM comienzos WHERE largo < length(?1) - desde AND "
-           "(SELECT substr(T01_NIF, 1, largo + 1) FROM T01_DECLARANTES "
-           "WHERE T01_NIF >= substr(?1, desde + 1, largo + 1) ORDER BY T01_NIF LIMIT 1) "
-           "= substr(?1, desde + 1, largo + 1) COLLATE NOCASE) "
-           "SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d WHERE d.T01_NIF = ?1" + condicion +
-           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM T01_DECLARANTES AS d "
-           "WHERE d.T01_NIF IN (SELECT substr(?1, value + 1) FROM json_each(?2))" + condicion +
-           " UNION ALL SELECT d.T01_CSDE, d.T01_NIF FROM comienzos AS p CROSS JOIN T01_DECLARANTES AS d "
-           "WHERE d.T01_NIF >= substr(?1, p.desde + 1, p.largo) || ' ' "
-           "AND d.T01_NIF < substr(?1, p.desde + 1, p.largo) || '!'" + condicion;
-}
-
-// Key of the first row whose NIF has the one form `forma`, or 0. The
-// spellings without blanks whose form it is are the form and the form
-// without some of the zeros that fill a short NIF, given to the statement by
-// where they start; one with blanks has, before its first blank, the
-// beginning of one of them. `parametros` follow from ?3 on.
-std::int32_t PrimeraConNif(const std::string& sql, const std::string& forma, std::vector<Variant> parametros) {
-    parametros.insert(parametros.begin(), {Variant(forma), Variant(ListaJson(Comun::ComienzosSinRelleno(forma)))});
-    Recordset rs = conexion().openRecordset(sql, parametros);
-    std::int32_t clave = 0;
-    for (; !rs.EOF_(); rs.MoveNext()) {
-        if (Comun::FormaNif(rs.Fields(1).CStr()) == forma) {
-            clave = rs.Fields(0).CLng();
-            break;
-        }
-    }
-    rs.Close();
-    return clave;
-}
 
 }  // namespace
 
@@ -141,24 +100,25 @@ Variant cQVT01::ObtenerDeclarantes() {
 std::int32_t cQVT01::NumeroDeclarantes() { return ConsultaEntera("SELECT COUNT(*) FROM T01_DECLARANTES"); }
 
 std::int32_t cQVT01::DeclarantesPrevistos() {
+    // The lists of 100,000 declarants, and room for keys deleted among them.
+    constexpr std::int32_t kFilasReservadasMaximas = 1 << 17;
     // Each of MAX and MIN alone is one step down the key's tree.
     return ConsultaEntera(
         "SELECT MIN(IFNULL((SELECT MAX(T01_CSDE) FROM T01_DECLARANTES) - "
-        "(SELECT MIN(T01_CSDE) FROM T01_DECLARANTES) + 1, 0), 1000000)");
+        "(SELECT MIN(T01_CSDE) FROM T01_DECLARANTES) + 1, 0), ?)",
+        {kFilasReservadasMaximas});
 }
 
 std::int32_t cQVT01::ExisteNif() {
     const std::string forma = Comun::FormaNif(datT01_NIF);
     if (forma.empty()) return 0;
-    static const std::string candidatos = CandidatosNif("");
-    return PrimeraConNif(candidatos, forma, {});
+    return PrimeraConNif(forma, "", {});
 }
 
 std::int32_t cQVT01::ExisteNifDeTipo() {
     const std::string forma = Comun::FormaNif(datT01_NIF);
     if (forma.empty()) return 0;
-    static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?3");
-    return PrimeraConNif(candidatos, forma, {datT01_TIPEMP});
+    return PrimeraConNif(forma, " AND d.T01_TIPEMP = ?", {datT01_TIPEMP});
 }
 
 Variant cQVT01::ObtenerSeleccionados(const Variant& claves) {
@@ -191,8 +151,8 @@ bool cQVT01::EmpOpeRepetida(const std::string& strEmpOpe) {
 
 bool cQVT01::TipoEmpRep() {
     try {
-        static const std::string candidatos = CandidatosNif(" AND d.T01_TIPEMP = ?3 AND d.T01_CSDE <> ?4");
-        return PrimeraConNif(candidatos, Comun::FormaNif(datT01_NIF), {datT01_TIPEMP, datT01_CSDE}) != 0;
+        return PrimeraConNif(Comun::FormaNif(datT01_NIF), " AND d.T01_TIPEMP = ? AND d.T01_CSDE <> ?",
+                             {datT01_TIPEMP, datT01_CSDE}) != 0;
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVT01.TipoEmpRep ");
     }

@@ -39,10 +39,12 @@ public:
     bool Seleccionar();
     Comun::Variant ObtenerDeclarantes();
     std::int32_t NumeroDeclarantes();
-    // At least the number of declarants, read through the key in two steps
-    // (a count reads every page of an index): what a list of every declarant
-    // reserves. Keys are never reused, so deletions leave it above the count;
-    // it stops at a million rows, beyond which a list grows as it reads.
+    // The rows that a list of every declarant reserves: the range of keys,
+    // read through the key in two steps (a count reads every page of an
+    // index), which is the count or, after deletions, above it, as keys are
+    // never reused. It stops at a bound that no key moves, beyond which a
+    // list grows as it reads, so that keys far apart reserve no more than
+    // that (and the list gives back what its rows leave unused).
     std::int32_t DeclarantesPrevistos();
     // Key of a declarant whose NIF has the one form of the NIF property
     // (Comun::FormaNif), 0 when none or the NIF is empty.

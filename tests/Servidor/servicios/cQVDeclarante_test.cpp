@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Comun/error_ejecucion.h"
+#include "Comun/fabrica.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
+#include "Comun/interfaces/_cQVGeneral.h"
+#include "Comun/nif.h"
 #include "tests/apoyo/ayudas_servidor.h"
 #include "tests/apoyo/memoria_acotada.h"
 
@@ -358,6 +365,113 @@ TEST_F(DeclaranteTest, UnNifDeUnMegabyteSeBuscaEnPocaMemoria) {
                 },
                 ::testing::ExitedWithCode(0), "")
                 << cifra;
+        }
+    }
+}
+
+// The same NIF of 50,000 characters stored and looked up, and a megabyte
+// looked up against 100,000 stored characters: the time of a look-up grows
+// with the lengths, not with their product.
+TEST_F(DeclaranteTest, UnNifLargoSeBuscaEnMenosDeUnSegundo) {
+    struct Caso {
+        std::size_t guardado;
+        std::size_t buscado;
+        bool hallado;
+    };
+    for (const Caso& caso : {Caso{50'000, 50'000, true}, Caso{100'000, std::size_t{1} << 20, false}}) {
+        Sql("DELETE FROM T01_DECLARANTES;");
+        const std::int32_t clave = servicio->GuardarDeclarante(Guardada(std::string(caso.guardado, '1'), "LARGO"));
+        const std::string nif(caso.buscado, '1');
+        const auto inicio = std::chrono::steady_clock::now();
+        const std::int32_t hallada = servicio->NifRepetido(nif);
+        const auto duracion = std::chrono::steady_clock::now() - inicio;
+        EXPECT_EQ(hallada, caso.hallado ? clave : 0) << caso.guardado;
+        EXPECT_LT(duracion, std::chrono::seconds(1))
+            << caso.guardado << " stored, " << caso.buscado << " looked up: "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(duracion).count() << " ms";
+    }
+}
+
+// Every look-up answers as the one form read on every stored NIF would. The
+// stored spellings are all texts of one to three characters of a few that
+// order matters for: a filling zero, a digit, a letter in both cases, "["
+// (between the upper and the lower case letters), "Ñ" (two bytes above
+// them), a blank, "!" (just after the blank) and a tab (before it).
+TEST_F(DeclaranteTest, LasPreguntasDeNifHallanLoQueHallaLaFormaUnica) {
+    const std::string letras[] = {"0", "7", "a", "A", "[", "Ñ", " ", "!", "\t"};
+    std::vector<std::string> textos;
+    for (const std::string& a : letras) {
+        textos.push_back(a);
+        for (const std::string& b : letras) {
+            textos.push_back(a + b);
+            for (const std::string& c : letras) textos.push_back(a + b + c);
+        }
+    }
+    std::string filas;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        filas += (i ? ", (" : "(") + std::to_string(i + 1) + ", 'B', '" + textos[i] + "')";
+    Sql("INSERT INTO T01_DECLARANTES (T01_CSDE, T01_TIPEMP, T01_NIF) VALUES " + filas + ";");
+    std::vector<std::string> formas;
+    for (const std::string& texto : textos) formas.push_back(Comun::FormaNif(texto));
+    for (const std::string& buscado : textos) {
+        const std::string forma = Comun::FormaNif(buscado);
+        std::vector<std::int32_t> claves;
+        for (std::size_t i = 0; i < formas.size(); ++i)
+            if (formas[i] == forma) claves.push_back(static_cast<std::int32_t>(i + 1));
+        const std::int32_t hallada = servicio->NifRepetido(buscado);
+        if (forma.empty())
+            EXPECT_EQ(hallada, 0) << "'" << buscado << "'";
+        else
+            EXPECT_THAT(claves, ::testing::Contains(hallada)) << "'" << buscado << "'";
+        EXPECT_EQ(servicio->TipoEmpRep("B", buscado, 0), !claves.empty()) << "'" << buscado << "'";
+        if (!claves.empty()) {
+            EXPECT_EQ(servicio->TipoEmpRep("B", buscado, claves.front()), claves.size() > 1) << "'" << buscado << "'";
+        }
+    }
+}
+
+// Both lists of every declarant take room by their rows, not by the range of
+// their keys: two declarants whose keys lie two thousand million apart are
+// listed within the address space in which 100,000 consecutive ones are. The
+// heap's spare room, mapped from the start, is given back first, so that
+// the bound holds what the list itself maps.
+TEST_F(DeclaranteTest, LasListasDeTodosLosDeclarantesOcupanSegunSusFilas) {
+    constexpr long kMargenMiB = 60;
+    struct Caso {
+        const char* nombre;
+        std::string filas;
+        int cuantas;
+    };
+    const Caso casos[] = {
+        {"two keys far apart",
+         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_NIF, T01_NOMBRE) VALUES (1, '11111111H', 'PRIMERO'), "
+         "(2000000000, '22222222J', 'SEGUNDO');",
+         2},
+        {"100,000 consecutive keys",
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+         "INSERT INTO T01_DECLARANTES (T01_CSDE, T01_NIF, T01_NOMBRE, T01_NOMMUN) "
+         "SELECT i, printf('%08dA', i), 'DECLARANTE NUMERO ' || i, 'MUNICIPIO' FROM n;",
+         100000},
+    };
+    auto general = Comun::CrearObjeto<Comun::_cQVGeneral>("Veldat.cQVGeneral");
+    // Each gives the number of rows of its list.
+    const std::function<int()> listas[] = {
+        [&] { return servicio->ObtenerDeclarantes().UBound(2); },
+        [&] { return general->ExisteDec().UBound(2); },
+    };
+    for (const Caso& caso : casos) {
+        Sql("DELETE FROM T01_DECLARANTES;" + caso.filas);
+        for (const auto& lista : listas) {
+            EXPECT_EXIT(
+                {
+                    malloc_trim(0);
+                    int filas = -1;
+                    const long pico = Pruebas::PicoEnProcesoAcotadoKiB([&] { filas = lista(); }, kMargenMiB);
+                    std::fprintf(stderr, "%d rows, peak %ld KiB\n", filas, pico);
+                    std::_Exit(pico >= 0 && filas == caso.cuantas ? 0 : 1);
+                },
+                ::testing::ExitedWithCode(0), "")
+                << caso.nombre;
         }
     }
 }
