@@ -1,6 +1,5 @@
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -12,17 +11,15 @@
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
+#include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
 
 namespace Pruebas {
 namespace {
 
 using GeneralQV::PuntosModales::Preguntas;
-
-const QString kYaNoExiste = QStringLiteral("El registro elegido ya no existe: quizá lo ha borrado otra copia del programa.");
-const QString kYaNoExisteEu =
-    QStringLiteral("Aukeratutako erregistroa jada ez dago: agian programaren beste kopia batek ezabatu du.");
-const QString kNoGuardado = QStringLiteral(
-    "No se han guardado los cambios, porque el registro ya no existe: quizá lo ha borrado otra copia del programa.");
+using TextosRegistroBorrado::kNoGuardado;
+using TextosRegistroBorrado::kYaNoExiste;
+using TextosRegistroBorrado::kYaNoExisteEu;
 
 // Another copy of the program deletes census rows, or the whole declarant,
 // while this one shows them.
@@ -57,9 +54,6 @@ protected:
     // Closes every task window, each going where its own close leads.
     static void CerrarTareas() {
         while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
-    }
-    static bool MenuDeclarante() {
-        return MDIQV::Instancia()->findChild<QMenu*>(QStringLiteral("mnuDeclarante"))->menuAction()->isEnabled();
     }
 };
 
@@ -110,7 +104,7 @@ TEST_F(CensoBorrado, GuardarUnaFilaBorradaNoGuardaYLoDice) {
     ASSERT_NE(lista, nullptr);
     EXPECT_EQ(Columna(lista, 0), QStringList{"BS0002"});
     EXPECT_EQ(Permisos(1), std::vector<std::string>{"BS0002"});
-    EXPECT_FALSE(MenuDeclarante());
+    EXPECT_FALSE(MenuActivo("mnuDeclarante"));
 }
 
 // The declarant went with its census: whatever the user does next in the
@@ -163,14 +157,14 @@ TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         EXPECT_EQ(Tarea("frmQVDeclarante"), nullptr);
         EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
         EXPECT_EQ(TareasAbiertas(), 1);
-        EXPECT_FALSE(MenuDeclarante());
+        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
         EXPECT_EQ(gDeclarante().CSDE, 0);
         EXPECT_EQ(Consulta("SELECT COUNT(*) FROM T04_CENSO")[0].CLng(), 0);
 
         // The chooser's own cancel leads to the main window, menus on.
         Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
         EXPECT_EQ(TareasAbiertas(), 0);
-        EXPECT_TRUE(MenuDeclarante());
+        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     }
