@@ -271,9 +271,7 @@ void frmQVListaCenso::cmdEliminar_Click() {
 void frmQVListaCenso::cmdDte_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     // The census list is the declarant editor's return code 4.
-    if (!Leido(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
-                                          [] { Destinos::EditarDeclarante(4); })))
-        return;
+    if (!Destinos::EditarDeclarante(4)) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Descargar();
 }

@@ -403,11 +403,7 @@ void frmQVListaDeclaraciones::AbrirDeclaracion() {
 
 void frmQVListaDeclaraciones::cmdDte_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    bool mostrado = false;
-    if (!Hecho(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
-                                          [&mostrado] { mostrado = SalidasLista::MostrarDeclarante(); })) ||
-        !mostrado)
-        return;
+    if (!SalidasLista::MostrarDeclarante()) return;
     DejarPasarMensajes();
     Descargar();
 }
