@@ -65,13 +65,15 @@ TEST_F(DeclaracionBorrada, AbrirUnaBorradaSeAvisaYLaListaSeRellena) {
 }
 
 // A save of a declaration that went meanwhile, stored or new: not saved,
-// said so, and back in the list of what is stored, with nothing written.
+// said so, and back in the list of what is stored, with nothing written. A
+// new one complete enough is kept by its cancel too.
 TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
     // The editor on the declaration, changed, and the declaration's key.
     const struct {
         const char* nombre;
         bool euskera;
         std::function<std::pair<QWidget*, std::int32_t>()> editar;
+        const char* boton;
         QString texto;
     } casos[] = {
         {"guardada", false,
@@ -81,14 +83,21 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
              Escribir(editor, "txtNomMod", "X");
              return std::pair{editor, clave};
          },
-         kNoGuardado},
+         "cmdAceptar", kNoGuardado},
+        {"nueva, cancelada", false,
+         [this] {
+             QWidget* editor = Nueva();
+             Escribir(editor, "txtFecPer", "01/02/2024");
+             return std::pair{editor, gDeclaraciones().CSCI};
+         },
+         "cmdCancelar", kNoGuardado},
         {"nueva", true,
          [this] {
              QWidget* editor = Nueva();
              Escribir(editor, "txtFecPer", "2024/02/01");
              return std::pair{editor, gDeclaraciones().CSCI};
          },
-         kNoGuardadoEu},
+         "cmdAceptar", kNoGuardadoEu},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -98,7 +107,7 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
         ASSERT_NE(editor, nullptr);
         BorrarDeclaracion(clave);
         const std::int32_t detalles = Filas("T03_DECLARACIONES");
-        Pulsar(editor, "cmdAceptar");
+        Pulsar(editor, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Tarea("frmQVDeclaraciones"), nullptr);
         QWidget* lista = Tarea("frmQVListaDeclaraciones");

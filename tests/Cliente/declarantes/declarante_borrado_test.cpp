@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
@@ -84,6 +85,24 @@ TEST_F(DeclaranteBorrado, ElSelectorAvisaYSeRellena) {
         EXPECT_TRUE(MenuActivo("mnuDeclarante"));
         Olvidar();
     }
+}
+
+// The chooser that a list's close leads to, cancelled when the current
+// declarant went meanwhile: the declarant is forgotten without a word.
+TEST_F(DeclaranteBorrado, CancelarElSelectorSinElDeclaranteActualNoDiceNada) {
+    gDeclarante().CSDE = primero;
+    gDeclarante().Modo = 0;
+    gDeclarante().InicializaDatos();
+    Destinos::MostrarSelectorDeclarantes();
+    QWidget* selector = Tarea("frmQVListaDeclarantes");
+    ASSERT_NE(selector, nullptr);
+    Borrar(primero);
+    Pulsar(selector, "cmdCancelar");
+    EXPECT_TRUE(Mensajes().isEmpty());
+    EXPECT_EQ(TareasAbiertas(), 0);
+    EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+    EXPECT_EQ(gDeclarante().CSDE, 0);
+    EXPECT_TRUE(gDeclarante().Nombre.isEmpty());
 }
 
 // A recent entry of a declarant that is gone: said so, nothing opens, and
