@@ -228,14 +228,13 @@ void frmQVListaCenso::cmdNuevo_Click() {
 }
 
 bool frmQVListaCenso::Leido(RegistrosBorrados::Desenlace desenlace) {
-    using RegistrosBorrados::Desenlace;
-    if (desenlace == Desenlace::SinRegistro) {
-        RellenarCenso();
-        PresentaBotones();
-    } else if (desenlace == Desenlace::SinDeclarante) {
-        Descargar();
-    }
-    return desenlace == Desenlace::Hecho;
+    return RegistrosBorrados::Atender(
+        desenlace,
+        [this] {
+            RellenarCenso();
+            PresentaBotones();
+        },
+        [this] { Descargar(); });
 }
 
 void frmQVListaCenso::cmdDatCenso_Click() {

@@ -371,10 +371,7 @@ bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 bool frmQVListaDeclaraciones::Hecho(RegistrosBorrados::Desenlace desenlace) {
-    using RegistrosBorrados::Desenlace;
-    if (desenlace == Desenlace::SinRegistro) Refrescar();
-    if (desenlace == Desenlace::SinDeclarante) Descargar();
-    return desenlace == Desenlace::Hecho;
+    return RegistrosBorrados::Atender(desenlace, [this] { Refrescar(); }, [this] { Descargar(); });
 }
 
 void frmQVListaDeclaraciones::Refrescar() {

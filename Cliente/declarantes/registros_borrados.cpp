@@ -17,4 +17,10 @@ Desenlace TrasBorrado(const QString& titulo, Operacion operacion) {
     return Desenlace::SinDeclarante;
 }
 
+bool Atender(Desenlace desenlace, const std::function<void()>& refrescar, const std::function<void()>& descargar) {
+    if (desenlace == Desenlace::SinRegistro) refrescar();
+    if (desenlace == Desenlace::SinDeclarante) descargar();
+    return desenlace == Desenlace::Hecho;
+}
+
 }  // namespace RegistrosBorrados

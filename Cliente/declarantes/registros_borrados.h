@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "Cliente/shell/mensajes/registro_desaparecido.h"
 
 // What a task window of the current declarant does when one of its reads or
@@ -26,6 +28,11 @@ enum class Desenlace {
 // in the message box titled `titulo` and, when the current declarant is gone
 // too, hands over to the declarant chooser.
 Desenlace TrasBorrado(const QString& titulo, Operacion operacion);
+
+// What a window that shows stored records does after `desenlace`: `refrescar`
+// (it shows again what is stored) when the record went, `descargar` (its
+// own unload) when the declarant went; true when the work was done.
+bool Atender(Desenlace desenlace, const std::function<void()>& refrescar, const std::function<void()>& descargar);
 
 // Runs `trabajo`, one read or save; any error but a gone record is raised.
 template <typename Trabajo>

@@ -213,10 +213,7 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
 }
 
 bool frmQVListaDeclaraciones_73K::Hecho(RegistrosBorrados::Desenlace desenlace) {
-    using RegistrosBorrados::Desenlace;
-    if (desenlace == Desenlace::SinRegistro) Refrescar();
-    if (desenlace == Desenlace::SinDeclarante) Descargar();
-    return desenlace == Desenlace::Hecho;
+    return RegistrosBorrados::Atender(desenlace, [this] { Refrescar(); }, [this] { Descargar(); });
 }
 
 void frmQVListaDeclaraciones_73K::Refrescar() {

@@ -11,6 +11,7 @@
 #include "Cliente/shell/mensajes/puntos_modales.h"
 #include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
+#include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
 
 namespace Pruebas {
@@ -19,7 +20,6 @@ namespace {
 using GeneralQV::PuntosModales::Preguntas;
 using TextosRegistroBorrado::kNoGuardado;
 using TextosRegistroBorrado::kYaNoExiste;
-using TextosRegistroBorrado::kYaNoExisteEu;
 
 // Another copy of the program deletes census rows, or the whole declarant,
 // while this one shows them.
@@ -60,11 +60,7 @@ protected:
 // The list read a row that is gone: it says so in the user's language, opens
 // no editor, and shows what is stored, every time the user tries.
 TEST_F(CensoBorrado, UnaFilaBorradaSeAvisaYLaListaSeRellena) {
-    const struct {
-        bool euskera;
-        QString texto;
-    } casos[] = {{false, kYaNoExiste}, {true, kYaNoExisteEu}};
-    for (const auto& caso : casos) {
+    for (const auto& caso : TextosRegistroBorrado::kYaNoExisteEnCadaIdioma) {
         SCOPED_TRACE(caso.euskera);
         if (caso.euskera) {
             Censo(1, "BS0001", "MODELO A");
@@ -152,19 +148,8 @@ TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         Actual(1);
         caso.accion();
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
-        EXPECT_EQ(Tarea("frmQVCenso"), nullptr);
-        EXPECT_EQ(Tarea("frmQVListaCenso"), nullptr);
-        EXPECT_EQ(Tarea("frmQVDeclarante"), nullptr);
-        EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
-        EXPECT_EQ(TareasAbiertas(), 1);
-        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        EXPECT_EQ(gDeclarante().CSDE, 0);
         EXPECT_EQ(Consulta("SELECT COUNT(*) FROM T04_CENSO")[0].CLng(), 0);
-
-        // The chooser's own cancel leads to the main window, menus on.
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_EQ(TareasAbiertas(), 0);
-        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        ElSelectorTomoElRelevo();
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
     }

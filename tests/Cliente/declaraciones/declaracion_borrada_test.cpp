@@ -5,6 +5,7 @@
 
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
 #include "tests/apoyo/filas_vista.h"
 
@@ -167,15 +168,9 @@ TEST_F(DeclaracionBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         gDeclarante().CargarDeclarante(gDeclarante().CSDE);
         caso.accion();
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
-        EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
-        EXPECT_EQ(TareasAbiertas(), 1);
-        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        EXPECT_EQ(gDeclarante().CSDE, 0);
         EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
         EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_EQ(TareasAbiertas(), 0);
-        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        ElSelectorTomoElRelevo();
         EXPECT_TRUE(ErroresEsperados().isEmpty());
     }
 }

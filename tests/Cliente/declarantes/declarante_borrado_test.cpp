@@ -7,6 +7,7 @@
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
+#include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
 #include "tests/apoyo/filas_vista.h"
 
@@ -17,7 +18,6 @@ using GeneralQV::PuntosModales::Preguntas;
 using GeneralQV::PuntosModales::PrepararSiempre;
 using TextosRegistroBorrado::kNoGuardado;
 using TextosRegistroBorrado::kYaNoExiste;
-using TextosRegistroBorrado::kYaNoExisteEu;
 
 // Another copy of the program deletes a declarant while this one lists it,
 // offers it among the recent ones or edits it.
@@ -55,11 +55,7 @@ protected:
 // The chooser opens a listed declarant that is gone: it says so, in the
 // user's language, opens nothing and lists who is stored.
 TEST_F(DeclaranteBorrado, ElSelectorAvisaYSeRellena) {
-    const struct {
-        bool euskera;
-        QString texto;
-    } casos[] = {{false, kYaNoExiste}, {true, kYaNoExisteEu}};
-    for (const auto& caso : casos) {
+    for (const auto& caso : TextosRegistroBorrado::kYaNoExisteEnCadaIdioma) {
         SCOPED_TRACE(caso.euskera);
         if (caso.euskera) {
             gFecha().IDI("E");
@@ -143,16 +139,8 @@ TEST_F(DeclaranteBorrado, ElEditorDeUnDeclaranteBorradoLoDiceYLlevaAlSelector) {
         Borrar(clave);
         caso.cerrar(editor);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
-        EXPECT_EQ(Tarea("frmQVDeclarante"), nullptr);
-        EXPECT_EQ(Tarea("frmQVListaDeclaraciones"), nullptr);
-        EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
-        EXPECT_EQ(TareasAbiertas(), 1);
-        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        EXPECT_EQ(gDeclarante().CSDE, 0);
         EXPECT_EQ(Filas("T01_DECLARANTES WHERE T01_NIF = '" + NifConLetra(3).toStdString() + "'"), 0);
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_EQ(TareasAbiertas(), 0);
-        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        ElSelectorTomoElRelevo();
         Olvidar();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Cliente/shell/nucleo/cQVFecha.h"
+#include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
 
@@ -191,15 +192,9 @@ TEST_F(Declaracion73KBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         Maquinas(clave, 1);
         caso.accion(clave);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
-        EXPECT_NE(Tarea("frmQVListaDeclarantes"), nullptr);
-        EXPECT_EQ(TareasAbiertas(), 1);
-        EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        EXPECT_EQ(gDeclarante().CSDE, 0);
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_EQ(TareasAbiertas(), 0);
-        EXPECT_TRUE(MenuActivo("mnuDeclarante"));
+        ElSelectorTomoElRelevo();
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
         GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});

@@ -16,4 +16,11 @@ inline const QString kNoGuardado = QStringLiteral(
 inline const QString kNoGuardadoEu = QStringLiteral(
     "Aldaketak ez dira gorde, erregistroa jada ez dagoelako: agian programaren beste kopia batek ezabatu du.");
 
+// The message of a record gone in each language, for the tests that try both.
+struct YaNoExisteEnIdioma {
+    bool euskera;
+    QString texto;
+};
+inline const YaNoExisteEnIdioma kYaNoExisteEnCadaIdioma[] = {{false, kYaNoExiste}, {true, kYaNoExisteEu}};
+
 }  // namespace Pruebas::TextosRegistroBorrado
