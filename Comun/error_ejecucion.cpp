@@ -20,6 +20,8 @@ void LanzarError(int numero, std::string descripcion, std::string origen, std::s
     throw error;
 }
 
+void LanzarRegistroEliminado() { LanzarError(Errores::RegistroEliminado, "Registro eliminado."); }
+
 ErrorEjecucion ErrorActual() {
     try {
         throw;

@@ -52,10 +52,17 @@ constexpr int NoSePuedeCrearObjeto = 429;
 constexpr int UsoNoValidoDeNull = 94;
 constexpr int SinMemoria = 7;
 constexpr int ErrorInterno = 51;
+// The record that a read or a write names is no longer stored: another copy
+// of the program deleted it meanwhile. The number of the data engine that
+// the program first stood on.
+constexpr int RegistroEliminado = 3167;
 }  // namespace Errores
 
 [[noreturn]] void LanzarError(int numero, std::string descripcion, std::string origen = {},
                               std::string detalle = {});
+
+// Raises Errores::RegistroEliminado.
+[[noreturn]] void LanzarRegistroEliminado();
 
 // The error being handled (inside a catch block), as a run-time error;
 // any other exception becomes one with a fitting number.

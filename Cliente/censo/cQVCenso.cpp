@@ -4,6 +4,7 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
+#include "Comun/error_ejecucion.h"
 #include "Comun/interfaces/_cQVCenso.h"
 
 namespace {
@@ -80,6 +81,8 @@ void cQVCenso::InicializarDatos() {
         } else if (Modo == 0) {
             CSDE = gDeclarante().CSDE;
             CargarRegCenso();
+            // Listed, then deleted by another copy of the program.
+            if (BufferCenso.EsNull()) Comun::LanzarRegistroEliminado();
             const Variant& r = BufferCenso;
             ORGNUMPER = texto(r(1));
             NUMPER = ORGNUMPER;

@@ -59,7 +59,8 @@ public:
     // list, which is shown when asked; true when there is none.
     bool ValidarDatos(bool blnMostrarLista);
     // Prepares the record for the editor by `Modo`: 2 empty with one place,
-    // 0 the current declarant's record of permit `NUMPER`.
+    // 0 the current declarant's record of permit `NUMPER`, which is error
+    // RegistroEliminado when no such record is stored.
     void InicializarDatos();
     void CargarRegCenso();
     void EliminarRegCenso(const QString& strNumPer);

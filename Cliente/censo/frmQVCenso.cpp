@@ -13,6 +13,7 @@
 #include "Cliente/censo/cabecera_declarante.h"
 #include "Cliente/censo/campos_censo.h"
 #include "Cliente/censo/frmQVListaCenso.h"
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
 #include "Cliente/shell/formularios/controles.h"
@@ -219,7 +220,14 @@ void frmQVCenso::cmdAceptar_Click() {
     if (gCenso().Modificado) {
         if (!gCenso().ValidarDatos(true)) return;
         Comun::Ganchos::PunteroOcupado ocupado;
-        gCenso().GuardarRegCenso();
+        // A record that went meanwhile is not saved: the user is told, and
+        // the list then shows what is stored.
+        if (RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado,
+                                       [] { gCenso().GuardarRegCenso(); }) ==
+            RegistrosBorrados::Desenlace::SinDeclarante) {
+            Descargar();
+            return;
+        }
     }
     VolverALista();
 }

@@ -227,13 +227,25 @@ void frmQVListaCenso::cmdNuevo_Click() {
     Descargar();
 }
 
+bool frmQVListaCenso::Leido(RegistrosBorrados::Desenlace desenlace) {
+    return RegistrosBorrados::Atender(
+        desenlace,
+        [this] {
+            RellenarCenso();
+            PresentaBotones();
+        },
+        [this] { Descargar(); });
+}
+
 void frmQVListaCenso::cmdDatCenso_Click() {
     const QString permiso = PermisoElegido();
     if (permiso.isNull()) return;
     Comun::Ganchos::PunteroOcupado ocupado;
     gCenso().Modo = 0;
     gCenso().NUMPER = permiso;
-    gCenso().InicializarDatos();
+    if (!Leido(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
+                                          [] { gCenso().InicializarDatos(); })))
+        return;
     frmQVCenso::Mostrar();
     Descargar();
 }
@@ -258,7 +270,7 @@ void frmQVListaCenso::cmdEliminar_Click() {
 void frmQVListaCenso::cmdDte_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     // The census list is the declarant editor's return code 4.
-    Destinos::EditarDeclarante(4);
+    if (!Destinos::EditarDeclarante(4)) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Descargar();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class CabeceraDeclarante;
@@ -35,6 +36,10 @@ private:
     void AnadirCaptions();
     void InicializarLista(int filas);
     QString PermisoElegido() const;
+    // After a read (`desenlace`): true when it was done; false when it met a
+    // gone record, and the list then shows what is stored, or the window went
+    // with the declarant.
+    bool Leido(RegistrosBorrados::Desenlace desenlace);
 
     void cmdNuevo_Click();
     void cmdDatCenso_Click();

@@ -8,6 +8,7 @@
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
+#include "Comun/error_ejecucion.h"
 #include "Comun/interfaces/_cQVDatosGeneral.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
@@ -22,6 +23,16 @@ std::unique_ptr<cQVDeclaraciones>& Actual() {
 }
 
 auto Detalle() { return GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones"); }
+auto Relacion() { return GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones"); }
+
+// Whether the relation row of the declaration `csci` of the current
+// declarant, exercise and quarter is stored.
+bool RelacionGuardada(std::int32_t csci, std::int16_t ejercicio, std::int16_t periodo) {
+    const Variant filas = Relacion()->CargarDec(gDeclarante().CSDE, ejercicio, periodo);
+    for (int fila = 1; !filas.EsNull() && fila <= filas.UBound(2); ++fila)
+        if (filas(0, fila).CLng() == csci) return true;
+    return false;
+}
 
 Variant Texto(const QString& valor) { return Variant(valor.toStdString()); }
 
@@ -45,6 +56,8 @@ void cQVDeclaraciones::InicializarDatos() {
         } else if (Modo == 0) {
             const Variant fila = Detalle()->CargarDeclaracion(CSCI);
             if (fila.EsNull()) {
+                // Listed, then deleted by another copy of the program.
+                if (!RelacionGuardada(CSCI, Ejercicio, Periodo)) Comun::LanzarRegistroEliminado();
                 // A relation row left without its detail row (a crash, an
                 // older copy): completed or withdrawn as a new declaration.
                 PrepararNueva(Ejercicio, Periodo);
@@ -145,9 +158,7 @@ std::int32_t cQVDeclaraciones::GuardarDeclaracion() {
 
 std::int32_t cQVDeclaraciones::GuardarConCabecera() {
     try {
-        const std::int32_t clave =
-            GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones")
-                ->GuardarDeclaracionCompleta(gNuevaDec().FilaRelacion(), Fila());
+        const std::int32_t clave = Relacion()->GuardarDeclaracionCompleta(gNuevaDec().FilaRelacion(), Fila());
         CSCI = clave;
         Modo = 0;
         return clave;

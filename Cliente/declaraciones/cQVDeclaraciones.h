@@ -34,7 +34,8 @@ public:
     // with the one-place amounts of the new-declaration header's quarter; 0
     // the stored record of CSCI and the rates of its quarter. An existing
     // relation row without its detail row is prepared as a new declaration
-    // of its own quarter and permit, in mode 2.
+    // of its own quarter and permit, in mode 2; no relation row either is
+    // error RegistroEliminado.
     void InicializarDatos();
     // The detail row of CSCI; fails when there is none.
     void CargarDeclaracion();

@@ -285,7 +285,10 @@ void frmQVDeclaraciones::cmdAceptar_Click() {
         if (d.Modo == 2 || d.Modificado) {
             if (!d.ValidarDatos(true)) return;
             Comun::Ganchos::PunteroOcupado ocupado;
-            d.GuardarDeclaracion();
+            if (Guardar() == RegistrosBorrados::Desenlace::SinDeclarante) {
+                Descargar();
+                return;
+            }
         }
         VolverALista();
     });
@@ -293,21 +296,28 @@ void frmQVDeclaraciones::cmdAceptar_Click() {
 
 void frmQVDeclaraciones::cmdCancelar_Click() {
     GeneralQV::EjecutarProtegido(kVentana, "frmQVDeclaraciones.cmdCancelar_Click", [this] {
-        Cancelar();
+        if (Cancelar() == RegistrosBorrados::Desenlace::SinDeclarante) {
+            Descargar();
+            return;
+        }
         VolverALista();
     });
 }
 
-void frmQVDeclaraciones::Cancelar() {
+RegistrosBorrados::Desenlace frmQVDeclaraciones::Guardar() {
+    return RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado,
+                                      [] { gDeclaraciones().GuardarDeclaracion(); });
+}
+
+RegistrosBorrados::Desenlace frmQVDeclaraciones::Cancelar() {
     cQVDeclaraciones& d = gDeclaraciones();
-    if (d.Modo != 2) return;
+    if (d.Modo != 2) return RegistrosBorrados::Desenlace::Hecho;
     // A new declaration is never left as a relation row without its detail
     // row: kept when it is complete enough, withdrawn otherwise.
     Comun::Ganchos::PunteroOcupado ocupado;
-    if (d.ValidarDatos(false))
-        d.GuardarDeclaracion();
-    else
-        gListaDeclaraciones().EliminarDeclaracion(d.CSCI);
+    if (d.ValidarDatos(false)) return Guardar();
+    gListaDeclaraciones().EliminarDeclaracion(d.CSCI);
+    return RegistrosBorrados::Desenlace::Hecho;
 }
 
 void frmQVDeclaraciones::MostrarLista() {
@@ -321,7 +331,7 @@ void frmQVDeclaraciones::VolverALista() {
 }
 
 bool frmQVDeclaraciones::CerrarDesdeFuera() {
-    Cancelar();
-    MostrarLista();
+    // Without its declarant, the declarant chooser has taken over.
+    if (Cancelar() != RegistrosBorrados::Desenlace::SinDeclarante) MostrarLista();
     return true;
 }

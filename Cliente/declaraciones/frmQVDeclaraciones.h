@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class Digibox;
@@ -35,7 +36,10 @@ private:
     void ComprobarPuestos();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void Cancelar();
+    // Stores the declaration; one that went meanwhile is not stored, and
+    // the user is told.
+    RegistrosBorrados::Desenlace Guardar();
+    RegistrosBorrados::Desenlace Cancelar();
     // The list, which selects this declaration.
     void MostrarLista();
     // Back to the list; the editor goes once the list is shown.

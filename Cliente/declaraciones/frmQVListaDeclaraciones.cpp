@@ -370,6 +370,17 @@ bool frmQVListaDeclaraciones::eventFilter(QObject* objeto, QEvent* evento) {
     return VentanaTarea::eventFilter(objeto, evento);
 }
 
+bool frmQVListaDeclaraciones::Hecho(RegistrosBorrados::Desenlace desenlace) {
+    return RegistrosBorrados::Atender(desenlace, [this] { Refrescar(); }, [this] { Descargar(); });
+}
+
+void frmQVListaDeclaraciones::Refrescar() {
+    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
+    RellenarListaDeclaraciones();
+    DejarPasarMensajes();
+    PresentaBotones();
+}
+
 void frmQVListaDeclaraciones::AbrirDeclaracion() {
     if (!FilaElegida()) return;
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -379,7 +390,9 @@ void frmQVListaDeclaraciones::AbrirDeclaracion() {
     d.NUMPER = TextoFila(3);
     d.CSCI = TextoFila(0).toInt();
     DejarPasarMensajes();
-    d.InicializarDatos();
+    if (!Hecho(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
+                                          [&d] { d.InicializarDatos(); })))
+        return;
     // The list goes once the editor is on screen.
     frmQVDeclaraciones::Mostrar();
     Descargar();
@@ -392,6 +405,7 @@ void frmQVListaDeclaraciones::cmdDte_Click() {
     Descargar();
 }
 
+// A declaration that another copy deleted meanwhile goes without a word.
 void frmQVListaDeclaraciones::cmdeli_Click() {
     if (!FilaElegida()) return;
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -400,10 +414,7 @@ void frmQVListaDeclaraciones::cmdeli_Click() {
         return;
     }
     gListaDeclaraciones().EliminarDeclaracion(TextoFila(0).toInt());
-    gListaDeclaraciones().RellenarDeclaraciones(0, 0);
-    RellenarListaDeclaraciones();
-    DejarPasarMensajes();
-    PresentaBotones();
+    Refrescar();
 }
 
 void frmQVListaDeclaraciones::cmdnuedecla_Click() {
@@ -550,7 +561,10 @@ void frmQVListaDeclaraciones::AceptarNuevaDeclaracion() {
     cQVDeclaraciones nueva;
     nueva.Modo = 2;
     nueva.InicializarDatos();
-    const std::int32_t clave = cabecera.GuardarDeclaracion();
+    std::int32_t clave = 0;
+    if (!Hecho(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado,
+                                          [&] { clave = cabecera.GuardarDeclaracion(); })))
+        return;
     try {
         gListaDeclaraciones().RellenarDeclaraciones(0, 0);
         nueva.CSCI = clave;

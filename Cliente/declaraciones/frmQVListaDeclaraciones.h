@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Cliente/declarantes/bloque_declarante.h"
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
@@ -50,6 +51,12 @@ private:
     int Fila() const;
     // A text of the current row.
     QString TextoFila(int columna) const;
+    // After a read or a save (`desenlace`): true when it was done; false
+    // when it met a gone record, and the list then shows what is stored, or
+    // the window went with the declarant.
+    bool Hecho(RegistrosBorrados::Desenlace desenlace);
+    // Reads the list again and shows it, with its commands.
+    void Refrescar();
 
     // The commands, each reporting its own errors.
     void AbrirDeclaracion();

@@ -2,6 +2,7 @@
 
 #include "Cliente/declarantes/nif.h"
 #include "Cliente/shell/nucleo/servidor_datos.h"
+#include "Comun/error_ejecucion.h"
 #include "Comun/interfaces/_cQVDeclarante.h"
 #include "Comun/interfaces/_cQVelDeclaraciones.h"
 #include "Datos/provincia_propia.h"
@@ -29,6 +30,10 @@ void cQVDeclarante::InicializaDatos() {
     try {
         Modificado = false;
         if (Modo == 0) {
+            if (CSDE != 0 && !Guardado()) {
+                Olvidar();
+                Comun::LanzarRegistroEliminado();
+            }
             CargarDeclarante(CSDE);
             AlCambiarDeclarante(true);
         } else if (Modo == 2) {
@@ -56,6 +61,19 @@ void cQVDeclarante::InicializaDatos() {
     } catch (...) {
         Comun::RelanzarConEtiqueta("cDeclarante.InicializaDatos\n");
     }
+}
+
+bool cQVDeclarante::Guardado() {
+    try {
+        return CSDE != 0 && ServidorDeclarantes()->ExisteDeclarante(CSDE);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cDeclarante.Guardado\n");
+    }
+}
+
+void cQVDeclarante::Olvidar() {
+    *this = cQVDeclarante{};
+    AlCambiarDeclarante(false);
 }
 
 void cQVDeclarante::CargarDeclarante(std::int32_t clave) {

@@ -39,8 +39,16 @@ public:
     std::int32_t Procedencia = 0;
 
     // Prepares the declarant for a window by `Modo`: 0 loads `CSDE` with its
-    // form-073 declarations, 2 sets the new-declarant defaults.
+    // form-073 declarations, 2 sets the new-declarant defaults. A key that no
+    // stored declarant has any longer (another copy of the program deleted
+    // it) is error RegistroEliminado, and the declarant is forgotten.
     void InicializaDatos();
+    // Whether the current declarant is stored; one never saved is not.
+    bool Guardado();
+    // Back to no declarant, as at the program's start (key 0, mode 0, every
+    // field empty), with no declaration of it: nothing is read or written
+    // under a key that another copy of the program deleted.
+    void Olvidar();
     void CargarDeclarante(std::int32_t clave);
     // Inserts (mode 2) or updates the declarant; returns its key.
     std::int32_t GuardarDeclarante();

@@ -13,6 +13,7 @@
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/campos_declarante.h"
 #include "Cliente/declarantes/municipio_declarante.h"
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/cajas_texto.h"
@@ -290,14 +291,20 @@ void frmQVDeclarante::cmdAceptar_Click() {
         // The boxes as they stand: a name filled in by leaving a code box
         // was put there by the window, not typed.
         GeneralQV::ComprobarModificaciones(GeneralQV::EntidadDeclarante, this);
+        using RegistrosBorrados::Desenlace;
         if (d.Modificado) {
             if (!d.ValidarDatos()) return;
-            d.CSDE = d.GuardarDeclarante();
+            // A declarant that another copy deleted meanwhile is not saved:
+            // the user is told, and the declarant chooser takes over.
+            if (RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado,
+                                           [&d] { d.CSDE = d.GuardarDeclarante(); }) != Desenlace::Hecho) {
+                Descargar();
+                return;
+            }
         }
         if (d.CSDE != 0 || d.Procedencia == 3 || d.Procedencia == 6) {
             d.Modo = 0;
-            d.CargarDeclarante(d.CSDE);
-            VolverAProcedencia();
+            if (Recargar() == Desenlace::Hecho) VolverAProcedencia();
         } else {
             MDIQV::Principal().raise();
         }
@@ -330,9 +337,16 @@ void frmQVDeclarante::Cancelar() {
         d.InicializaDatos();
         return;
     }
-    d.CargarDeclarante(d.CSDE);
-    VolverAProcedencia();
+    if (Recargar() == RegistrosBorrados::Desenlace::Hecho) VolverAProcedencia();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+RegistrosBorrados::Desenlace frmQVDeclarante::Recargar() {
+    cQVDeclarante& d = gDeclarante();
+    if (d.CSDE != 0 && !d.Guardado())
+        return RegistrosBorrados::TrasBorrado(windowTitle(), RegistrosBorrados::Operacion::Lectura);
+    d.CargarDeclarante(d.CSDE);
+    return RegistrosBorrados::Desenlace::Hecho;
 }
 
 bool frmQVDeclarante::CerrarDesdeFuera() {

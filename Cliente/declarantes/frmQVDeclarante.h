@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
 class QLineEdit;
@@ -40,6 +41,10 @@ private:
     void Cancelar();
     // Shows the list the editor was opened from; false when none was shown.
     static bool VolverAProcedencia();
+    // Reads the current declarant again as stored; one that another copy of
+    // the program deleted meanwhile is said gone, and the declarant chooser
+    // takes over instead.
+    RegistrosBorrados::Desenlace Recargar();
     // A province or municipality code as its box shows it: "08".
     static QString DosCifras(int valor);
 

@@ -26,6 +26,7 @@
 #include "Cliente/shell/formularios/vista_lista.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/errores.h"
+#include "Cliente/shell/mensajes/registro_desaparecido.h"
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/principal/menu_principal.h"
 #include "Comun/ganchos.h"
@@ -267,7 +268,17 @@ void frmQVListaDeclarantes::Aceptar() {
         gDeclarante().CSDE = declarantes_->Valor(0, fila).CLng();
         if (gListaDeclarantes().Modo == 0) {
             gDeclarante().Modo = 0;
-            gDeclarante().InicializaDatos();
+            try {
+                gDeclarante().InicializaDatos();
+            } catch (...) {
+                if (!GeneralQV::RegistroDesaparecido()) throw;
+                // Listed, then deleted by another copy of the program: the
+                // list shows again who is stored.
+                GeneralQV::AvisarRegistroDesaparecido(windowTitle());
+                InicializarDatos();
+                PresentaBotones();
+                return;
+            }
             gListaDeclaraciones().SelCSCI = 0;
             // The chooser goes once the form's list has taken over.
             Destinos::MostrarEleccionFormulario();
@@ -291,7 +302,13 @@ void frmQVListaDeclarantes::cmdCancelar_Click() {
 
 void frmQVListaDeclarantes::Cancelar() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    gDeclarante().InicializaDatos();
+    try {
+        gDeclarante().InicializaDatos();
+    } catch (...) {
+        // A current declarant that another copy deleted meanwhile is
+        // forgotten: nothing to tell on the way out.
+        if (!GeneralQV::RegistroDesaparecido()) throw;
+    }
 }
 
 bool frmQVListaDeclarantes::CerrarDesdeFuera() {

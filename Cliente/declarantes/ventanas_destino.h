@@ -16,7 +16,8 @@ inline std::function<bool()> MostrarListaDeclaraciones_73K;
 // frmQVListaCenso: its census.
 inline std::function<bool()> MostrarListaCenso;
 // frmQVDeclarante on the current declarant; it returns to the window of the
-// return code `procedencia` when it closes.
+// return code `procedencia` when it closes. A declarant that is no longer
+// stored is said gone, and the declarant chooser is shown instead.
 inline std::function<bool(std::int32_t procedencia)> EditarDeclarante;
 // frmQVListaDeclarantes in the mode that opens a declarant, whichever mode it
 // was last shown in.

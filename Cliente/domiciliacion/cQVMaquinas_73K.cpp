@@ -89,16 +89,18 @@ void cQVMaquinas_73K::RellenarMaquinas_73K() {
 void cQVMaquinas_73K::EliminarMaquinas_73K() {
     try {
         // The machine is deleted from its own declaration, as the buffer holds
-        // it, and only while it is still stored there: the server would delete
-        // nothing for any other key without a word.
+        // it: the server would delete nothing for any other key without a
+        // word. One no longer stored there (another copy of the program
+        // deleted it) is gone already.
         std::int32_t declaracion = 0;
         for (int fila = 1; fila <= NumeroMaquinas(); ++fila)
             if (selCSMA != 0 && BufferMaquinas_73K(0, fila).CLng() == selCSMA)
                 declaracion = BufferMaquinas_73K(1, fila).CLng();
-        auto servidor = Servidor();
-        if (declaracion == 0 || !ContieneMaquina(servidor->ObtenerMaquinas_73K(declaracion), selCSMA))
+        if (declaracion == 0)
             Comun::LanzarError(Comun::Errores::SubindiceFueraDeIntervalo,
                                "La máquina " + std::to_string(selCSMA) + " no está en la declaración");
+        auto servidor = Servidor();
+        if (!ContieneMaquina(servidor->ObtenerMaquinas_73K(declaracion), selCSMA)) return;
         servidor->EliminarMaquinas_73K(selCSMA, declaracion);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cQVMaquinas.EliminarMaquinas_73K\n");

@@ -33,7 +33,8 @@ public:
     // Loads the machines of the declaration that the list selects.
     void RellenarMaquinas_73K();
     // Deletes the machine being edited from the declaration it belongs to in
-    // the buffer; a key that the buffer does not hold is an error.
+    // the buffer; a key that the buffer does not hold is an error, one no
+    // longer stored is gone already.
     void EliminarMaquinas_73K();
     // Blanks the marks of every stored machine of the current declaration.
     void BorrarAltaBaja();

@@ -212,6 +212,17 @@ void frmQVListaDeclaraciones_73K::AnadirCaptions() {
     texto("lblCC", GeneralQV::CargarTexto(cQVDeclaraciones_73K::CuentaDeVeinteDigitos(ejercicio) ? 250 : 284));
 }
 
+bool frmQVListaDeclaraciones_73K::Hecho(RegistrosBorrados::Desenlace desenlace) {
+    return RegistrosBorrados::Atender(desenlace, [this] { Refrescar(); }, [this] { Descargar(); });
+}
+
+void frmQVListaDeclaraciones_73K::Refrescar() {
+    gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
+    RellenarListaDeclaraciones();
+    DejarPasarMensajes();
+    PresentaBotones();
+}
+
 int frmQVListaDeclaraciones_73K::Fila() const { return GeneralQV::FilaActual(lsvDeclaraciones_); }
 
 QString frmQVListaDeclaraciones_73K::TextoFila(int columna) const { return declaraciones_->Texto(Fila(), columna); }
@@ -305,12 +316,10 @@ void frmQVListaDeclaraciones_73K::cmdeli_Click() {
         return;
     }
     if (!gListaDeclaraciones().BufferDeclaraciones_73K.EsArreglo() || Fila() < 0) return;
+    // One that another copy deleted meanwhile goes without a word.
     gListaDeclaraciones().EliminarDeclaracion_73K(TextoFila(0).toInt());
     gListaDeclaraciones().SelCSCI = 0;
-    gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
-    RellenarListaDeclaraciones();
-    DejarPasarMensajes();
-    PresentaBotones();
+    Refrescar();
 }
 
 void frmQVListaDeclaraciones_73K::cmdImpOfi_Click() {
@@ -382,7 +391,11 @@ void frmQVListaDeclaraciones_73K::cmdGenMaq_Click() {
 }
 
 void frmQVListaDeclaraciones_73K::AbrirMaquinas() {
-    frmQVListaMaquinas_73K::Mostrar();
+    // The machines of a listed declaration that another copy deleted
+    // meanwhile do not open.
+    if (!Hecho(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
+                                          [] { frmQVListaMaquinas_73K::Mostrar(); })))
+        return;
     Descargar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cliente/declarantes/bloque_declarante.h"
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Comun/interfaces/_cQVDeclaraciones.h"
@@ -54,6 +55,12 @@ private:
     int Fila() const;
     // A text of the current row.
     QString TextoFila(int columna) const;
+    // After a read or a save (`desenlace`): true when it was done; false
+    // when it met a gone record, and the list then shows what is stored, or
+    // the window went with the declarant.
+    bool Hecho(RegistrosBorrados::Desenlace desenlace);
+    // Reads the list again and shows it with the panel and the commands.
+    void Refrescar();
 
     // The commands, each reporting its own errors.
     void cmdnuedecla_Click();

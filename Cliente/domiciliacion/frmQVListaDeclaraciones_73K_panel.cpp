@@ -285,8 +285,13 @@ void frmQVListaDeclaraciones_73K::GuardarDeclaracion(Comun::MaquinasGuardadas73K
     cQVDeclaraciones_73K& d = gDeclaraciones_73K();
     d.Modificado = false;
     Comun::Variant ninguna;
-    gListaDeclaraciones().SelCSCI =
-        maquinas == Comun::kMaquinasQuedan ? d.GuardarDeclaracion_73K() : d.GuardarConMaquinas_73K(ninguna, maquinas);
+    std::int32_t clave = 0;
+    if (!Hecho(RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado, [&] {
+            clave = maquinas == Comun::kMaquinasQuedan ? d.GuardarDeclaracion_73K()
+                                                       : d.GuardarConMaquinas_73K(ninguna, maquinas);
+        })))
+        return;
+    gListaDeclaraciones().SelCSCI = clave;
     gListaDeclaraciones().RellenarDeclaraciones_73K(0, 0);
     RellenarListaDeclaraciones();
 }

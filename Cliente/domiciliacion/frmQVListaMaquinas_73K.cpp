@@ -226,6 +226,8 @@ void frmQVListaMaquinas_73K::Mostrar() {
 
 void frmQVListaMaquinas_73K::Form_Load() {
     bActivo_ = false;
+    // A stored declaration that another copy deleted meanwhile has none.
+    if (gDeclaraciones_73K().CSCD != 0 && !gDeclaraciones_73K().Guardada()) Comun::LanzarRegistroEliminado();
     Maquinas().RellenarMaquinas_73K();
     Maquinas().selCSMA = 0;
     RellenarListaDeclaraciones();
@@ -437,15 +439,40 @@ void frmQVListaMaquinas_73K::cmdAceptar_Click() {
         GeneralQV::Mensaje(GeneralQV::CargarTexto(kTextoFaltaMarca), GeneralQV::CargarTexto(kTextoEdicion), true);
         return;
     }
-    if (Modificacion() && !m.ComprobarBlancos().EsEmpty()) {
-        CompletarMarcas();
-    } else {
-        m.selCSMA = m.GuardarMaquina_73K();
-        gListaDeclaraciones().SelCSCI = gDeclaraciones_73K().CSCD;
-        m.RellenarMaquinas_73K();
+    // A machine or a declaration that another copy deleted meanwhile is not
+    // stored, and the user is told.
+    const RegistrosBorrados::Desenlace desenlace =
+        RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Guardado, [&] {
+            if (Modificacion() && !m.ComprobarBlancos().EsEmpty()) {
+                CompletarMarcas();
+            } else {
+                m.selCSMA = m.GuardarMaquina_73K();
+                gListaDeclaraciones().SelCSCI = gDeclaraciones_73K().CSCD;
+                m.RellenarMaquinas_73K();
+            }
+        });
+    if (desenlace != RegistrosBorrados::Desenlace::Hecho) {
+        TrasGuardadoFallido(desenlace);
+        return;
     }
     bNueva_ = false;
     m.Modificado = false;
+    RellenarListaDeclaraciones();
+}
+
+void frmQVListaMaquinas_73K::TrasGuardadoFallido(RegistrosBorrados::Desenlace desenlace) {
+    if (desenlace == RegistrosBorrados::Desenlace::SinDeclarante) {
+        Descargar();
+        return;
+    }
+    if (!gDeclaraciones_73K().Guardada()) {
+        VolverALista();
+        return;
+    }
+    cQVMaquinas_73K& m = Maquinas();
+    m.selCSMA = 0;
+    m.Modificado = false;
+    m.RellenarMaquinas_73K();
     RellenarListaDeclaraciones();
 }
 
@@ -496,6 +523,7 @@ void frmQVListaMaquinas_73K::cmdeli_Click() {
                            windowTitle(), false);
         return;
     }
+    // One that another copy deleted meanwhile goes without a word.
     m.EliminarMaquinas_73K();
     m.selCSMA = 0;
     m.RellenarMaquinas_73K();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/shell/formularios/lista_con_cabeceras.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 
@@ -22,7 +23,8 @@ class frmQVListaMaquinas_73K : public GeneralQV::VentanaTarea {
     Q_OBJECT
 public:
     // Loads the window afresh and shows it; a failure is raised and leaves
-    // no window open.
+    // no window open. A stored declaration that is no longer stored is error
+    // RegistroEliminado.
     static void Mostrar();
 
     // Fills the list from the machine buffer and shows the selected machine.
@@ -54,6 +56,9 @@ private:
     void cmdnuedecla_Click();
     void cmdAceptar_Click();
     void CompletarMarcas();
+    // After a save of the machines that met a gone record: the machines as
+    // stored, or the declaration list when the declaration went too.
+    void TrasGuardadoFallido(RegistrosBorrados::Desenlace desenlace);
     void cmdCancelar_Click();
     void cmdeli_Click();
     void cmdCerrarDec_Click();

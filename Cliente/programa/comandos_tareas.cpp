@@ -8,12 +8,17 @@
 #include "Cliente/intercambio/frmQVExpDeclarantes.h"
 #include "Cliente/intercambio/frmQVImpDeclarantes.h"
 #include "Cliente/programa/cableado.h"
+#include "Cliente/shell/mensajes/registro_desaparecido.h"
+#include "Cliente/shell/nucleo/cadenas.h"
+#include "Cliente/shell/principal/menu_principal.h"
 #include "Cliente/shell/principal/comandos_tareas.h"
 #include "Comun/ganchos.h"
 
 namespace Programa {
 
 namespace {
+
+constexpr int kTituloPrograma = 12;
 
 void NuevoDeclarante() {
     Comun::Ganchos::PunteroOcupado ocupado;
@@ -46,7 +51,16 @@ void AbrirDeclaranteReciente(const QString& clave) {
     Comun::Ganchos::PunteroOcupado ocupado;
     gDeclarante().CSDE = clave.toInt();
     gDeclarante().Modo = 0;
-    gDeclarante().InicializaDatos();
+    try {
+        gDeclarante().InicializaDatos();
+    } catch (...) {
+        if (!GeneralQV::RegistroDesaparecido()) throw;
+        // Deleted by another copy of the program since the menu was made:
+        // the menu shows again the declarants that are stored.
+        GeneralQV::AvisarRegistroDesaparecido(GeneralQV::CargarTexto(kTituloPrograma));
+        GeneralQV::Habilitar_menu();
+        return;
+    }
     Destinos::MostrarEleccionFormulario();
 }
 

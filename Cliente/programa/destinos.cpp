@@ -6,12 +6,18 @@
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
 #include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/declarantes/frmQVListaDeclarantes.h"
+#include "Cliente/declarantes/registros_borrados.h"
 #include "Cliente/declarantes/ventanas_destino.h"
 #include "Cliente/domiciliacion/entrada_73k.h"
 #include "Cliente/programa/cableado.h"
+#include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/principal/MDIQV.h"
 
 namespace Programa {
+
+namespace {
+constexpr int kTituloDeclarante = 74;
+}  // namespace
 
 void InstalarDestinos() {
     Destinos::MostrarListaDeclaraciones = [] {
@@ -30,7 +36,13 @@ void InstalarDestinos() {
         cQVDeclarante& declarante = gDeclarante();
         declarante.Procedencia = procedencia;
         declarante.Modo = 0;
-        declarante.InicializaDatos();
+        // A declarant that another copy deleted meanwhile is said gone, and
+        // the declarant chooser takes over instead.
+        using RegistrosBorrados::Desenlace;
+        const Desenlace desenlace =
+            RegistrosBorrados::Vigilar(GeneralQV::CargarTexto(kTituloDeclarante), RegistrosBorrados::Operacion::Lectura,
+                                       [&declarante] { declarante.InicializaDatos(); });
+        if (desenlace != Desenlace::Hecho) return desenlace == Desenlace::SinDeclarante;
         frmQVDeclarante::Mostrar();
         return true;
     };

@@ -20,7 +20,8 @@ public:
                                              const std::int16_t& intPeriodo, Variant& vBufferIncidencias,
                                              Variant& vBuffercenso) = 0;
     // Saves FilaRegCenso: inserts when blnNueva, otherwise updates the row of
-    // the permit number in element 15. Returns 0.
+    // the permit number in element 15. Returns 0. Error RegistroEliminado
+    // when that row, or for an insert the declarant, is no longer stored.
     virtual std::int32_t GuardarRegCenso(const Variant& vBufferResultado, const bool& blnNueva) = 0;
     // One census row, or Null.
     virtual Variant ObtenerRegCenso(const std::int32_t& lngNumDte, const std::string& strNumPer) = 0;

@@ -22,9 +22,13 @@ public:
     virtual std::int32_t NumeroDeDeclaraciones_73K(const std::int32_t& lngNumSec,
                                                    const std::int32_t& lngEjercicio = 0,
                                                    const std::int16_t& intPeriodo = 0) = 0;
-    // Inserts the detail row when blnNueva, else updates it; returns 0.
+    // Inserts the detail row when blnNueva, else updates it; returns 0. Error
+    // RegistroEliminado when the declaration's list row, or for an update its
+    // detail row, is no longer stored.
     virtual std::int32_t GuardarDeclaracion(const Variant& vBufferResultado, const bool& blnNueva) = 0;
-    // Inserts the declaration when its key is 0, else updates it; returns its key.
+    // Inserts the declaration when its key is 0, else updates it; returns its
+    // key. Error RegistroEliminado when the declaration, or for an insert its
+    // declarant, is no longer stored.
     virtual std::int32_t GuardarDeclaracion_73K(const Variant& vBufferResultado) = 0;
     // Stores a form-73K declaration and what changes of its machines in one
     // transaction: vDeclaracion (FilaDeclaracion73K) as GuardarDeclaracion_73K
@@ -34,7 +38,9 @@ public:
     // under that declaration's key whatever their column 1 holds: each
     // inserted when its key is 0, else updated; then the machine total. The
     // keys of the inserted machines are written into their column 0. Returns
-    // the declaration's key.
+    // the declaration's key. A declaration or a machine to update that is no
+    // longer stored, or a declarant gone for a new declaration, is error
+    // RegistroEliminado, and nothing is written.
     virtual std::int32_t GuardarDeclaracionConMaquinas_73K(const Variant& vDeclaracion, Variant& vMaquinas,
                                                            const std::int16_t& intGuardadas) = 0;
     virtual Variant ObtenerDeclaraciones_73K(const std::int32_t& lngNumSec = 0) = 0;

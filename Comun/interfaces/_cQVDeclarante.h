@@ -14,9 +14,11 @@ class _cQVDeclarante : public _Rutas {
 public:
     // FilaDeclaranteLeida of the declarant, (0 To 17).
     virtual void CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBufferResultado) = 0;
-    // Saves FilaDeclaranteGuardada; returns the declarant's key.
+    // Saves FilaDeclaranteGuardada; returns the declarant's key. An update of
+    // a declarant that is no longer stored is error RegistroEliminado.
     virtual std::int32_t GuardarDeclarante(const Variant& vBufferResultado) = 0;
-    // Saves FilaDeclaranteImportada (column 0 of a (0 To 17, 0 To 1) array).
+    // Saves FilaDeclaranteImportada (column 0 of a (0 To 17, 0 To 1) array),
+    // as GuardarDeclarante does.
     virtual std::int32_t ImportarDte(const Variant& vBufferResultado) = 0;
     virtual void EliminarDeclarante(const std::int32_t& SecDte, const bool& bDeclaraciones = false) = 0;
     virtual std::int32_t NifRepetido(const std::string& strNif) = 0;
@@ -36,6 +38,9 @@ public:
     // from the call before is filled again in its place, its texts in their
     // own room: a long export reads block after block into one buffer.
     virtual void CargarDeclarantes(const Variant& vClaves, Variant& vBloque) = 0;
+    // Whether a declarant of that key is stored: a load of one that is not
+    // gives empty fields, as a declarant never saved has.
+    virtual bool ExisteDeclarante(const std::int32_t& lngCSDE) = 0;
 };
 
 }  // namespace Comun

@@ -18,6 +18,8 @@ public:
     virtual void EliminarMaquinas_73K(const std::int32_t& lngCSMA, const std::int32_t& lngCSCD) = 0;
     virtual void EliminarTodasLasMaquinas_73K(const std::int32_t& lngCSCD) = 0;
     // Inserts the machine when its key is 0, else updates it; returns its key.
+    // Error RegistroEliminado when the machine to update, or for an insert its
+    // declaration, is no longer stored.
     virtual std::int32_t GuardarMaquinas(const Variant& vBufferResultado) = 0;
     virtual void BorrarAltaBaja(const std::int32_t& lngCSCD) = 0;
     // Whether another machine of the declaration has the permit.

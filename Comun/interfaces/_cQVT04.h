@@ -46,6 +46,8 @@ public:
     virtual Variant ObtenerListaCenso() = 0;
     virtual void ObtenerListaIncidencias(const std::int32_t& lngEjercicio, const std::int16_t& intPeriodo,
                                          Variant& vBufferIncidencias, Variant& vBuffercenso) = 0;
+    // Error RegistroEliminado when the declarant, or for an update the row of
+    // the permit as loaded, is no longer stored.
     virtual std::int32_t Insertar() = 0;
     virtual bool Modificar(const std::string& strOrgNumPer) = 0;
     virtual Variant ObtenerRegCenso() = 0;

@@ -28,6 +28,8 @@ public:
     virtual std::string datT05_TIPOMOV() = 0;
     virtual Variant ObtenerDeclaraciones() = 0;
     virtual std::int32_t NumeroDeDeclaraciones_73K() = 0;
+    // Error RegistroEliminado when the declarant, or for an update the
+    // declaration, is no longer stored.
     virtual std::int32_t Insertar() = 0;
     virtual Variant Modificar() = 0;
     virtual bool ActNoMaquinas() = 0;

@@ -21,6 +21,8 @@ public:
     virtual void datT06_ALTABAJA(const std::string& valor) = 0;
     virtual std::string datT06_ALTABAJA() = 0;
     virtual Variant ObtenerMaquinas_73K() = 0;
+    // Error RegistroEliminado when the declaration, or for an update the
+    // machine, is no longer stored.
     virtual std::int32_t Insertar() = 0;
     virtual bool Modificar() = 0;
     virtual std::int32_t NumeroMaquinas(const std::int32_t& lngCSCI) = 0;

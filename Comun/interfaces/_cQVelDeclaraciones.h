@@ -18,7 +18,8 @@ public:
     // Deletes the declaration with its detail row.
     virtual void EliminarRelDeclaracion(const std::int32_t& lngSecCscI) = 0;
     virtual Variant ObtenerRelDeclaraciones(const std::int32_t& lngNumSec = 0) = 0;
-    // Inserts the list row and returns its new key.
+    // Inserts the list row and returns its new key; error RegistroEliminado
+    // when its declarant is no longer stored.
     virtual std::int32_t GuardarDeclaraciones(const Variant& vBuffer) = 0;
     virtual bool DecDuplicadas(const std::int32_t& lngCSDE, const std::int16_t& intEjercicio,
                                const std::int16_t& intPeriodo, const std::string& strNumPer) = 0;

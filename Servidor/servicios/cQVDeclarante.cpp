@@ -52,7 +52,7 @@ cQVT01 FilaGuardada(const Elemento& e) {
 }
 
 // Element 0 equal to the empty text (never set, or "") inserts; any other
-// value is the key of the row to update, whether or not it exists.
+// value is the key of the row to update, which must still be stored.
 std::int32_t Guardar(const Elemento& e) {
     cQVT01 fila = FilaGuardada(e);
     const bool nuevo = e(0) == Variant("");
@@ -111,6 +111,17 @@ void cQVDeclarante::CargarDeclarante(const std::int32_t& lngCSDE, Variant& vBuff
     Variant leida = Variant::Arreglo(0, 17);
     LeerDeclarante(lngCSDE, [&](int k, Variant valor) { leida(k) = std::move(valor); });
     vBufferResultado = std::move(leida);
+}
+
+bool cQVDeclarante::ExisteDeclarante(const std::int32_t& lngCSDE) {
+    try {
+        OperacionBD operacion(BaseDatos::Usuario);
+        cQVT01 fila;
+        fila.datT01_CSDE = lngCSDE;
+        return fila.Seleccionar();
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cQVDeclarante.ExisteDeclarante ");
+    }
 }
 
 void cQVDeclarante::CargarDeclarantes(const Variant& vClaves, Variant& vBloque) {

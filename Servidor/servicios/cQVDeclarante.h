@@ -19,6 +19,7 @@ public:
     bool EmpOpeRepetida(const std::string& strEmpOpe) override;
     bool TipoEmpRep(const std::string& strTipEmp, const std::string& strNif, const std::int32_t& lngCSDE) override;
     void CargarDeclarantes(const Comun::Variant& vClaves, Comun::Variant& vBloque) override;
+    bool ExisteDeclarante(const std::int32_t& lngCSDE) override;
 };
 
 }  // namespace Veldat

@@ -56,13 +56,14 @@ bool cQVT01::Borrar() {
 bool cQVT01::Modificar() {
     auto parametros = columnasSinClave();
     parametros.emplace_back(datT01_CSDE);
-    conexion().execute(kModificar, parametros);
+    EscribirFila(kModificar, parametros);
     return true;
 }
 
 bool cQVT01::Seleccionar() {
     Recordset rs = conexion().openRecordset("SELECT * FROM T01_DECLARANTES WHERE T01_CSDE = ?", {datT01_CSDE});
-    if (!rs.EOF_()) {
+    const bool hallada = !rs.EOF_();
+    if (hallada) {
         datT01_CSDE = rs.Fields("T01_CSDE").CLng();
         datT01_TIPEMP = rs.Fields("T01_TIPEMP").CStr();
         datT01_EMPOPE = rs.Fields("T01_EMPOPE").CStr();
@@ -83,7 +84,7 @@ bool cQVT01::Seleccionar() {
         datT01_TELENUM = rs.Fields("T01_TELENUM").CLng();
     }
     rs.Close();
-    return true;
+    return hallada;
 }
 
 Variant cQVT01::ObtenerDeclarantes() {

@@ -34,8 +34,10 @@ public:
     // Returns the key of the new row.
     std::int32_t Insertar();
     bool Borrar();
+    // Updates the row of the key; error RegistroEliminado when there is none.
     bool Modificar();
-    // Reads the row of the key; when there is none the properties stay.
+    // Reads the row of the key; when there is none the properties stay and
+    // the answer is false.
     bool Seleccionar();
     Comun::Variant ObtenerDeclarantes();
     std::int32_t NumeroDeclarantes();

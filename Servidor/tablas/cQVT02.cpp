@@ -63,10 +63,10 @@ std::int32_t cQVT02::ClaveSinDetalle() {
 }
 
 std::int32_t cQVT02::Insertar() {
-    QVGeneral::gConexion().execute(
-        "INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, T02_NUMPER) "
-        "VALUES (?, ?, ?, ?)",
-        {csde_, ejercicio_, periodo_, numper_});
+    EscribirFila(std::string("INSERT INTO T02_RelacionDeclaraciones (T02_CSDE, T02_EJERCICIO, T02_PERIODO, "
+                             "T02_NUMPER) SELECT ?, ?, ?, ?") +
+                     kSiDeclaranteGuardado,
+                 {csde_, ejercicio_, periodo_, numper_, csde_});
     return ConsultaEntera("SELECT MAX(T02_CSCI) FROM T02_RelacionDeclaraciones");
 }
 

@@ -28,7 +28,8 @@ public:
     // The key of a row of the declarant, exercise, quarter and permit left
     // without its detail row (the lowest), or 0.
     std::int32_t ClaveSinDetalle();
-    // Returns the key of the new row.
+    // Returns the key of the new row; error RegistroEliminado when its
+    // declarant is no longer stored.
     std::int32_t Insertar();
     bool Borrar();
     bool TieneDeclaraciones();

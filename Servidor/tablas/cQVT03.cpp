@@ -28,11 +28,14 @@ std::int32_t cQVT03::Insertar() {
     std::vector<Variant> valores{csci_};
     const auto resto = columnasTrasLaClave();
     valores.insert(valores.end(), resto.begin(), resto.end());
-    QVGeneral::gConexion().execute(
+    valores.emplace_back(csci_);
+    // Only while its declaration's list row is stored.
+    EscribirFila(
         "INSERT INTO T03_DECLARACIONES (T03_CSCI, T03_NUMREG, T03_NOMMOD, T03_NUMPUE, T03_SERIE, T03_FECPER, "
         "T03_INIF, T03_INOMBRE, T03_IDIRLOC, T03_INUMLOC, T03_INOMLOC, T03_INOMMUN, T03_ICODPOS, T03_INOMPRO, "
         "T03_TANUAL, T03_RANUAL, T03_CUOTA, T03_RECARGO, T03_TOTALING) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? "
+        "WHERE EXISTS (SELECT 1 FROM T02_RelacionDeclaraciones WHERE T02_CSCI = ?)",
         valores);
     return 0;
 }
@@ -45,7 +48,7 @@ bool cQVT03::BorrarDeclaraciones() {
 bool cQVT03::Modificar() {
     std::vector<Variant> valores = columnasTrasLaClave();
     valores.emplace_back(csci_);
-    QVGeneral::gConexion().execute(
+    EscribirFila(
         "UPDATE T03_DECLARACIONES SET T03_NUMREG = ?, T03_NOMMOD = ?, T03_NUMPUE = ?, T03_SERIE = ?, "
         "T03_FECPER = ?, T03_INIF = ?, T03_INOMBRE = ?, T03_IDIRLOC = ?, T03_INUMLOC = ?, T03_INOMLOC = ?, "
         "T03_INOMMUN = ?, T03_ICODPOS = ?, T03_INOMPRO = ?, T03_TANUAL = ?, T03_RANUAL = ?, T03_CUOTA = ?, "

@@ -36,10 +36,12 @@ public:
     void datT03_RECARGO(std::int32_t valor) { recargo_ = valor; }
     void datT03_TOTALING(std::int32_t valor) { totaling_ = valor; }
 
-    // Inserts the row with all its columns; returns 0.
+    // Inserts the row with all its columns; returns 0. Error
+    // RegistroEliminado when its declaration's list row is no longer stored.
     std::int32_t Insertar();
     bool BorrarDeclaraciones();
-    // Rewrites every column after the key in the row of datT03_CSCI.
+    // Rewrites every column after the key in the row of datT03_CSCI; error
+    // RegistroEliminado when there is none.
     bool Modificar();
     // The row of datT03_CSCI as one record, or Null.
     Comun::Variant Seleccionar();

@@ -1,5 +1,7 @@
 #include "cQVT04.h"
 
+#include <string>
+
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/QVGeneral.h"
 #include "../registro.h"
@@ -64,15 +66,15 @@ void cQVT04::ObtenerListaIncidencias(const std::int32_t& lngEjercicio, const std
 }
 
 std::int32_t cQVT04::Insertar() {
-    conexion().execute(std::string("INSERT INTO T04_CENSO (") + kColumnas +
-                           ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       {csde_, numper_, numpue_, numreg_, nommod_, serie_, fecper_, inif_, inombre_, idirloc_,
-                        inumloc_, inomloc_, inommun_, icodpos_, inompro_});
+    EscribirFila(std::string("INSERT INTO T04_CENSO (") + kColumnas +
+                     ") SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?" + kSiDeclaranteGuardado,
+                 {csde_, numper_, numpue_, numreg_, nommod_, serie_, fecper_, inif_, inombre_, idirloc_, inumloc_,
+                  inomloc_, inommun_, icodpos_, inompro_, csde_});
     return 0;
 }
 
 bool cQVT04::Modificar(const std::string& strOrgNumPer) {
-    conexion().execute(
+    EscribirFila(
         "UPDATE T04_CENSO SET T04_NUMPER = ?, T04_NUMPUE = ?, T04_NUMREG = ?, T04_NOMMOD = ?, T04_SERIE = ?, "
         "T04_FECPER = ?, T04_INIF = ?, T04_INOMBRE = ?, T04_IDIRLOC = ?, T04_INUMLOC = ?, T04_INOMLOC = ?, "
         "T04_INOMMUN = ?, T04_ICODPOS = ?, T04_INOMPRO = ? WHERE T04_CSDE = ? AND T04_NUMPER = ?",

@@ -1,5 +1,7 @@
 #include "cQVT05.h"
 
+#include <string>
+
 #include "../../Comun/error_ejecucion.h"
 #include "../conexion/QVGeneral.h"
 #include "../registro.h"
@@ -37,15 +39,15 @@ std::int32_t cQVT05::NumeroDeDeclaraciones_73K() {
 }
 
 std::int32_t cQVT05::Insertar() {
-    QVGeneral::gConexion().execute(
-        "INSERT INTO T05_DECLARACIONES_73K (T05_CSDE, T05_EJERCICIO, T05_PERIODO, T05_TIPOMOV, T05_CTADOM, "
-        "T05_TOTMAQ) VALUES (?, ?, ?, ?, ?, ?)",
-        {csde_, ejercicio_, periodo_, tipomov_, ctadom_, totmaq_});
+    EscribirFila(std::string("INSERT INTO T05_DECLARACIONES_73K (T05_CSDE, T05_EJERCICIO, T05_PERIODO, "
+                             "T05_TIPOMOV, T05_CTADOM, T05_TOTMAQ) SELECT ?, ?, ?, ?, ?, ?") +
+                     kSiDeclaranteGuardado,
+                 {csde_, ejercicio_, periodo_, tipomov_, ctadom_, totmaq_, csde_});
     return ConsultaEntera("SELECT MAX(T05_CSCD) FROM T05_DECLARACIONES_73K");
 }
 
 Variant cQVT05::Modificar() {
-    QVGeneral::gConexion().execute(
+    EscribirFila(
         "UPDATE T05_DECLARACIONES_73K SET T05_EJERCICIO = ?, T05_PERIODO = ?, T05_TIPOMOV = ?, T05_CTADOM = ? "
         "WHERE T05_CSCD = ?",
         {ejercicio_, periodo_, tipomov_, ctadom_, cscd_});

@@ -28,15 +28,17 @@ Variant cQVT06::ObtenerMaquinas_73K() {
 }
 
 std::int32_t cQVT06::Insertar() {
-    QVGeneral::gConexion().execute(
-        "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) VALUES (?, ?, ?)",
-        {cscd_, numper_, altabaja_});
+    // Only while its declaration is stored.
+    EscribirFila(
+        "INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) SELECT ?, ?, ? "
+        "WHERE EXISTS (SELECT 1 FROM T05_DECLARACIONES_73K WHERE T05_CSCD = ?)",
+        {cscd_, numper_, altabaja_, cscd_});
     return ConsultaEntera("SELECT MAX(T06_CSMA) FROM T06_MAQUINAS_73K");
 }
 
 bool cQVT06::Modificar() {
-    QVGeneral::gConexion().execute("UPDATE T06_MAQUINAS_73K SET T06_NUMPER = ?, T06_ALTABAJA = ? WHERE T06_CSMA = ?",
-                                   {numper_, altabaja_, csma_});
+    EscribirFila("UPDATE T06_MAQUINAS_73K SET T06_NUMPER = ?, T06_ALTABAJA = ? WHERE T06_CSMA = ?",
+                 {numper_, altabaja_, csma_});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "consultas.h"
 
+#include "../../Comun/error_ejecucion.h"
 #include "../conexion/QVGeneral.h"
 
 namespace Veldat {
@@ -17,6 +18,10 @@ Comun::Variant ConsultaArreglo(const std::string& sql, const std::vector<Comun::
     Comun::Variant arreglo = QVGeneral::ObtenerArray(rs, modo);
     rs.Close();
     return arreglo;
+}
+
+void EscribirFila(const std::string& sql, const std::vector<Comun::Variant>& parametros) {
+    if (QVGeneral::gConexion().execute(sql, parametros) == 0) Comun::LanzarRegistroEliminado();
 }
 
 }  // namespace Veldat

@@ -13,7 +13,9 @@ namespace GeneralQV {
 void ShowError(const QString& ventana, const QString& evento, const QString& descripcion,
                const QString& detalle = {});
 
-// Inside a catch block: the error being handled goes to the error dialog.
+// Inside a catch block: the error being handled goes to the error dialog; a
+// failure of a data file, or a record that is no longer stored, is told in
+// the program's message box instead.
 void InformarErrorActual(const QString& ventana, const QString& evento);
 
 // Runs the work of an event handler and reports any error it raises through

@@ -6,14 +6,19 @@
 // test's databases.
 
 #include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Cliente/declaraciones/frmQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVNuevaDec.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "tests/Cliente/declarantes/declarantes_prueba.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace Pruebas {
 
@@ -96,6 +101,35 @@ protected:
         GeneralQV::PuntosModales::Limpiar();
         Respuestas();
         return errores;
+    }
+
+    // A new declaration of 2024's third quarter (permit BS1234), through the
+    // list's panel, after one of its second quarter; the editor on it.
+    QWidget* Nueva() {
+        Declaracion(2024, 2, "BS0002");
+        frmQVListaDeclaraciones::Mostrar();
+        QWidget* lista = Tarea("frmQVListaDeclaraciones");
+        Pulsar(lista, "cmdnuedecla");
+        Escribir(lista, "txtNumPer", "S1234");
+        Pulsar(lista, "ImgNueva1");
+        return Tarea("frmQVDeclaraciones");
+    }
+    // The list with the declaration of that key selected.
+    static QWidget* ListaEnLaDeclaracion(std::int32_t clave) {
+        gListaDeclaraciones().SelCSCI = clave;
+        frmQVListaDeclaraciones::Mostrar();
+        QWidget* lista = Tarea("frmQVListaDeclaraciones");
+        QTreeView* filas = Hijo<QTreeView>(lista, "lsvDeclaraciones");
+        QTest::mouseClick(filas->viewport(), Qt::LeftButton, {},
+                          Vista::Rectangulo(filas, filas->currentIndex().row()).center());
+        return lista;
+    }
+    // The declaration of that key, opened from the list by a double click.
+    static QWidget* Abrir(std::int32_t clave) {
+        QTreeView* filas = Hijo<QTreeView>(ListaEnLaDeclaracion(clave), "lsvDeclaraciones");
+        QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {},
+                           Vista::Rectangulo(filas, filas->currentIndex().row()).center());
+        return Tarea("frmQVDeclaraciones");
     }
 
     static QString Texto(QWidget* ventana, const char* caja) { return Hijo<QLineEdit>(ventana, caja)->text(); }

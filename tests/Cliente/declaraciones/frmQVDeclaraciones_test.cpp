@@ -16,27 +16,6 @@ namespace {
 
 class EditorDeclaracion : public Pruebas::PruebaVentanasDeclaraciones {
 protected:
-
-    // A new declaration of 2024's third quarter, through the list's panel.
-    QWidget* Nueva() {
-        Declaracion(2024, 2, "BS0002");
-        frmQVListaDeclaraciones::Mostrar();
-        QWidget* lista = Tarea("frmQVListaDeclaraciones");
-        Pulsar(lista, "cmdnuedecla");
-        Escribir(lista, "txtNumPer", "S1234");
-        Pulsar(lista, "ImgNueva1");
-        return Tarea("frmQVDeclaraciones");
-    }
-    // The declaration of that key, opened from the list by a double click.
-    QWidget* Abrir(std::int32_t clave) {
-        gListaDeclaraciones().SelCSCI = clave;
-        frmQVListaDeclaraciones::Mostrar();
-        QTreeView* filas = Hijo<QTreeView>(Tarea("frmQVListaDeclaraciones"), "lsvDeclaraciones");
-        const QRect celda = Vista::Rectangulo(filas, filas->currentIndex().row());
-        QTest::mouseClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
-        QTest::mouseDClick(filas->viewport(), Qt::LeftButton, {}, celda.center());
-        return Tarea("frmQVDeclaraciones");
-    }
     // Types into the places box and leaves it.
     static void Puestos(QWidget* v, const QString& texto) {
         Escribir(v, "cnuPuestos", texto);

@@ -20,6 +20,7 @@
 #include "Cliente/declarantes/cQVGenDec.h"
 #include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVListaDeclarantes.h"
+#include "Cliente/declarantes/frmQVDeclarante.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Datos/provincia_propia.h"
 #include "tests/Cliente/shell/formas_de_editar.h"
@@ -140,6 +141,16 @@ protected:
     static void PulsarElemento(QTreeWidget* lista, QTreeWidgetItem* elemento) {
         lista->scrollToItem(elemento);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(elemento).center());
+    }
+
+    // The editor for a stored declarant, as a list opens it.
+    static QWidget* EditarDesde(int procedencia, std::int32_t clave) {
+        gDeclarante().Modo = 0;
+        gDeclarante().CSDE = clave;
+        gDeclarante().InicializaDatos();
+        gDeclarante().Procedencia = procedencia;
+        frmQVDeclarante::Mostrar();
+        return Tarea("frmQVDeclarante");
     }
 
     // The texts of the program's messages asked so far.

@@ -24,15 +24,6 @@ protected:
         Principal();
     }
 
-    // The editor for a stored declarant, as a list opens it.
-    QWidget* EditarDesde(int procedencia, std::int32_t clave) {
-        gDeclarante().Modo = 0;
-        gDeclarante().CSDE = clave;
-        gDeclarante().InicializaDatos();
-        gDeclarante().Procedencia = procedencia;
-        frmQVDeclarante::Mostrar();
-        return Tarea("frmQVDeclarante");
-    }
     QWidget* Nuevo() {
         Entrada("mnuNuedec")->trigger();
         return Tarea("frmQVDeclarante");

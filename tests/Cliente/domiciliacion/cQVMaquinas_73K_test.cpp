@@ -79,10 +79,14 @@ TEST_F(Maquinas73K, BorraLaMaquinaDeSuPropiaDeclaracion) {
     EXPECT_EQ(Entero("SELECT T05_TOTMAQ FROM T05_DECLARACIONES_73K WHERE T05_CSCD = " + std::to_string(declaracion)), 1);
 
     // A key that the list does not hold, or none, is reported, and nothing goes.
-    for (int clave : {0, ajena, propia}) {
+    for (int clave : {0, ajena}) {
         m.selCSMA = clave;
         EXPECT_THROW(m.EliminarMaquinas_73K(), Comun::ErrorEjecucion) << clave;
     }
+    // One that the list holds but that is no longer stored (deleted by
+    // another copy of the program) is gone already: nothing else goes.
+    m.selCSMA = propia;
+    EXPECT_NO_THROW(m.EliminarMaquinas_73K());
     EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 2);
 }
 

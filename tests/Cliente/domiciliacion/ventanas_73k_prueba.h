@@ -48,14 +48,7 @@ protected:
         GeneralQV::EjercicioMinimo = 2010;
         GeneralQV::EjercicioMaximo = 2026;
         GeneralQV::PeriodoMaximo = 4;
-        Sql("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE) "
-            "VALUES ('B', 'OB12345', '00000001R', 'OPERADORA UNO')");
-        gDeclarante() = cQVDeclarante{};
-        gDeclarante().CSDE = Entero("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES");
-        gDeclarante().TipEmp = QStringLiteral("B");
-        gDeclarante().EmpOpe = QStringLiteral("B12345");
-        gDeclarante().NIF = QStringLiteral("00000001R");
-        gDeclarante().Nombre = QStringLiteral("OPERADORA UNO");
+        AbrirDeclarante();
         gListaDeclaraciones() = cQVListaDeclaraciones{};
         gDeclaraciones_73K() = cQVDeclaraciones_73K{};
         gMaquinas_73K() = cQVMaquinas_73K{};
@@ -74,6 +67,18 @@ protected:
         gDeclarante() = cQVDeclarante{};
         GeneralQV::EjercicioMinimo = GeneralQV::EjercicioMaximo = GeneralQV::PeriodoMaximo = 0;
         ProgramaPrueba::TearDown();
+    }
+
+    // A new type-B declarant, made the current one as the declarant windows leave it.
+    void AbrirDeclarante() const {
+        Sql("INSERT INTO T01_DECLARANTES (T01_TIPEMP, T01_EMPOPE, T01_NIF, T01_NOMBRE) "
+            "VALUES ('B', 'OB12345', '00000001R', 'OPERADORA UNO')");
+        gDeclarante() = cQVDeclarante{};
+        gDeclarante().CSDE = Entero("SELECT MAX(T01_CSDE) FROM T01_DECLARANTES");
+        gDeclarante().TipEmp = QStringLiteral("B");
+        gDeclarante().EmpOpe = QStringLiteral("B12345");
+        gDeclarante().NIF = QStringLiteral("00000001R");
+        gDeclarante().Nombre = QStringLiteral("OPERADORA UNO");
     }
 
     void Sql(const std::string& sql) const { BasesPrueba::Ejecutar(bases.Usuario(), sql); }

@@ -18,7 +18,8 @@ namespace {
 
 class CensoTest : public Pruebas::PruebaServicio<Comun::_cQVCenso> {
 protected:
-    CensoTest() : PruebaServicio("Veldat.cQVCenso") {}
+    // Census rows are written for stored declarants only.
+    CensoTest() : PruebaServicio("Veldat.cQVCenso") { Sql("INSERT INTO T01_DECLARANTES (T01_CSDE) VALUES (1), (2);"); }
 
     // FilaRegCenso of declarant 1; element 15 is the permit number as loaded.
     static Variant Fila(const std::string& numper, const std::string& numperOriginal = "") {
@@ -68,8 +69,10 @@ TEST_F(CensoTest, ModificarConOtroPermisoRenombraLaFila) {
     EXPECT_EQ(servicio->ObtenerRegCenso(1, "BS0009")(4), Variant("OTRO MODELO"));
     EXPECT_EQ(servicio->NumeroDeRegCenso(1), 1);
 
-    // An old permit number that no row has changes nothing.
-    servicio->GuardarRegCenso(Fila("BS0005", "BS0404"), false);
+    // An old permit number that no row has (another copy deleted it) is
+    // refused, and nothing changes.
+    EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarRegCenso(Fila("BS0005", "BS0404"), false); }),
+              Comun::Errores::RegistroEliminado);
     EXPECT_EQ(BasesPrueba::Consultar(bases.Usuario(), "SELECT T04_NUMPER FROM T04_CENSO")[0].CStr(), "BS0009");
 }
 

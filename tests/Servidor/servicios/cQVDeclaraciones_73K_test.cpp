@@ -34,7 +34,10 @@ Variant FilasMaquinas(const std::vector<std::pair<std::int32_t, std::string>>& m
 
 class Declaraciones73K : public Pruebas::PruebaServicio<Comun::_cQVDeclaraciones> {
 protected:
-    Declaraciones73K() : PruebaServicio("Veldat.cQVDeclaraciones") {}
+    // Declarations are written for stored declarants only.
+    Declaraciones73K() : PruebaServicio("Veldat.cQVDeclaraciones") {
+        Sql("INSERT INTO T01_DECLARANTES (T01_CSDE) VALUES (1), (2);");
+    }
     // Declarant 1 has declarations 10 (three machines) and 11 (one machine);
     // declarant 2 has declaration 20 (one machine).
     void TresDeclaraciones() {
@@ -99,9 +102,11 @@ TEST_F(Declaraciones73K, ActualizarCambiaSoloSusColumnas) {
     EXPECT_EQ(lista(5, 1).CInt(), 2);  // the machine total is not written
     EXPECT_TRUE(servicio->ObtenerDeclaraciones_73K(9).EsNull());
 
-    // A key that no row has: its own key back, nothing changed.
+    // A key that no row has (another copy deleted it) is refused, and
+    // nothing changes.
     cambio(0) = 777;
-    EXPECT_EQ(servicio->GuardarDeclaracion_73K(cambio), 777);
+    EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarDeclaracion_73K(cambio); }),
+              Comun::Errores::RegistroEliminado);
     EXPECT_EQ(Cuenta("T05_DECLARACIONES_73K"), 1);
 }
 

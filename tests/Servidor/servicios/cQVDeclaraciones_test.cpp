@@ -20,7 +20,10 @@ Variant Detalle(std::int32_t clave, const std::string& titular) {
 
 class DetalleDeclaracion : public Pruebas::PruebaServicio<Comun::_cQVDeclaraciones> {
 protected:
-    DetalleDeclaracion() : PruebaServicio("Veldat.cQVDeclaraciones") {}
+    // A detail row is written under a stored list row only: 4 and 5 are.
+    DetalleDeclaracion() : PruebaServicio("Veldat.cQVDeclaraciones") {
+        Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE) VALUES (4, 1), (5, 1);");
+    }
 };
 
 }  // namespace
@@ -63,8 +66,10 @@ TEST_F(DetalleDeclaracion, ActualizarReescribeLasColumnasTrasLaClave) {
     EXPECT_EQ(leido(18).CLng(), 1);
     EXPECT_EQ(leido(1).CStr(), "R1");
 
-    // A key without detail row: nothing changes, nothing is raised.
-    servicio->GuardarDeclaracion(Detalle(8, "X"), false);
+    // A key without detail row (another copy deleted the declaration) is
+    // refused, and nothing changes.
+    EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarDeclaracion(Detalle(8, "X"), false); }),
+              Comun::Errores::RegistroEliminado);
     EXPECT_EQ(Cuenta("T03_DECLARACIONES"), 1);
 }
 
@@ -94,12 +99,11 @@ TEST_F(DetalleDeclaracion, RegistroMaloFallaAntesDeEscribir) {
 }
 
 TEST_F(DetalleDeclaracion, BorrarElDetalleDejaLaFilaDeLista) {
-    Sql("INSERT INTO T02_RelacionDeclaraciones (T02_CSCI, T02_CSDE) VALUES (4, 1);");
     servicio->GuardarDeclaracion(Detalle(4, "ANE"), true);
     servicio->EliminarDeclaraciones(4);
     servicio->EliminarDeclaraciones(4);
     EXPECT_EQ(Cuenta("T03_DECLARACIONES"), 0);
-    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones"), 1);
+    EXPECT_EQ(Cuenta("T02_RelacionDeclaraciones WHERE T02_CSCI = 4"), 1);
 }
 
 TEST_F(DetalleDeclaracion, CuentaFallidaLlevaLasDosEtiquetas) {

@@ -85,18 +85,28 @@ TEST_F(DeclaranteTest, ElElementoCeroDecideEntreAltaYModificacion) {
         Variant clave;
         std::optional<std::int32_t> resultado;  // nullopt: a new key
         int filasNuevas;
+        // No declarant has the key (another copy deleted it): refused.
+        bool desaparecido = false;
     };
     const Caso casos[] = {
         {"Empty", Variant(), std::nullopt, 1},
         {"texto vacío", "", std::nullopt, 1},
-        {"cero", 0, 0, 0},
+        {"cero", 0, 0, 0, true},
         {"clave existente", existente, existente, 0},
-        {"clave que no existe", 999, 999, 0},
+        {"clave que no existe", 999, 999, 0, true},
     };
     for (const Caso& caso : casos) {
         const std::int32_t antes = Cuenta("T01_DECLARANTES");
         Variant fila = Guardada("22222222J", caso.nombre);
         fila(0) = caso.clave;
+        if (caso.desaparecido) {
+            EXPECT_EQ(Pruebas::NumeroDeError([&] { servicio->GuardarDeclarante(fila); }),
+                      Comun::Errores::RegistroEliminado)
+                << caso.nombre;
+            EXPECT_EQ(Cuenta("T01_DECLARANTES WHERE T01_NOMBRE = '" + std::string(caso.nombre) + "'"), 0)
+                << caso.nombre;
+            continue;
+        }
         const std::int32_t clave = servicio->GuardarDeclarante(fila);
         EXPECT_EQ(Cuenta("T01_DECLARANTES"), antes + caso.filasNuevas) << caso.nombre;
         if (caso.resultado)

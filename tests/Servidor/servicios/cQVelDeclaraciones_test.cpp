@@ -13,7 +13,10 @@ namespace {
 
 class ListaDeclaraciones : public Pruebas::PruebaServicio<Comun::_cQVelDeclaraciones> {
 protected:
-    ListaDeclaraciones() : PruebaServicio("Veldat.cQVelDeclaraciones") {}
+    // Declarations are written for stored declarants only.
+    ListaDeclaraciones() : PruebaServicio("Veldat.cQVelDeclaraciones") {
+        Sql("INSERT INTO T01_DECLARANTES (T01_CSDE) VALUES (1), (2), (7);");
+    }
     // Declarant 1: four declarations in three quarters, inserted out of order;
     // declarant 2: one declaration.
     void CuatroYUna() {
