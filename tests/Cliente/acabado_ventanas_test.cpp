@@ -4,14 +4,17 @@
 // figures off the border, no empty band at a window's foot, read-only values
 // read as clearly as any other, only the box with the focus shows a
 // selection, and Ctrl+Z in the numeric box brings back the number that was
-// there. And how they stand on the screen: none reaches past it, and a task
-// window's frame is of one size.
+// there. And how they stand on the screen: none reaches past it, a task
+// window's frame is of one size, and what is only read closes on Enter.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -19,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -38,6 +42,7 @@
 #include "Cliente/shell/principal/frmQVIdioma.h"
 #include "Cliente/shell/principal/frmQVPreferencias.h"
 #include "Cliente/shell/version/frmQVSinConexion.h"
+#include "Cliente/shell/version/frmQVVersionCheck.h"
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
@@ -353,6 +358,64 @@ TEST_F(AcabadoVentanas, LasVentanasDeTareaSonDeUnSoloTamano) {
         Cerrar(ventana);
     }
     EXPECT_EQ(enmarcadas, 14);
+}
+
+// A window whose job is to be read and closed closes on Enter, as a message
+// does, in both languages, pressed on the control that has the focus as it
+// opens modally: the error dialog once "Mas" has shown its description. The
+// picture button, a mouse's shortcut, never takes the focus.
+TEST_F(AcabadoVentanas, LoQueSoloSeLeeSeCierraConIntro) {
+    MDIQV* principal = Principal();
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> ventanas = {
+        {"frmQVAbout", [=] { return new frmQVAbout(principal); }},
+        {"frmQVSinConexion", [=] { return new frmQVSinConexion(principal); }},
+        {"frmQVVersionCheck", [=] { return new frmQVVersionCheck(principal); }},
+        {"frmQVGestErrores", [=] { return new frmQVGestErrores(principal); }},
+        {"frmQVMsgBox", [=] {
+             return new frmQVMsgBox(QStringLiteral("Proceso finalizado"), QStringLiteral("Tarvelo"), true, principal);
+         }},
+        {"frmQVListaErrores", [=] {
+             frmQVListaErrores::vBufferErrores = Comun::Variant::Arreglo(0, 1, 0, 0);
+             frmQVListaErrores::vBufferErrores(0, 0) = Comun::Variant(std::int16_t{1});
+             frmQVListaErrores::vBufferErrores(1, 0) = Comun::Variant(std::int16_t{1});
+             return new frmQVListaErrores(principal);
+         }},
+    };
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const auto& [nombre, crear] : ventanas) {
+            SCOPED_TRACE(std::string(idioma) + " " + nombre);
+            const QPointer<QDialog> dialogo = crear();
+            QString foco;
+            bool abierto = true;
+            QTimer::singleShot(0, dialogo, [&] {
+                // The error dialog's description, which "Mas" shows, is what is read there.
+                if (auto* mas = dialogo->findChild<QPushButton*>(QStringLiteral("cmdMas"))) mas->click();
+                QWidget* enfocado = dialogo->focusWidget() ? dialogo->focusWidget() : dialogo.data();
+                foco = enfocado->objectName();
+                QTest::keyClick(enfocado, Qt::Key_Return);
+                abierto = dialogo && dialogo->isVisible();
+                // Closed here all the same, so that the test goes on.
+                if (abierto) dialogo->reject();
+            });
+            dialogo->exec();
+            EXPECT_FALSE(abierto) << foco.toStdString();
+            EXPECT_NE(foco, QStringLiteral("picAceptar"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete dialogo.data();
+        }
+    }
+    frmQVListaErrores::vBufferErrores = Comun::Variant();
+}
+
+// The About window's picture button says what it does, in the window's
+// language.
+TEST_F(AcabadoVentanas, ElBotonDeImagenDeAcercaDeDiceLoQueHace) {
+    for (const auto& [idioma, consejo] : {std::pair{"C", "Aceptar"}, std::pair{"E", "Ados"}}) {
+        gFecha().IDI(QLatin1String(idioma));
+        frmQVAbout acerca(MDIQV::Instancia());
+        EXPECT_EQ(Hijo<QToolButton>(&acerca, "picAceptar")->toolTip().toStdString(), consejo);
+    }
 }
 
 // The headings over a list start their texts where their columns' texts

@@ -95,6 +95,8 @@ void frmQVGestErrores::cmdMas_Click() {
     // Grown downwards: its foot stays on the screen.
     GeneralQV::MantenerEnPantalla(this);
     cmdMas_->setEnabled(false);
+    // Read and closed, as a message is: Enter closes it now.
+    cmdAceptar_->setDefault(true);
     frameDescripcion_->setEnabled(true);
 }
 
