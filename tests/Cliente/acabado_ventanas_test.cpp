@@ -418,6 +418,27 @@ TEST_F(AcabadoVentanas, ElBotonDeImagenDeAcercaDeDiceLoQueHace) {
     }
 }
 
+// The progress bars of the import and of the export keep the same room on
+// either side of them inside their windows.
+TEST_F(AcabadoVentanas, LasBarrasDeProgresoConElMismoMargen) {
+    Principal();
+    const std::vector<Ventana> ventanas = {{"frmQVImpDeclarantes", Importacion},
+                                           {"frmQVFicheroAExportar", [] {
+                                                frmQVFicheroAExportar::Mostrar();
+                                                return Tarea("frmQVFicheroAExportar");
+                                            }}};
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        QWidget* ventana = v.abrir();
+        ASSERT_NE(ventana, nullptr);
+        const QRect barra = Hijo<QWidget>(ventana, "barProgreso")->geometry();
+        // From the edges of the window's contents.
+        EXPECT_EQ(barra.left(), 10);
+        EXPECT_EQ(ventana->minimumWidth() - 1 - barra.right(), 10);
+        Cerrar(ventana);
+    }
+}
+
 // The headings over a list start their texts where their columns' texts
 // start, clear of the band's border, in both languages.
 TEST_F(AcabadoVentanas, LasCabecerasEmpiezanDondeLosTextosDeSuColumna) {
