@@ -93,9 +93,13 @@ void PrepararDialogoFichero(QFileDialog* dialogo) {
     int ancho = dialogo->sizeHint().width() - divisor->sizeHint().width() + anchoLateral + divisor->handleWidth() +
                 anchoLista;
     QSize medida(std::max(ancho, dialogo->width()), dialogo->height());
-    if (const QScreen* pantalla = (dialogo->parentWidget() ? dialogo->parentWidget() : dialogo)->screen()) {
-        medida = medida.boundedTo(pantalla->availableGeometry().size());
-        dialogo->setMaximumSize(pantalla->availableGeometry().size());
+    // Its frame, of the size of the frame of the window it opens over, inside
+    // the screen's available area.
+    const QWidget* ventana = dialogo->parentWidget() ? dialogo->parentWidget()->window() : dialogo;
+    if (const QScreen* pantalla = ventana->screen()) {
+        const QSize sitio = pantalla->availableGeometry().size() - (ventana->frameGeometry().size() - ventana->size());
+        medida = medida.boundedTo(sitio);
+        dialogo->setMaximumSize(sitio);
     }
     // At least the size given here, and as large as its screen, for the
     // user to read a long name whole.

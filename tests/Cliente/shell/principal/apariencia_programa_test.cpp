@@ -200,11 +200,14 @@ TEST_P(DialogoFichero, SeLeeEnteroYEnElIdiomaDelPrograma) {
     // user wishes, to read a long name, up to its screen's available area.
     const QSize dado = dialogo.size();
     EXPECT_EQ(dialogo.minimumSize(), dado);
-    EXPECT_EQ(dialogo.maximumSize(), dialogo.screen()->availableGeometry().size());
+    EXPECT_EQ(dialogo.maximumSize(), dialogo.screen()->availableGeometry().size() -
+                                         (dialogo.frameGeometry().size() - dialogo.size()));
     EXPECT_TRUE(dialogo.isSizeGripEnabled());
     EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMaximizeButtonHint);
-    dialogo.resize(dado + QSize(120, 60));
-    EXPECT_EQ(dialogo.size(), dado + QSize(120, 60));
+    const QSize mayor = (dado + QSize(120, 60)).boundedTo(dialogo.maximumSize());
+    ASSERT_GT(mayor.height(), dado.height());
+    dialogo.resize(mayor);
+    EXPECT_EQ(dialogo.size(), mayor);
     dialogo.resize(dado - QSize(120, 60));
     EXPECT_EQ(dialogo.size(), dado);
 
