@@ -362,8 +362,9 @@ TEST_F(AcabadoVentanas, LasVentanasDeTareaSonDeUnSoloTamano) {
 
 // A window whose job is to be read and closed closes on Enter, as a message
 // does, in both languages, pressed on the control that has the focus as it
-// opens modally: the error dialog once "Mas" has shown its description. The
-// picture button, a mouse's shortcut, never takes the focus.
+// opens modally: the error dialog once "Mas" has shown its description; and
+// the incidences of the theoretical census. The picture button, a mouse's
+// shortcut, never takes the focus.
 TEST_F(AcabadoVentanas, LoQueSoloSeLeeSeCierraConIntro) {
     MDIQV* principal = Principal();
     const std::vector<std::pair<const char*, std::function<QDialog*()>>> ventanas = {
@@ -404,6 +405,15 @@ TEST_F(AcabadoVentanas, LoQueSoloSeLeeSeCierraConIntro) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             delete dialogo.data();
         }
+        // The incidences of the theoretical census, a window of its own over the form-73K list.
+        SCOPED_TRACE(std::string(idioma) + " frmQVCensoIncidencia");
+        const QPointer<QWidget> incidencias = Incidencias();
+        ASSERT_FALSE(incidencias.isNull());
+        QTest::keyClick(Hijo<QWidget>(incidencias, "lsvCenso"), Qt::Key_Return);
+        EXPECT_FALSE(incidencias && incidencias->isVisible());
+        if (incidencias) Cerrar(incidencias);
+        // Where Enter took the user: the list the window leaves for.
+        if (QWidget* lista = Tarea("frmQVListaDeclaraciones_73K")) Cerrar(lista);
     }
     frmQVListaErrores::vBufferErrores = Comun::Variant();
 }
