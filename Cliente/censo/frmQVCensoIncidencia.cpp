@@ -37,6 +37,8 @@ frmQVCensoIncidencia::frmQVCensoIncidencia() : VentanaCensoTeorico("frmQVCensoIn
         lineas->addWidget(linea);
     }
     zonaInferior_->addWidget(leyenda);
+    // Read and closed, as a message is: Enter closes it.
+    cmdAceptar_->setDefault(true);
 }
 
 void frmQVCensoIncidencia::Mostrar() {

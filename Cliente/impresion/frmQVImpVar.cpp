@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -23,7 +22,6 @@
 #include "Cliente/shell/nucleo/cadenas.h"
 #include "Cliente/shell/nucleo/datos_generales.h"
 #include "Cliente/shell/nucleo/periodos.h"
-#include "Cliente/shell/principal/MDIQV.h"
 #include "Comun/error_ejecucion.h"
 #include "Comun/ganchos.h"
 
@@ -118,16 +116,6 @@ void frmQVImpVar::Form_Load() {
     RellenarLista(lsvDeclaraciones_);
     MostrarEjercicioPeriodo();
     listas_.PresentaBotones();
-}
-
-void frmQVImpVar::Enmarcar() {
-    // A frame of its own: at its fixed size, centred, with no minimise or maximise.
-    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(
-        this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    marco->setAttribute(Qt::WA_DeleteOnClose);
-    marco->setObjectName(QStringLiteral("mdiImpVar"));
-    marco->show();
-    marco->move((marco->mdiArea()->width() - marco->width()) / 2, (marco->mdiArea()->height() - marco->height()) / 2);
 }
 
 void frmQVImpVar::Form_Activate() { lsvDeclaraciones_->setFocus(); }

@@ -34,7 +34,6 @@ private:
     explicit frmQVImpVar(std::function<void()> despues);
 
     void Form_Load() override;
-    void Enmarcar() override;
     void Form_Activate() override;
 
     void AnadirCaptions();

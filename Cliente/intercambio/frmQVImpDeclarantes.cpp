@@ -35,13 +35,16 @@ constexpr int kBajada = 120;
 // The window, and its client area, in twips.
 constexpr int kAnchoVentana = 6030;
 constexpr int kAltoVentana = 4380 + kBajada;
+constexpr int kAnchoInterior = 5940;
+// The progress bar keeps the export window's room on either side, 10 pixels.
+constexpr int kMargenBarra = 150;
 
 using GeneralQV::ColocarTwips;
 
 // A band filled with the button face's colour.
 void Banda(QWidget* padre, int arriba, int alto) {
     auto* banda = new QFrame(padre);
-    ColocarTwips(banda, 0, arriba, 5940, alto);
+    ColocarTwips(banda, 0, arriba, kAnchoInterior, alto);
     banda->setAutoFillBackground(true);
     banda->setBackgroundRole(QPalette::Button);
 }
@@ -96,7 +99,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     }
 
     barProgreso_ = GeneralQV::CrearControl<QProgressBar>(this, "barProgreso");
-    ColocarTwips(barProgreso_, 0, 2520 + kBajada, 5880, 330);
+    ColocarTwips(barProgreso_, kMargenBarra, 2520 + kBajada, kAnchoInterior - 2 * kMargenBarra, 330);
     barProgreso_->setTextVisible(false);
     lblAviso_ = GeneralQV::CrearEtiqueta(this, "lblAviso");
     ColocarTwips(lblAviso_, 1470, 2595 + kBajada, 2835, 255);
@@ -117,7 +120,7 @@ frmQVImpDeclarantes::frmQVImpDeclarantes() : VentanaTarea(kVentana) {
     connect(cmdAceptar_, &QPushButton::clicked, this, &frmQVImpDeclarantes::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.cmdCancelar_Click"); });
     connect(CmdContinuar_, &QPushButton::clicked, this, [this] { Salir("frmQVImpDeclarantes.CmdContinuar_Click"); });
-    setMinimumSize(GeneralQV::TwipsAPixeles(5940), GeneralQV::TwipsAPixeles(4005 + kBajada));
+    setMinimumSize(GeneralQV::TwipsAPixeles(kAnchoInterior), GeneralQV::TwipsAPixeles(4005 + kBajada));
 }
 
 void frmQVImpDeclarantes::Mostrar() { VentanaTarea::Mostrar([] { return new frmQVImpDeclarantes; }); }

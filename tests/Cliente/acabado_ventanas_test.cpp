@@ -4,17 +4,25 @@
 // figures off the border, no empty band at a window's foot, read-only values
 // read as clearly as any other, only the box with the focus shows a
 // selection, and Ctrl+Z in the numeric box brings back the number that was
-// there.
+// there. And how they stand on the screen: none reaches past it, a task
+// window's frame is of one size, and what is only read closes on Enter.
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "Cliente/censo/cQVCenso.h"
@@ -34,6 +42,7 @@
 #include "Cliente/shell/principal/frmQVIdioma.h"
 #include "Cliente/shell/principal/frmQVPreferencias.h"
 #include "Cliente/shell/version/frmQVSinConexion.h"
+#include "Cliente/shell/version/frmQVVersionCheck.h"
 #include "Cliente/impresion/ordenes_listas.h"
 #include "Cliente/declaraciones/cQVDeclaraciones.h"
 #include "Cliente/declaraciones/frmQVDeclaraciones.h"
@@ -157,7 +166,7 @@ protected:
         gGenDec() = cQVGenDec{};
         gListaDeclaraciones().RellenarDeclaraciones(0, 0);
         GeneralQV::PuntosModales::Preparar(QStringLiteral("frmQVOptGen"), QString::fromLatin1(origen));
-        ComandosGeneracion::OpcionesGeneracion(Principal(), [] {});
+        ComandosGeneracion::OpcionesGeneracion(MDIQV::Instancia(), [] {});
         return Tarea("frmQVGenDec");
     }
     // The batch print of form-073 declarations, from the last quarter's first one.
@@ -195,6 +204,44 @@ protected:
                 {"frmQVCensoIncidencia", Incidencias},     {"frmQVGenDec censo", [this] { return Generacion("Censo"); }},
                 {"frmQVGenDec antiguas", [this] { return Generacion("Antiguas"); }},
                 {"frmQVImpVar", [this] { return ImpresionVarias(); }}};
+    }
+
+    // The program's own dialogs, as their commands show them, modal over the
+    // main window, and the export windows.
+    static std::vector<Ventana> Dialogos() {
+        auto dialogo = [](QWidget* ventana) {
+            ventana->setAttribute(Qt::WA_DeleteOnClose);
+            if (qobject_cast<QDialog*>(ventana)) ventana->setWindowModality(Qt::ApplicationModal);
+            ventana->show();
+            return ventana;
+        };
+        return {
+            {"frmQVOptGen", [=] { return dialogo(new frmQVOptGen(MDIQV::Instancia())); }},
+            {"frmQVOptDecl", [=] { return dialogo(new frmQVOptDecl(MDIQV::Instancia())); }},
+            {"frmQVImp", [=] { return dialogo(new frmQVImp(MDIQV::Instancia())); }},
+            {"frmQVIdioma", [=] { return dialogo(new frmQVIdioma(MDIQV::Instancia())); }},
+            {"frmQVAbout", [=] { return dialogo(new frmQVAbout(MDIQV::Instancia())); }},
+            {"frmQVSinConexion", [=] { return dialogo(new frmQVSinConexion(MDIQV::Instancia())); }},
+            {"frmQVPreferencias", [=] { return dialogo(new frmQVPreferencias); }},
+            {"frmQVGestErrores", [=] { return dialogo(new frmQVGestErrores(MDIQV::Instancia())); }},
+            {"frmQVGestErrores desplegado", [=] {
+                 QWidget* ventana = dialogo(new frmQVGestErrores(MDIQV::Instancia()));
+                 Pulsar(ventana, "cmdMas");
+                 return ventana;
+             }},
+            {"frmQVMsgBox", [=] {
+                 return dialogo(new frmQVMsgBox(QStringLiteral("¿Está seguro de querer borrar el declarante?"),
+                                                QStringLiteral("Tarvelo"), false, MDIQV::Instancia()));
+             }},
+            {"frmQVExpDeclarantes", [] {
+                 frmQVExpDeclarantes::Mostrar();
+                 return Tarea("frmQVExpDeclarantes");
+             }},
+            {"frmQVFicheroAExportar", [] {
+                 frmQVFicheroAExportar::Mostrar();
+                 return Tarea("frmQVFicheroAExportar");
+             }},
+        };
     }
 
     // Closes the window as its frame's button does, and the lists an editor
@@ -251,41 +298,155 @@ TEST_F(AcabadoVentanas, TextosEnterosYApartadosEnAmbasLenguas) {
 // same finish as the task windows.
 TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
     Principal();
-    // A dialog as its command shows it, modal over the main window.
-    auto dialogo = [](QWidget* ventana) {
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
-        if (qobject_cast<QDialog*>(ventana)) ventana->setWindowModality(Qt::ApplicationModal);
-        ventana->show();
-        return ventana;
+    RevisarEnAmbasLenguas(Dialogos());
+}
+
+// No window reaches past its screen's available area, whatever the screen:
+// in both languages, the main window with each task window in it, from the
+// lowest right corner where its own size shows whole, and each dialog.
+TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
+    MDIQV* principal = Principal();
+    const QRect pantalla = principal->screen()->availableGeometry();
+    const QSize bordes = principal->frameGeometry().size() - principal->size();
+    principal->resize(principal->size().boundedTo(pantalla.size() - bordes));
+    auto enPantalla = [&pantalla](const QWidget* ventana) {
+        const QRect marco = ventana->frameGeometry();
+        EXPECT_TRUE(pantalla.contains(marco)) << ventana->objectName().toStdString() << " " << marco.x() << ","
+                                              << marco.y() << " " << marco.width() << "x" << marco.height();
     };
-    const std::vector<Ventana> ventanas = {
-        {"frmQVOptGen", [&] { return dialogo(new frmQVOptGen(Principal())); }},
-        {"frmQVOptDecl", [&] { return dialogo(new frmQVOptDecl(Principal())); }},
-        {"frmQVImp", [&] { return dialogo(new frmQVImp(Principal())); }},
-        {"frmQVIdioma", [&] { return dialogo(new frmQVIdioma(Principal())); }},
-        {"frmQVAbout", [&] { return dialogo(new frmQVAbout(Principal())); }},
-        {"frmQVSinConexion", [&] { return dialogo(new frmQVSinConexion(Principal())); }},
-        {"frmQVPreferencias", [&] { return dialogo(new frmQVPreferencias); }},
-        {"frmQVGestErrores", [&] { return dialogo(new frmQVGestErrores(Principal())); }},
-        {"frmQVGestErrores desplegado", [&] {
-             QWidget* ventana = dialogo(new frmQVGestErrores(Principal()));
-             Pulsar(ventana, "cmdMas");
-             return ventana;
+    std::vector<Ventana> ventanas = Ventanas();
+    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const Ventana& v : ventanas) {
+            SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
+            principal->move(pantalla.bottomRight() + QPoint(1, 1) -
+                            QPoint(principal->frameGeometry().width(), principal->frameGeometry().height()));
+            QWidget* ventana = v.abrir();
+            ASSERT_NE(ventana, nullptr);
+            enPantalla(principal);
+            enPantalla(ventana->window());
+            Cerrar(ventana);
+            enPantalla(principal);
+        }
+    }
+}
+
+// A task window keeps its controls where they are at any size: as a
+// dialog's, its frame is of one size, which neither the user nor a maximise
+// changes, with no button but its close; a double click on its title leaves
+// it as it is.
+TEST_F(AcabadoVentanas, LasVentanasDeTareaSonDeUnSoloTamano) {
+    Principal();
+    std::vector<Ventana> ventanas = Ventanas();
+    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+    int enmarcadas = 0;
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        QWidget* ventana = v.abrir();
+        ASSERT_NE(ventana, nullptr);
+        // The dialogs and the census windows are windows of their own.
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget())) {
+            ++enmarcadas;
+            EXPECT_TRUE(Pruebas::TextosEnteros::DialogoSobrio(*marco));
+            const QRect antes = marco->geometry();
+            const int titulo = marco->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, marco);
+            QTest::mouseDClick(marco, Qt::LeftButton, {}, QPoint(marco->width() / 2, titulo / 2));
+            EXPECT_FALSE(marco->isMaximized());
+            EXPECT_EQ(marco->geometry(), antes);
+        }
+        Cerrar(ventana);
+    }
+    EXPECT_EQ(enmarcadas, 14);
+}
+
+// A window whose job is to be read and closed closes on Enter, as a message
+// does, in both languages, pressed on the control that has the focus as it
+// opens modally: the error dialog once "Mas" has shown its description; and
+// the incidences of the theoretical census. The picture button, a mouse's
+// shortcut, never takes the focus.
+TEST_F(AcabadoVentanas, LoQueSoloSeLeeSeCierraConIntro) {
+    MDIQV* principal = Principal();
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> ventanas = {
+        {"frmQVAbout", [=] { return new frmQVAbout(principal); }},
+        {"frmQVSinConexion", [=] { return new frmQVSinConexion(principal); }},
+        {"frmQVVersionCheck", [=] { return new frmQVVersionCheck(principal); }},
+        {"frmQVGestErrores", [=] { return new frmQVGestErrores(principal); }},
+        {"frmQVMsgBox", [=] {
+             return new frmQVMsgBox(QStringLiteral("Proceso finalizado"), QStringLiteral("Tarvelo"), true, principal);
          }},
-        {"frmQVMsgBox", [&] {
-             return dialogo(new frmQVMsgBox(QStringLiteral("¿Está seguro de querer borrar el declarante?"),
-                                            QStringLiteral("Tarvelo"), false, Principal()));
-         }},
-        {"frmQVExpDeclarantes", [] {
-             frmQVExpDeclarantes::Mostrar();
-             return Tarea("frmQVExpDeclarantes");
-         }},
-        {"frmQVFicheroAExportar", [] {
-             frmQVFicheroAExportar::Mostrar();
-             return Tarea("frmQVFicheroAExportar");
+        {"frmQVListaErrores", [=] {
+             frmQVListaErrores::vBufferErrores = Comun::Variant::Arreglo(0, 1, 0, 0);
+             frmQVListaErrores::vBufferErrores(0, 0) = Comun::Variant(std::int16_t{1});
+             frmQVListaErrores::vBufferErrores(1, 0) = Comun::Variant(std::int16_t{1});
+             return new frmQVListaErrores(principal);
          }},
     };
-    RevisarEnAmbasLenguas(ventanas);
+    for (const char* idioma : {"C", "E"}) {
+        gFecha().IDI(QLatin1String(idioma));
+        for (const auto& [nombre, crear] : ventanas) {
+            SCOPED_TRACE(std::string(idioma) + " " + nombre);
+            const QPointer<QDialog> dialogo = crear();
+            QString foco;
+            bool abierto = true;
+            QTimer::singleShot(0, dialogo, [&] {
+                // The error dialog's description, which "Mas" shows, is what is read there.
+                if (auto* mas = dialogo->findChild<QPushButton*>(QStringLiteral("cmdMas"))) mas->click();
+                QWidget* enfocado = dialogo->focusWidget() ? dialogo->focusWidget() : dialogo.data();
+                foco = enfocado->objectName();
+                QTest::keyClick(enfocado, Qt::Key_Return);
+                abierto = dialogo && dialogo->isVisible();
+                // Closed here all the same, so that the test goes on.
+                if (abierto) dialogo->reject();
+            });
+            dialogo->exec();
+            EXPECT_FALSE(abierto) << foco.toStdString();
+            EXPECT_NE(foco, QStringLiteral("picAceptar"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            delete dialogo.data();
+        }
+        // The incidences of the theoretical census, a window of its own over the form-73K list.
+        SCOPED_TRACE(std::string(idioma) + " frmQVCensoIncidencia");
+        const QPointer<QWidget> incidencias = Incidencias();
+        ASSERT_FALSE(incidencias.isNull());
+        QTest::keyClick(Hijo<QWidget>(incidencias, "lsvCenso"), Qt::Key_Return);
+        EXPECT_FALSE(incidencias && incidencias->isVisible());
+        if (incidencias) Cerrar(incidencias);
+        // Where Enter took the user: the list the window leaves for.
+        if (QWidget* lista = Tarea("frmQVListaDeclaraciones_73K")) Cerrar(lista);
+    }
+    frmQVListaErrores::vBufferErrores = Comun::Variant();
+}
+
+// The About window's picture button says what it does, in the window's
+// language.
+TEST_F(AcabadoVentanas, ElBotonDeImagenDeAcercaDeDiceLoQueHace) {
+    for (const auto& [idioma, consejo] : {std::pair{"C", "Aceptar"}, std::pair{"E", "Ados"}}) {
+        gFecha().IDI(QLatin1String(idioma));
+        frmQVAbout acerca(MDIQV::Instancia());
+        EXPECT_EQ(Hijo<QToolButton>(&acerca, "picAceptar")->toolTip().toStdString(), consejo);
+    }
+}
+
+// The progress bars of the import and of the export keep the same room on
+// either side of them inside their windows.
+TEST_F(AcabadoVentanas, LasBarrasDeProgresoConElMismoMargen) {
+    Principal();
+    const std::vector<Ventana> ventanas = {{"frmQVImpDeclarantes", Importacion},
+                                           {"frmQVFicheroAExportar", [] {
+                                                frmQVFicheroAExportar::Mostrar();
+                                                return Tarea("frmQVFicheroAExportar");
+                                            }}};
+    for (const Ventana& v : ventanas) {
+        SCOPED_TRACE(v.nombre);
+        QWidget* ventana = v.abrir();
+        ASSERT_NE(ventana, nullptr);
+        const QRect barra = Hijo<QWidget>(ventana, "barProgreso")->geometry();
+        // From the edges of the window's contents.
+        EXPECT_EQ(barra.left(), 10);
+        EXPECT_EQ(ventana->minimumWidth() - 1 - barra.right(), 10);
+        Cerrar(ventana);
+    }
 }
 
 // The headings over a list start their texts where their columns' texts

@@ -44,26 +44,45 @@ void Centrar(const QMainWindow* principal, QSize tamano, QWidget* marco) {
                 std::max(0, tamano.height() / 2 - altoBarra - marco->height() / 2));
 }
 
+// A rectangle moved inside `area`; one larger than the area keeps its top
+// left corner in view.
+QRect DentroDe(QRect rectangulo, const QRect& area) {
+    rectangulo.moveLeft(std::max(area.left(), std::min(rectangulo.left(), area.right() + 1 - rectangulo.width())));
+    rectangulo.moveTop(std::max(area.top(), std::min(rectangulo.top(), area.bottom() + 1 - rectangulo.height())));
+    return rectangulo;
+}
+
+// Puts the top left corner of a window's frame as near `esquina` as its
+// screen's available area lets the whole frame show.
+void LlevarA(QWidget* ventana, QPoint esquina) {
+    if (const QScreen* pantalla = ventana->screen())
+        ventana->move(DentroDe(QRect(esquina, ventana->frameGeometry().size()), pantalla->availableGeometry()).topLeft());
+}
+
+// Gives the main window the size `tamano`, as far as its screen's available
+// area allows, and takes it to `esquina` as LlevarA does, at the size its
+// layout really gives it.
+void Colocar(QMainWindow* principal, QSize tamano, QPoint esquina) {
+    if (const QScreen* pantalla = principal->screen()) {
+        const QSize bordes = principal->frameGeometry().size() - principal->size();
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - bordes);
+    }
+    principal->resize(tamano);
+    if (principal->layout()) principal->layout()->activate();
+    LlevarA(principal, esquina);
+}
+
 // The main window grows by what its work area lacks for `hija`, as far as
 // its screen's available area allows, and stays inside that area.
 void Agrandar(QMainWindow* principal, QSize hija) {
     const QWidget* area = principal->centralWidget();
-    const QScreen* pantalla = principal->screen();
-    if (!area || !pantalla || principal->isMaximized() || principal->isFullScreen()) return;
+    if (!area || principal->isMaximized() || principal->isFullScreen()) return;
     const QSize falta = (hija - area->size()).expandedTo(QSize(0, 0));
     if (falta.width() == 0 && falta.height() == 0) return;
-    const QRect disponible = pantalla->availableGeometry();
-    const QSize bordes = principal->frameGeometry().size() - principal->size();
-    const QSize tamano = (principal->size() + falta).boundedTo(disponible.size() - bordes);
-    QRect destino(principal->frameGeometry().topLeft(), tamano + bordes);
-    destino.moveLeft(std::max(disponible.left(), std::min(destino.left(), disponible.right() + 1 - destino.width())));
-    destino.moveTop(std::max(disponible.top(), std::min(destino.top(), disponible.bottom() + 1 - destino.height())));
     Crecimiento& crecimiento = UltimoCrecimiento();
     if (crecimiento.principal != principal || principal->size() != crecimiento.dado)
         crecimiento = {principal, principal->pos(), principal->size(), {}};
-    principal->resize(tamano);
-    principal->move(destino.topLeft());
-    if (principal->layout()) principal->layout()->activate();
+    Colocar(principal, principal->size() + falta, principal->pos());
     crecimiento.dado = principal->size();
 }
 
@@ -96,7 +115,7 @@ void AjustarFormulario(QWidget* ventana, QSize contenido) {
     }
     const QSize tamano = marco->size() - ventana->size() + contenido;
     if (tamano == marco->size()) return;
-    marco->resize(tamano);
+    marco->setFixedSize(tamano);
     if (auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV"))))
         Agrandar(principal, marco->size());
     const QWidget* area = marco->parentWidget();
@@ -108,25 +127,34 @@ void DevolverTamanoPrincipal(const QWidget* saliente) {
     Crecimiento& crecimiento = UltimoCrecimiento();
     QMainWindow* principal = crecimiento.principal;
     if (!principal) return;
-    // The task windows that stay, each of which the work area of the main
-    // window's own size holds.
+    if (principal->size() != crecimiento.dado || principal->isMaximized() || principal->isFullScreen()) {
+        // Resized by the user since: the size is theirs.
+        crecimiento = {};
+        return;
+    }
+    // The main window's own size, grown as much as each task window that
+    // stays needs, and no larger than it is now.
+    QSize tamano = crecimiento.tamano;
     QList<QMdiSubWindow*> quedan;
     if (const QMdiArea* area = AreaDeTrabajo(principal)) {
-        const QSize propia = area->size() - (principal->size() - crecimiento.tamano);
+        const QSize alrededor = principal->size() - area->size();
         for (QMdiSubWindow* hija : area->subWindowList()) {
             if (!hija->isVisible() || hija->widget() == saliente) continue;
-            if (hija->width() > propia.width() || hija->height() > propia.height()) return;
+            tamano = tamano.expandedTo(hija->size() + alrededor);
             quedan << hija;
         }
     }
-    if (principal->size() == crecimiento.dado && !principal->isMaximized() && !principal->isFullScreen()) {
-        principal->resize(crecimiento.tamano);
-        principal->move(crecimiento.posicion);
-        if (principal->layout()) principal->layout()->activate();
-        for (QMdiSubWindow* hija : quedan) Centrar(principal, crecimiento.tamano, hija);
-    }
-    crecimiento = {};
+    tamano = tamano.boundedTo(principal->size());
+    if (tamano == principal->size()) return;
+    Colocar(principal, tamano, crecimiento.posicion);
+    for (QMdiSubWindow* hija : quedan) Centrar(principal, principal->size(), hija);
+    if (tamano == crecimiento.tamano)
+        crecimiento = {};
+    else
+        crecimiento.dado = principal->size();
 }
+
+void MantenerEnPantalla(QWidget* ventana) { LlevarA(ventana, ventana->pos()); }
 
 void DarSitioAlTitulo(QWidget* dialogo) {
     // The title bar's buttons and icon, and its bold text.
@@ -146,12 +174,7 @@ void CentrarSobre(QWidget* ventana, const QWidget* sobre) {
     if (!ventana->testAttribute(Qt::WA_Resized)) ventana->adjustSize();
     QRect destino(QPoint(), ventana->size());
     destino.moveCenter(sobre->window()->geometry().center());
-    if (const QScreen* pantalla = sobre->screen()) {
-        // Its top left corner stays on screen when it is larger than the screen.
-        const QRect area = pantalla->availableGeometry();
-        destino.moveLeft(std::max(area.left(), std::min(destino.left(), area.right() + 1 - destino.width())));
-        destino.moveTop(std::max(area.top(), std::min(destino.top(), area.bottom() + 1 - destino.height())));
-    }
+    if (const QScreen* pantalla = sobre->screen()) destino = DentroDe(destino, pantalla->availableGeometry());
     ventana->setGeometry(destino);
 }
 

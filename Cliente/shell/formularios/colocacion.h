@@ -15,17 +15,21 @@ namespace GeneralQV {
 void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto);
 
 // Gives a child window of the main window the size `contenido` (pixels) for
-// its contents, its frame around them, keeping its place as far as the work
-// area lets it show whole; the main window grows for it as for
-// PosicionaFormulario. A window not yet framed is only resized.
+// its contents, its frame around them fixed at that, keeping its place as
+// far as the work area lets it show whole; the main window grows for it as
+// for PosicionaFormulario. A window not yet framed is only resized.
 void AjustarFormulario(QWidget* ventana, QSize contenido);
 
-// A task window of the main window is going: when none stays, or those that
-// stay fit the main window's own size, the main window takes back the size
-// and place it had before task windows made it grow, unless the user has
-// resized it since, and those that stay are centred in it again. While a
-// window that needs the room follows, it keeps its size.
+// A task window of the main window is going: the main window takes back
+// the size it had before task windows made it grow, as far as those that
+// stay need less room, and as near its place of then as its screen lets it
+// show whole; those that stay are centred in it again. A main window the
+// user has resized since keeps its size.
 void DevolverTamanoPrincipal(const QWidget* saliente);
+
+// Moves a window of its own as little as it takes for the whole of it, its
+// frame too, to lie in its screen's available area.
+void MantenerEnPantalla(QWidget* ventana);
 
 // Fixes a dialog at its contents' size, at least as wide as its title needs
 // in a window manager's title bar (the bold text beside an icon and three

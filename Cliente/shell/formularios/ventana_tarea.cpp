@@ -86,11 +86,15 @@ QSize VentanaTarea::Contenido() { return sizeHint().expandedTo(minimumSize()); }
 
 void VentanaTarea::Enmarcar() {
     const QSize contenido = Contenido();
-    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(this);
+    // Its controls keep their places whatever the frame's size: as a dialog's,
+    // a frame of one size, which neither the user nor a maximise changes.
+    QMdiSubWindow* marco = MDIQV::Principal().Marco()->addSubWindow(
+        this, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     marco->setAttribute(Qt::WA_DeleteOnClose);
     marco->setWindowTitle(windowTitle());
     PosicionaFormulario(this, contenido.width() * 15 + kMarcoTwips,
                         contenido.height() * 15 + kMarcoTwips + kTituloTwips);
+    marco->setFixedSize(marco->size());
     marco->show();
     marco->raise();
     MDIQV::Principal().Marco()->setActiveSubWindow(marco);
@@ -107,7 +111,6 @@ QMdiSubWindow* VentanaTarea::Marco() const { return qobject_cast<QMdiSubWindow*>
 void VentanaTarea::CambiarContenido(const std::function<void()>& cambio) {
     const QSize antes = Contenido();
     cambio();
-    // Relative: a window the user resized keeps what the user gave it.
     if (const QSize diferencia = Contenido() - antes; !diferencia.isNull()) AjustarFormulario(this, size() + diferencia);
 }
 

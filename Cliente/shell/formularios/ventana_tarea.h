@@ -66,8 +66,9 @@ protected:
     // The size of its contents in pixels: by default what its layout asks
     // for, or the minimum size of a window placed by hand.
     virtual QSize Contenido();
-    // Puts it in the main window's MDI area and shows it: by default in the
-    // standard frame at the measure of its contents, centred.
+    // Puts it in the main window's MDI area and shows it: by default in a
+    // frame fixed at the measure of its contents, with neither minimise nor
+    // maximise, centred.
     virtual void Enmarcar();
     // Runs `cambio`, which shows or hides controls that take room of their
     // own, and makes the window as much larger or smaller as its contents.

@@ -20,6 +20,7 @@
 #include "errores.h"
 #include "registro_errores.h"
 #include "Cliente/shell/nucleo/reloj.h"
+#include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/twips.h"
 
 namespace {
@@ -91,7 +92,11 @@ void frmQVGestErrores::cmdMas_Click() {
     Comun::Ganchos::PunteroOcupado ocupado;
     parteInferior_->show();
     Ajustar(kAltoDesplegado);
+    // Grown downwards: its foot stays on the screen.
+    GeneralQV::MantenerEnPantalla(this);
     cmdMas_->setEnabled(false);
+    // Read and closed, as a message is: Enter closes it now.
+    cmdAceptar_->setDefault(true);
     frameDescripcion_->setEnabled(true);
 }
 

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "Cliente/shell/formularios/colocacion.h"
+
 namespace GeneralQV {
 
 namespace {
@@ -41,19 +43,16 @@ public:
     }
 };
 
-// The dialog `mas` pixels wider, as far as its screen's available area allows,
-// and kept inside that area.
+// The dialog `mas` pixels wider on both sides, as far as its screen's
+// available area allows, kept inside that area, and no narrower from then on.
 void EnsancharDialogo(QWidget* dialogo, int mas) {
     const QScreen* pantalla = dialogo->screen();
     if (!pantalla) return;
-    const QRect disponible = pantalla->availableGeometry();
     const int marco = dialogo->frameGeometry().width() - dialogo->width();
-    const int ancho = std::min(dialogo->width() + mas, disponible.width() - marco);
-    const int izquierda = std::max(disponible.left(), std::min(dialogo->x() - (ancho - dialogo->width()) / 2,
-                                                               disponible.right() + 1 - ancho - marco));
-    const int arriba = dialogo->geometry().y();
-    dialogo->setFixedWidth(ancho);
-    dialogo->setGeometry(izquierda + (dialogo->geometry().x() - dialogo->x()), arriba, ancho, dialogo->height());
+    const int crece = std::min(dialogo->width() + mas, pantalla->availableGeometry().width() - marco) - dialogo->width();
+    dialogo->setMinimumWidth(dialogo->width() + crece);
+    dialogo->setGeometry(dialogo->geometry().adjusted(-crece / 2, 0, crece - crece / 2, 0));
+    MantenerEnPantalla(dialogo);
 }
 
 // A column as wide as its heading and as `muestra`, the widest text it shows
@@ -94,11 +93,18 @@ void PrepararDialogoFichero(QFileDialog* dialogo) {
     int ancho = dialogo->sizeHint().width() - divisor->sizeHint().width() + anchoLateral + divisor->handleWidth() +
                 anchoLista;
     QSize medida(std::max(ancho, dialogo->width()), dialogo->height());
-    if (const QScreen* pantalla = (dialogo->parentWidget() ? dialogo->parentWidget() : dialogo)->screen())
-        medida = medida.boundedTo(pantalla->availableGeometry().size());
-    // As the program's dialogs: of the size given here, which the window
-    // manager can neither change nor maximise.
-    dialogo->setFixedSize(medida);
+    // Its frame, of the size of the frame of the window it opens over, inside
+    // the screen's available area.
+    const QWidget* ventana = dialogo->parentWidget() ? dialogo->parentWidget()->window() : dialogo;
+    if (const QScreen* pantalla = ventana->screen()) {
+        const QSize sitio = pantalla->availableGeometry().size() - (ventana->frameGeometry().size() - ventana->size());
+        medida = medida.boundedTo(sitio);
+        dialogo->setMaximumSize(sitio);
+    }
+    // At least the size given here, and as large as its screen, for the
+    // user to read a long name whole.
+    dialogo->setMinimumSize(medida);
+    dialogo->resize(medida);
 }
 
 }  // namespace GeneralQV

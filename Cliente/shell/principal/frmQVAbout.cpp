@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Cliente/shell/formularios/boton_imagen.h"
 #include "Cliente/shell/formularios/controles.h"
 #include "Cliente/shell/mensajes/errores.h"
 #include "Cliente/shell/nucleo/idioma.h"
@@ -35,10 +36,11 @@ frmQVAbout::frmQVAbout(QWidget* padre) : QDialog(padre) {
 
     QPushButton* cmdAceptar =
         GeneralQV::CrearBoton(this, "cmdAceptar", IDI(QStringLiteral("Aceptar"), QStringLiteral("&Ados")));
-    auto* picAceptar = GeneralQV::CrearControl<QToolButton>(this, "picAceptar");
-    picAceptar->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    // Read and closed, as a message is: Enter closes it.
+    cmdAceptar->setDefault(true);
     connect(cmdAceptar, &QPushButton::clicked, this, &frmQVAbout::cmdAceptar_Click);
-    connect(picAceptar, &QToolButton::clicked, this, &frmQVAbout::cmdAceptar_Click);
+    QToolButton* picAceptar = GeneralQV::CrearBotonImagen(this, "picAceptar", QStyle::SP_DialogOkButton, cmdAceptar);
+    picAceptar->setToolTip(IDI(QStringLiteral("Aceptar"), QStringLiteral("Ados")));
 
     auto* textos = new QVBoxLayout;
     textos->addWidget(lblTitle_);

@@ -29,6 +29,8 @@ frmQVSinConexion::frmQVSinConexion(QWidget* padre) : QDialog(padre, Qt::Dialog |
     QPushButton* continuar =
         GeneralQV::CrearBoton(this, "CmdContinuar", QStringLiteral("Aurrera jarraitu... Continuar..."));
     connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
+    // Read and gone on from, as a message is: Enter goes on.
+    continuar->setDefault(true);
 
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();

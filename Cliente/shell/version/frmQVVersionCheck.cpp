@@ -74,6 +74,8 @@ frmQVVersionCheck::frmQVVersionCheck(QWidget* propietario) : QDialog(propietario
         });
     });
     connect(continuar, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter goes on, as from a message; the download is clicked.
+    continuar->setDefault(true);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Cliente/shell/principal/MDIQV.h"
@@ -38,7 +40,11 @@ protected:
     }
 
     void TearDown() override {
-        delete MDIQV::Instancia();
+        // Every main window the test made, the last one and any before it.
+        QList<QPointer<QWidget>> principales;
+        for (QWidget* ventana : QApplication::topLevelWidgets())
+            if (qobject_cast<MDIQV*>(ventana)) principales << ventana;
+        for (const QPointer<QWidget>& principal : std::as_const(principales)) delete principal.data();
         for (QWidget* ventana : QApplication::topLevelWidgets())
             if (ventana->objectName().startsWith(QLatin1String("frm"))) delete ventana;
         EntornoPrograma::TearDown();

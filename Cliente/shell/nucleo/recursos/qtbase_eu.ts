@@ -311,6 +311,10 @@ Hala ere ezabatu nahi duzu?</translation>
         <source>Could not delete directory.</source>
         <translation>Ezin izan da karpeta ezabatu.</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ezabatu</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -364,6 +368,22 @@ Hala ere ezabatu nahi duzu?</translation>
     <message>
         <source>Unknown</source>
         <translation>Ezezaguna</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fitxategia</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <translation>Fitxategi-karpeta</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Lasterbidea</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Aliasa</translation>
     </message>
 </context>
 <context>
@@ -473,6 +493,84 @@ Aukeratu beste fitxategi-izen bat.</translation>
         <source>The 'From' value cannot be greater than the 'To' value.</source>
         <translation>Hasierako orria ezin da amaierakoa baino handiagoa izan.</translation>
     </message>
+    <message>
+        <source>Left to Right, Top to Bottom</source>
+        <translation>Ezkerretik eskuinera, goitik behera</translation>
+    </message>
+    <message>
+        <source>Left to Right, Bottom to Top</source>
+        <translation>Ezkerretik eskuinera, behetik gora</translation>
+    </message>
+    <message>
+        <source>Right to Left, Bottom to Top</source>
+        <translation>Eskuinetik ezkerrera, behetik gora</translation>
+    </message>
+    <message>
+        <source>Right to Left, Top to Bottom</source>
+        <translation>Eskuinetik ezkerrera, goitik behera</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Left to Right</source>
+        <translation>Behetik gora, ezkerretik eskuinera</translation>
+    </message>
+    <message>
+        <source>Bottom to Top, Right to Left</source>
+        <translation>Behetik gora, eskuinetik ezkerrera</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Left to Right</source>
+        <translation>Goitik behera, ezkerretik eskuinera</translation>
+    </message>
+    <message>
+        <source>Top to Bottom, Right to Left</source>
+        <translation>Goitik behera, eskuinetik ezkerrera</translation>
+    </message>
+    <message>
+        <source>1 (1x1)</source>
+        <translation>1 (1x1)</translation>
+    </message>
+    <message>
+        <source>2 (2x1)</source>
+        <translation>2 (2x1)</translation>
+    </message>
+    <message>
+        <source>4 (2x2)</source>
+        <translation>4 (2x2)</translation>
+    </message>
+    <message>
+        <source>6 (2x3)</source>
+        <translation>6 (2x3)</translation>
+    </message>
+    <message>
+        <source>9 (3x3)</source>
+        <translation>9 (3x3)</translation>
+    </message>
+    <message>
+        <source>16 (4x4)</source>
+        <translation>16 (4x4)</translation>
+    </message>
+    <message>
+        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+Please turn one of those options off.</source>
+        <translation>«Orriak paper-orriko» eta «Orri multzoa» aukerak ezin dira batera erabili.
+Kendu horietako bat.</translation>
+    </message>
+    <message>
+        <source>Duplex Settings Conflicts</source>
+        <translation>Bi aldeetatik inprimatzeko ezarpenen gatazkak</translation>
+    </message>
+    <message>
+        <source>There are conflicts in duplex settings. Do you want to fix them?</source>
+        <translation>Bi aldeetatik inprimatzeko ezarpenek elkarren aurka egiten dute. Konpondu nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>Invalid Pages Definition</source>
+        <translation>Orrien zehaztapen baliogabea</translation>
+    </message>
+    <message>
+        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 ez dago behar bezala idatzita. Bereizi tarteak eta orriak ',' ikurrarekin, adierazi tarteak '-' ikurrarekin eta begiratu tarteek elkar ez ukitzea.</translation>
+    </message>
 </context>
 <context>
     <name>QPrintWidget</name>
@@ -503,6 +601,10 @@ Aukeratu beste fitxategi-izen bat.</translation>
     <message>
         <source>Output &amp;file:</source>
         <translation>Irteerako &amp;fitxategia:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -594,6 +696,818 @@ Aukeratu beste fitxategi-izen bat.</translation>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
         <translation>Idatzi orriak edo tarteak komaz bereizita. Tarte bat marratxoz bereizitako bi zenbaki dira. Adib.: 3,5-7,9 idatzita, 3, 5, 6, 7 eta 9. orriak inprimatzen dira.</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesDialog</name>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Inprimagailuaren propietateak</translation>
+    </message>
+    <message>
+        <source>Job Options</source>
+        <translation>Lanaren aukerak</translation>
+    </message>
+    <message>
+        <source>Advanced Option Conflicts</source>
+        <translation>Aukera aurreratuen gatazkak</translation>
+    </message>
+    <message>
+        <source>Page Setup Conflicts</source>
+        <translation>Orriaren konfigurazioaren gatazkak</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some advanced options. Do you want to fix them?</source>
+        <translation>Aukera aurreratu batzuek elkarren aurka egiten dute. Konpondu nahi dituzu?</translation>
+    </message>
+    <message>
+        <source>There are conflicts in page setup options. Do you want to fix them?</source>
+        <translation>Orriaren konfigurazioko aukerek elkarren aurka egiten dute. Konpondu nahi dituzu?</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPropertiesWidget</name>
+    <message>
+        <source>Page</source>
+        <translation>Orria</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Aurreratua</translation>
+    </message>
+    <message>
+        <source>There are conflicts in some options. Please fix them.</source>
+        <translation>Aukera batzuek elkarren aurka egiten dute. Konpon itzazu.</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSetupWidget</name>
+    <message>
+        <source>CC</source>
+        <translation>CC</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pt</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>P̸</source>
+        <translation>P̸</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papera</translation>
+    </message>
+    <message>
+        <source>Paper source:</source>
+        <translation>Paper-iturria:</translation>
+    </message>
+    <message>
+        <source>Page size:</source>
+        <translation>Orri-tamaina:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Zabalera:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altuera:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pertsonalizatua</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientazioa</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Bertikala</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontala</translation>
+    </message>
+    <message>
+        <source>Reverse landscape</source>
+        <translation>Horizontala alderantziz</translation>
+    </message>
+    <message>
+        <source>Reverse portrait</source>
+        <translation>Bertikala alderantziz</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marjinak</translation>
+    </message>
+    <message>
+        <source>top margin</source>
+        <translation>goiko marjina</translation>
+    </message>
+    <message>
+        <source>bottom margin</source>
+        <translation>beheko marjina</translation>
+    </message>
+    <message>
+        <source>left margin</source>
+        <translation>ezkerreko marjina</translation>
+    </message>
+    <message>
+        <source>right margin</source>
+        <translation>eskuineko marjina</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Orrien antolamendua</translation>
+    </message>
+    <message>
+        <source>Page order:</source>
+        <translation>Orrien ordena:</translation>
+    </message>
+    <message>
+        <source>Pages per sheet:</source>
+        <translation>Orriak paper-orriko:</translation>
+    </message>
+    <message>
+        <source>Millimeters (mm)</source>
+        <translation>Milimetroak (mm)</translation>
+    </message>
+    <message>
+        <source>Inches (in)</source>
+        <translation>Hazbeteak (in)</translation>
+    </message>
+    <message>
+        <source>Points (pt)</source>
+        <translation>Puntuak (pt)</translation>
+    </message>
+    <message>
+        <source>Pica (P̸)</source>
+        <translation>Pikak (P̸)</translation>
+    </message>
+    <message>
+        <source>Didot (DD)</source>
+        <translation>Didot (DD)</translation>
+    </message>
+    <message>
+        <source>Cicero (CC)</source>
+        <translation>Zizeroak (CC)</translation>
+    </message>
+</context>
+<context>
+    <name>QCupsJobWidget</name>
+    <message>
+        <source>Job</source>
+        <translation>Lana</translation>
+    </message>
+    <message>
+        <source>Job Control</source>
+        <translation>Lanaren kontrola</translation>
+    </message>
+    <message>
+        <source>Scheduled printing:</source>
+        <translation>Inprimatzeko unea:</translation>
+    </message>
+    <message>
+        <source>Print Immediately</source>
+        <translation>Inprimatu berehala</translation>
+    </message>
+    <message>
+        <source>Hold Indefinitely</source>
+        <translation>Atxiki mugarik gabe</translation>
+    </message>
+    <message>
+        <source>Day (06:00 to 17:59)</source>
+        <translation>Egunez (06:00etatik 17:59ra)</translation>
+    </message>
+    <message>
+        <source>Night (18:00 to 05:59)</source>
+        <translation>Gauez (18:00etatik 05:59ra)</translation>
+    </message>
+    <message>
+        <source>Second Shift (16:00 to 23:59)</source>
+        <translation>Bigarren txanda (16:00etatik 23:59ra)</translation>
+    </message>
+    <message>
+        <source>Third Shift (00:00 to 07:59)</source>
+        <translation>Hirugarren txanda (00:00etatik 07:59ra)</translation>
+    </message>
+    <message>
+        <source>Weekend (Saturday to Sunday)</source>
+        <translation>Asteburua (larunbatetik igandera)</translation>
+    </message>
+    <message>
+        <source>Specific Time</source>
+        <translation>Ordu jakin batean</translation>
+    </message>
+    <message>
+        <source>Billing information:</source>
+        <translation>Fakturazio-informazioa:</translation>
+    </message>
+    <message>
+        <source>Job priority:</source>
+        <translation>Lanaren lehentasuna:</translation>
+    </message>
+    <message>
+        <source>Banner Pages</source>
+        <translation>Azal-orriak</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <comment>Banner page at start</comment>
+        <translation>Hasieran:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <comment>Banner page at end</comment>
+        <translation>Amaieran:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Bat ere ez</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Arrunta</translation>
+    </message>
+    <message>
+        <source>Unclassified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Sailkatu gabea</translation>
+    </message>
+    <message>
+        <source>Confidential</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Isilpekoa</translation>
+    </message>
+    <message>
+        <source>Classified</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Sailkatua</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Sekretua</translation>
+    </message>
+    <message>
+        <source>Top Secret</source>
+        <comment>CUPS Banner page</comment>
+        <translation>Erabat sekretua</translation>
+    </message>
+</context>
+<context>
+    <name>QPageSize</name>
+    <message>
+        <source>A0</source>
+        <translation>A0</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>A5</source>
+        <translation>A5</translation>
+    </message>
+    <message>
+        <source>A6</source>
+        <translation>A6</translation>
+    </message>
+    <message>
+        <source>A7</source>
+        <translation>A7</translation>
+    </message>
+    <message>
+        <source>A8</source>
+        <translation>A8</translation>
+    </message>
+    <message>
+        <source>A9</source>
+        <translation>A9</translation>
+    </message>
+    <message>
+        <source>A10</source>
+        <translation>A10</translation>
+    </message>
+    <message>
+        <source>B0</source>
+        <translation>B0</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>B3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>B4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>B5</translation>
+    </message>
+    <message>
+        <source>B6</source>
+        <translation>B6</translation>
+    </message>
+    <message>
+        <source>B7</source>
+        <translation>B7</translation>
+    </message>
+    <message>
+        <source>B8</source>
+        <translation>B8</translation>
+    </message>
+    <message>
+        <source>B9</source>
+        <translation>B9</translation>
+    </message>
+    <message>
+        <source>B10</source>
+        <translation>B10</translation>
+    </message>
+    <message>
+        <source>JIS B0</source>
+        <translation>JIS B0</translation>
+    </message>
+    <message>
+        <source>JIS B1</source>
+        <translation>JIS B1</translation>
+    </message>
+    <message>
+        <source>JIS B2</source>
+        <translation>JIS B2</translation>
+    </message>
+    <message>
+        <source>JIS B3</source>
+        <translation>JIS B3</translation>
+    </message>
+    <message>
+        <source>JIS B4</source>
+        <translation>JIS B4</translation>
+    </message>
+    <message>
+        <source>JIS B5</source>
+        <translation>JIS B5</translation>
+    </message>
+    <message>
+        <source>JIS B6</source>
+        <translation>JIS B6</translation>
+    </message>
+    <message>
+        <source>JIS B7</source>
+        <translation>JIS B7</translation>
+    </message>
+    <message>
+        <source>JIS B8</source>
+        <translation>JIS B8</translation>
+    </message>
+    <message>
+        <source>JIS B9</source>
+        <translation>JIS B9</translation>
+    </message>
+    <message>
+        <source>JIS B10</source>
+        <translation>JIS B10</translation>
+    </message>
+    <message>
+        <source>ANSI C</source>
+        <translation>ANSI C</translation>
+    </message>
+    <message>
+        <source>ANSI D</source>
+        <translation>ANSI D</translation>
+    </message>
+    <message>
+        <source>ANSI E</source>
+        <translation>ANSI E</translation>
+    </message>
+    <message>
+        <source>PRC 16K</source>
+        <translation>PRC 16K</translation>
+    </message>
+    <message>
+        <source>PRC 32K</source>
+        <translation>PRC 32K</translation>
+    </message>
+    <message>
+        <source>A3 Extra</source>
+        <translation>A3 Extra</translation>
+    </message>
+    <message>
+        <source>A4 Extra</source>
+        <translation>A4 Extra</translation>
+    </message>
+    <message>
+        <source>A4 Plus</source>
+        <translation>A4 Plus</translation>
+    </message>
+    <message>
+        <source>A5 Extra</source>
+        <translation>A5 Extra</translation>
+    </message>
+    <message>
+        <source>B5 Extra</source>
+        <translation>B5 Extra</translation>
+    </message>
+    <message>
+        <source>Super A</source>
+        <translation>Super A</translation>
+    </message>
+    <message>
+        <source>Super B</source>
+        <translation>Super B</translation>
+    </message>
+    <message>
+        <source>Quarto</source>
+        <translation>Quarto</translation>
+    </message>
+    <message>
+        <source>Statement</source>
+        <translation>Statement</translation>
+    </message>
+    <message>
+        <source>%1 x %2 in</source>
+        <translation>%1 x %2 in</translation>
+    </message>
+    <message>
+        <source>A4 Small</source>
+        <translation>A4 txikia</translation>
+    </message>
+    <message>
+        <source>PRC 32K Big</source>
+        <translation>PRC 32K handia</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Oharra</translation>
+    </message>
+    <message>
+        <source>Letter / ANSI A</source>
+        <translation>Gutuna / ANSI A</translation>
+    </message>
+    <message>
+        <source>Letter Extra</source>
+        <translation>Gutuna extra</translation>
+    </message>
+    <message>
+        <source>Letter Small</source>
+        <translation>Gutun txikia</translation>
+    </message>
+    <message>
+        <source>Letter Plus</source>
+        <translation>Gutuna plus</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legala</translation>
+    </message>
+    <message>
+        <source>Legal Extra</source>
+        <translation>Legala extra</translation>
+    </message>
+    <message>
+        <source>Executive (7.5 x 10 in)</source>
+        <translation>Exekutiboa (7.5 x 10 in)</translation>
+    </message>
+    <message>
+        <source>Executive (7.25 x 10.5 in)</source>
+        <translation>Exekutiboa (7.25 x 10.5 in)</translation>
+    </message>
+    <message>
+        <source>Ledger / ANSI B</source>
+        <translation>Liburu nagusia / ANSI B</translation>
+    </message>
+    <message>
+        <source>Tabloid / ANSI B</source>
+        <translation>Tabloidea / ANSI B</translation>
+    </message>
+    <message>
+        <source>Tabloid Extra</source>
+        <translation>Tabloidea extra</translation>
+    </message>
+    <message>
+        <source>Folio (8.27 x 13 in)</source>
+        <translation>Folioa (8.27 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Postcard</source>
+        <translation>Posta-txartela</translation>
+    </message>
+    <message>
+        <source>Double Postcard</source>
+        <translation>Posta-txartel bikoitza</translation>
+    </message>
+    <message>
+        <source>Fan-fold US (14.875 x 11 in)</source>
+        <translation>Akordeoi-tolestura AEB (14.875 x 11 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German (8.5 x 12 in)</source>
+        <translation>Akordeoi-tolestura alemana (8.5 x 12 in)</translation>
+    </message>
+    <message>
+        <source>Fan-fold German Legal (8.5 x 13 in)</source>
+        <translation>Akordeoi-tolestura alemana legala (8.5 x 13 in)</translation>
+    </message>
+    <message>
+        <source>Envelope Invite</source>
+        <translation>Gonbidapen-gutunazala</translation>
+    </message>
+    <message>
+        <source>Envelope Italian</source>
+        <translation>Gutun-azal italiarra</translation>
+    </message>
+    <message>
+        <source>Envelope Personal</source>
+        <translation>Gutun-azal pertsonala</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Pertsonalizatua</translation>
+    </message>
+    <message>
+        <source>Architect A</source>
+        <translation>Arkitektoa A</translation>
+    </message>
+    <message>
+        <source>Architect B</source>
+        <translation>Arkitektoa B</translation>
+    </message>
+    <message>
+        <source>Architect C</source>
+        <translation>Arkitektoa C</translation>
+    </message>
+    <message>
+        <source>Architect D</source>
+        <translation>Arkitektoa D</translation>
+    </message>
+    <message>
+        <source>Architect E</source>
+        <translation>Arkitektoa E</translation>
+    </message>
+    <message>
+        <source>Envelope Monarch</source>
+        <translation>Gutun-azala Monarch</translation>
+    </message>
+    <message>
+        <source>Envelope You 4</source>
+        <translation>Gutun-azala You 4</translation>
+    </message>
+    <message>
+        <source>Envelope US 9</source>
+        <translation>Gutun-azala US 9</translation>
+    </message>
+    <message>
+        <source>Envelope US 10</source>
+        <translation>Gutun-azala US 10</translation>
+    </message>
+    <message>
+        <source>Envelope US 11</source>
+        <translation>Gutun-azala US 11</translation>
+    </message>
+    <message>
+        <source>Envelope US 12</source>
+        <translation>Gutun-azala US 12</translation>
+    </message>
+    <message>
+        <source>Envelope US 14</source>
+        <translation>Gutun-azala US 14</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 1</source>
+        <translation>Gutun-azala PRC 1</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 2</source>
+        <translation>Gutun-azala PRC 2</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 3</source>
+        <translation>Gutun-azala PRC 3</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 4</source>
+        <translation>Gutun-azala PRC 4</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 5</source>
+        <translation>Gutun-azala PRC 5</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 6</source>
+        <translation>Gutun-azala PRC 6</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 7</source>
+        <translation>Gutun-azala PRC 7</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 8</source>
+        <translation>Gutun-azala PRC 8</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 9</source>
+        <translation>Gutun-azala PRC 9</translation>
+    </message>
+    <message>
+        <source>Envelope PRC 10</source>
+        <translation>Gutun-azala PRC 10</translation>
+    </message>
+    <message>
+        <source>Envelope C0</source>
+        <translation>Gutun-azala C0</translation>
+    </message>
+    <message>
+        <source>Envelope C1</source>
+        <translation>Gutun-azala C1</translation>
+    </message>
+    <message>
+        <source>Envelope C2</source>
+        <translation>Gutun-azala C2</translation>
+    </message>
+    <message>
+        <source>Envelope C3</source>
+        <translation>Gutun-azala C3</translation>
+    </message>
+    <message>
+        <source>Envelope C4</source>
+        <translation>Gutun-azala C4</translation>
+    </message>
+    <message>
+        <source>Envelope C5</source>
+        <translation>Gutun-azala C5</translation>
+    </message>
+    <message>
+        <source>Envelope C6</source>
+        <translation>Gutun-azala C6</translation>
+    </message>
+    <message>
+        <source>Envelope C7</source>
+        <translation>Gutun-azala C7</translation>
+    </message>
+    <message>
+        <source>Envelope C65</source>
+        <translation>Gutun-azala C65</translation>
+    </message>
+    <message>
+        <source>Envelope DL</source>
+        <translation>Gutun-azala DL</translation>
+    </message>
+    <message>
+        <source>Envelope B4</source>
+        <translation>Gutun-azala B4</translation>
+    </message>
+    <message>
+        <source>Envelope B5</source>
+        <translation>Gutun-azala B5</translation>
+    </message>
+    <message>
+        <source>Envelope B6</source>
+        <translation>Gutun-azala B6</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 3</source>
+        <translation>Gutun-azala Chou 3</translation>
+    </message>
+    <message>
+        <source>Envelope Chou 4</source>
+        <translation>Gutun-azala Chou 4</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 2</source>
+        <translation>Gutun-azala Kaku 2</translation>
+    </message>
+    <message>
+        <source>Envelope Kaku 3</source>
+        <translation>Gutun-azala Kaku 3</translation>
+    </message>
+    <message>
+        <source>Custom (%1in x %2in)</source>
+        <translation>Pertsonalizatua (%1in x %2in)</translation>
+    </message>
+    <message>
+        <source>Custom (%1mm x %2mm)</source>
+        <translation>Pertsonalizatua (%1mm x %2mm)</translation>
+    </message>
+    <message>
+        <source>Custom (%1CC x %2CC)</source>
+        <translation>Pertsonalizatua (%1CC x %2CC)</translation>
+    </message>
+    <message>
+        <source>Custom (%1DD x %2DD)</source>
+        <translation>Pertsonalizatua (%1DD x %2DD)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pc x %2pc)</source>
+        <translation>Pertsonalizatua (%1pc x %2pc)</translation>
+    </message>
+    <message>
+        <source>Custom (%1pt x %2pt)</source>
+        <translation>Pertsonalizatua (%1pt x %2pt)</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Page Setup</source>
+        <translation>Orriaren konfigurazioa</translation>
+    </message>
+</context>
+<context>
+    <name>QTabBar</name>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Korritu ezkerrera</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Korritu eskuinera</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>&amp;Handitu</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>&amp;Txikitu</translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Hautatu dena</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desegin</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Berregin</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ebaki</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiatu</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Itsatsi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ezabatu</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Hautatu dena</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>Kopiatu &amp;estekaren helbidea</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "Cliente/shell/formularios/colocacion.h"
 #include "Cliente/shell/formularios/filas_legibles.h"
@@ -224,21 +226,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoPrincipal {
     const char* nombre;
-    // The width of another task window open beside the wide one, which stays
-    // after it (0: none).
-    int otra;
-    // The user resizes the main window while the wide one is open.
+    // The task windows opened one after the other (pixels), which then
+    // close, the last first.
+    std::vector<QSize> ventanas;
+    // The user resizes the main window while they are open.
     bool usuarioCambia;
 };
 void PrintTo(const CasoPrincipal& caso, std::ostream* os) { *os << caso.nombre; }
 
 class TamanoPrincipal : public ::testing::TestWithParam<CasoPrincipal> {};
 
-// The main window grows for a wide task window and, once it has gone, takes
-// back its size and place when what stays fits them, centring what stays;
-// while what stays needs the room, until that goes too. Never when the user
-// has resized it meanwhile.
-TEST_P(TamanoPrincipal, VuelveASuTamanoCuandoLoQueQuedaCabe) {
+// The main window grows for task windows larger than its work area and, as
+// each goes, takes back its own size as far as those that stay need less
+// room, centring them: its own place too once none needs more. Never when
+// the user has resized it meanwhile.
+TEST_P(TamanoPrincipal, VuelveASuTamanoCuantoLoQueQuedaLeDeja) {
     const CasoPrincipal caso = GetParam();
     QMainWindow principal;
     principal.setObjectName("MDIQV");
@@ -249,40 +251,48 @@ TEST_P(TamanoPrincipal, VuelveASuTamanoCuandoLoQueQuedaCabe) {
     principal.show();
     const QRect antes = principal.geometry();
 
-    auto* otra = new QWidget;
-    QMdiSubWindow* marcoOtra = area->addSubWindow(otra);
-    if (caso.otra > 0) {
-        marcoOtra->show();
-        PosicionaFormulario(otra, caso.otra * 15, 3000);
+    std::vector<QMdiSubWindow*> marcos;
+    for (const QSize medida : caso.ventanas) {
+        auto* ventana = new QWidget;
+        marcos.push_back(area->addSubWindow(ventana));
+        marcos.back()->show();
+        PosicionaFormulario(ventana, medida.width() * 15, medida.height() * 15);
+        ASSERT_TRUE(area->rect().contains(marcos.back()->geometry()));
     }
-    auto* ancha = new QWidget;
-    QMdiSubWindow* marco = area->addSubWindow(ancha);
-    marco->show();
-    PosicionaFormulario(ancha, 700 * 15, 3000);
-    ASSERT_GE(area->width(), 700);
-    if (caso.usuarioCambia) principal.resize(750, 500);
+    if (caso.usuarioCambia) principal.resize(principal.size() + QSize(50, 40));
     const QRect crecida = principal.geometry();
 
-    DevolverTamanoPrincipal(ancha);
-    delete marco;
-    const bool cabe = caso.otra <= antes.width() - (crecida.width() - area->width());
-    if (caso.otra > 0 && !cabe) {
-        EXPECT_EQ(principal.geometry(), crecida);
-        DevolverTamanoPrincipal(otra);
+    while (!marcos.empty()) {
+        QMdiSubWindow* marco = marcos.back();
+        marcos.pop_back();
+        DevolverTamanoPrincipal(marco->widget());
+        delete marco;
+        QSize tamano = antes.size();
+        for (const QMdiSubWindow* queda : marcos) tamano = tamano.expandedTo(queda->size());
+        SCOPED_TRACE(marcos.size());
+        if (caso.usuarioCambia) {
+            EXPECT_EQ(principal.geometry(), crecida);
+            continue;
+        }
+        EXPECT_EQ(principal.size(), tamano);
+        if (tamano == antes.size()) {
+            EXPECT_EQ(principal.geometry(), antes);
+        }
+        for (const QMdiSubWindow* queda : marcos) {
+            EXPECT_TRUE(area->rect().contains(queda->geometry()));
+            EXPECT_LE(std::abs(queda->geometry().center().x() - area->rect().center().x()), 1);
+        }
     }
-    EXPECT_EQ(principal.geometry(), caso.usuarioCambia ? crecida : antes);
-    if (caso.otra > 0 && cabe && !caso.usuarioCambia) {
-        EXPECT_EQ(marcoOtra->x(), principal.width() / 2 - marcoOtra->width() / 2);
-        EXPECT_TRUE(area->rect().contains(marcoOtra->geometry()));
-    }
-    delete marcoOtra;
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, TamanoPrincipal,
-                         ::testing::Values(CasoPrincipal{"sola", 0, false}, CasoPrincipal{"queda_una_que_cabe", 300, false},
-                                           CasoPrincipal{"queda_una_que_no_cabe", 600, false},
-                                           CasoPrincipal{"el_usuario_la_cambio", 300, true}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TamanoPrincipal,
+    ::testing::Values(CasoPrincipal{"sola", {{700, 200}}, false},
+                      CasoPrincipal{"queda_una_que_cabe", {{300, 200}, {700, 200}}, false},
+                      CasoPrincipal{"queda_una_que_no_cabe", {{600, 200}, {700, 200}}, false},
+                      CasoPrincipal{"ancha_y_sobre_ella_una_alta", {{700, 200}, {300, 520}}, false},
+                      CasoPrincipal{"el_usuario_la_cambio", {{300, 200}, {700, 200}}, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(DarSitioAlTitulo, ElDialogoEsTanAnchoComoSuTituloPide) {
     QDialog dialogo;

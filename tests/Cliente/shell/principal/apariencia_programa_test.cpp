@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,8 +164,8 @@ protected:
 };
 
 // Shown, Qt's file dialog is wide enough for the names of its side bar and
-// the headings of its columns, and writes the dates of the files in the
-// program's language.
+// the headings of its columns, can be made larger, never smaller, and writes
+// the dates of the files in the program's language.
 TEST_P(DialogoFichero, SeLeeEnteroYEnElIdiomaDelPrograma) {
     GeneralQV::IdiomaOffset = GetParam();
     GeneralQV::TraducirQt();
@@ -195,8 +196,20 @@ TEST_P(DialogoFichero, SeLeeEnteroYEnElIdiomaDelPrograma) {
     for (int columna = 1; columna < lista->header()->count(); ++columna)
         EXPECT_GE(lista->header()->sectionSize(columna), lista->header()->sectionSizeHint(columna)) << columna;
 
-    // Of the size given to it, as the program's own dialogs.
-    EXPECT_TRUE(Pruebas::TextosEnteros::DialogoSobrio(dialogo));
+    // Of the size given to it at least, with its size grip: larger as the
+    // user wishes, to read a long name, up to its screen's available area.
+    const QSize dado = dialogo.size();
+    EXPECT_EQ(dialogo.minimumSize(), dado);
+    EXPECT_EQ(dialogo.maximumSize(), dialogo.screen()->availableGeometry().size() -
+                                         (dialogo.frameGeometry().size() - dialogo.size()));
+    EXPECT_TRUE(dialogo.isSizeGripEnabled());
+    EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QSize mayor = (dado + QSize(120, 60)).boundedTo(dialogo.maximumSize());
+    ASSERT_GT(mayor.height(), dado.height());
+    dialogo.resize(mayor);
+    EXPECT_EQ(dialogo.size(), mayor);
+    dialogo.resize(dado - QSize(120, 60));
+    EXPECT_EQ(dialogo.size(), dado);
 
     auto* ficheros = dialogo.findChild<QFileSystemModel*>();
     ASSERT_NE(ficheros, nullptr);

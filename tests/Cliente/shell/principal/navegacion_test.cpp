@@ -1,10 +1,14 @@
 // Every way between the task windows, walked twice as a user would: after
-// each step no window class has more than one live instance, and a way that
-// ends in the main window leaves no window behind and the menus on.
+// each step no window class has more than one live instance, the main window
+// is as large as its own size and the task windows in it need and stays on
+// its screen, and a way that ends in the main window leaves no window behind
+// and the menus on.
 
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -53,6 +57,15 @@ protected:
             Sql("INSERT INTO T06_MAQUINAS_73K (T06_CSCD, T06_NUMPER, T06_ALTABAJA) "
                 "SELECT MAX(T05_CSCD), 'BS0001', ' ' FROM T05_DECLARACIONES_73K");
         }
+        // A size of its own smaller than the task windows, in the lowest
+        // right corner of its screen where it shows whole: each window
+        // makes it grow and move.
+        MDIQV* principal = MDIQV::Instancia();
+        principal->resize(600, 450);
+        const QRect pantalla = principal->screen()->availableGeometry();
+        principal->move(pantalla.bottomRight() - QPoint(principal->frameGeometry().width(), principal->frameGeometry().height()) +
+                        QPoint(1, 1));
+        propia_ = principal->size();
     }
 
     // The window of that name: a task window in the main window or a
@@ -81,7 +94,22 @@ protected:
         return vivas;
     }
 
+    // The main window's own size grown as far as each task window in it
+    // needs, within its screen, and the whole of it on that screen.
+    void TamanoJusto() const {
+        const MDIQV* principal = MDIQV::Instancia();
+        const QSize alrededor = principal->size() - principal->Marco()->size();
+        QSize tamano = propia_;
+        for (const QMdiSubWindow* hija : principal->Marco()->subWindowList())
+            if (hija->isVisible()) tamano = tamano.expandedTo(hija->size() + alrededor);
+        const QRect pantalla = principal->screen()->availableGeometry();
+        const QSize bordes = principal->frameGeometry().size() - principal->size();
+        EXPECT_EQ(principal->size(), tamano.boundedTo(pantalla.size() - bordes));
+        EXPECT_TRUE(pantalla.contains(principal->frameGeometry()));
+    }
+
     void Comprobar(const Paso& paso) {
+        TamanoJusto();
         const std::map<std::string, int> vivas = Instancias();
         for (const auto& [clase, cuantas] : vivas) EXPECT_LE(cuantas, 1) << clase;
         if (!paso.destino) {
@@ -98,6 +126,8 @@ protected:
         EXPECT_EQ(TareasAbiertas(), 1);
         EXPECT_FALSE(MenuActivo("mnuDeclarante"));
     }
+
+    QSize propia_;
 };
 
 std::vector<Camino> Navegacion::Caminos() {
@@ -173,6 +203,25 @@ std::vector<Camino> Navegacion::Caminos() {
           pulsar("Máquinas", lista73K, "cmdMaquinas", "frmQVListaMaquinas_73K"),
           // From outside its own commands the way leads to the main window.
           marco("frmQVListaMaquinas_73K", nullptr)}},
+        {"MaquinaNuevaEnUnaDeclaracionNuevaDeLa73K",
+         {abrir73K, pulsar("Nueva", lista73K, "cmdnuedecla", lista73K), pulsar("Alta", lista73K, "optA", lista73K),
+          {"La cuenta",
+           [=] {
+               const char* const grupos[] = {"ES91", "2100", "0418", "4502", "0005", "1332"};
+               for (int i = 0; i < 6; ++i)
+                   Teclear(Hijo(Ventana(lista73K), ("txtIban" + std::to_string(i + 1)).c_str()),
+                           QLatin1String(grupos[i]));
+           },
+           lista73K},
+          pulsar("Máquinas", lista73K, "cmdMaquinas", "frmQVListaMaquinas_73K"),
+          pulsar("Nueva máquina", "frmQVListaMaquinas_73K", "cmdnuedecla", "frmQVListaMaquinas_73K"),
+          {"Un permiso y Aceptar",
+           [] {
+               Teclear(Hijo(Ventana("frmQVListaMaquinas_73K"), "txtNumPer"), QStringLiteral("BS0002"));
+               Pulsar("frmQVListaMaquinas_73K", "cmdAceptar");
+           },
+           "frmQVListaMaquinas_73K"},
+          pulsar("Salir", "frmQVListaMaquinas_73K", "cmdCerrarDec", lista73K), salir73K, cancelarSelector}},
         {"GeneracionDesdeLa73K",
          {abrir73K,
           respondido("Gen. Maq, desde el censo", "frmQVOptGen", "Censo", lista73K, "cmdGenMaq", generacion),
@@ -269,8 +318,13 @@ TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
     const QWidget* area = principal->centralWidget();
     Menu("mnuAbrDec");
     const QWidget* selector = Ventana("frmQVListaDeclarantes")->parentWidget();
-    // Just room for the chooser, as the window system gives it.
-    principal->resize(principal->size() - area->size() + selector->size() + QSize(4, 4));
+    // Just room for the chooser, as far as its screen has it, as the window
+    // system gives it.
+    const QRect pantalla = principal->screen()->availableGeometry();
+    const QSize bordes = principal->frameGeometry().size() - principal->size();
+    principal->resize((principal->size() - area->size() + selector->size() + QSize(4, 4))
+                          .boundedTo(pantalla.size() - bordes));
+    principal->move(pantalla.topLeft());
     QCoreApplication::processEvents();
     const QRect propia = principal->geometry();
     Preparar("frmQVOptDecl", 0);
