@@ -39,6 +39,7 @@
 #include <utility>
 
 #include "Cliente/shell/nucleo/cQVFecha.h"
+#include "tests/Cliente/impresion/servidor_cups.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 #include "tests/apoyo/almacen_idioma_memoria.h"
 
@@ -119,6 +120,17 @@ protected:
         fecha.IDI(QStringLiteral("C"));
     }
 
+    // A printer of the system, on a CUPS server of the test's own: its
+    // properties and its page set-up are Qt's windows too. Without a server
+    // (not root) the dialogs are read with the PDF file only.
+    void InstalarImpresora() {
+        QString porque;
+        servidor = Pruebas::ServidorCups::Arrancar(porque);
+        // On the machines of the continuous integration the printer is there.
+        if (!servidor && qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << porque.toStdString();
+        if (servidor) servidor->AnadirCola(QStringLiteral("PDF"), Pruebas::ServidorCups::Papel::A4SinMargenes);
+    }
+
     // Reads what the dialog shows, noting what is in English.
     void Leer(const QWidget& dialogo, const char* donde) {
         for (const QString& ingles : sinTraducir.Ingleses(TextosVisibles(dialogo)))
@@ -156,9 +168,11 @@ protected:
     QTemporaryDir carpeta{QDir::temp().filePath(QStringLiteral("dialogos_qt_XXXXXX"))};
     TextosSinTraducir sinTraducir;
     QStringList ingleses;
+    std::unique_ptr<Pruebas::ServidorCups> servidor;
 };
 
 TEST_P(TextosDeDialogosQt, LaImpresionEnElIdiomaDelPrograma) {
+    ASSERT_NO_FATAL_FAILURE(InstalarImpresora());
     QPrinter impresora;
     QPrintDialog imprimir(&impresora);
     imprimir.show();
@@ -184,6 +198,7 @@ TEST_P(TextosDeDialogosQt, LaImpresionEnElIdiomaDelPrograma) {
 // The page set-up of its own, which serves a printer of the system only (the
 // properties' first tab is the same set-up, for the PDF file too).
 TEST_P(TextosDeDialogosQt, LaPreparacionDePaginaEnElIdiomaDelPrograma) {
+    ASSERT_NO_FATAL_FAILURE(InstalarImpresora());
     const QList<QPrinterInfo> impresoras = QPrinterInfo::availablePrinters();
     if (impresoras.isEmpty()) GTEST_SKIP() << "no printer installed: Qt's page set-up serves a printer of the system only";
     QPrinter impresora(impresoras.constFirst());
