@@ -118,6 +118,8 @@ void AjustarFormulario(QWidget* ventana, QSize contenido) {
     marco->setFixedSize(tamano);
     if (auto* principal = qobject_cast<QMainWindow*>(BuscarVentana(QLatin1StringView("MDIQV"))))
         Agrandar(principal, marco->size());
+    // A window grown and then made smaller again gives back what it took.
+    DevolverTamanoPrincipal(nullptr);
     const QWidget* area = marco->parentWidget();
     marco->move(std::max(0, std::min(marco->x(), area->width() - marco->width())),
                 std::max(0, std::min(marco->y(), area->height() - marco->height())));

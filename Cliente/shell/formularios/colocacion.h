@@ -17,7 +17,9 @@ void PosicionaFormulario(QWidget* ventana, std::int32_t ancho, std::int32_t alto
 // Gives a child window of the main window the size `contenido` (pixels) for
 // its contents, its frame around them fixed at that, keeping its place as
 // far as the work area lets it show whole; the main window grows for it as
-// for PosicionaFormulario. A window not yet framed is only resized.
+// for PosicionaFormulario, and takes back its own size as DevolverTamanoPrincipal
+// does as far as the window, made smaller, needs less room. A window not yet
+// framed is only resized.
 void AjustarFormulario(QWidget* ventana, QSize contenido);
 
 // A task window of the main window is going: the main window takes back

@@ -173,6 +173,9 @@ std::vector<Camino> Navegacion::Caminos() {
           pulsar("Cancelar", "frmQVCenso", "cmdCancelar", censo), pulsar("Declarante", censo, "cmdDte", declarante),
           pulsar("Cancelar", declarante, "cmdCancelar", censo), pulsar("Salir", censo, "cmdCerrarDec", lista073),
           salir073, cancelarSelector}},
+        {"NuevaDeclaracionCancelada",
+         {abrir073, pulsar("Nueva", lista073, "cmdnuedecla", lista073),
+          pulsar("Cancelar la nueva", lista073, "ImgNueva0", lista073), salir073, cancelarSelector}},
         {"GeneracionDesdeLa073",
          {abrir073, generar073,
           pulsar("Cancelar", generacion, "cmdCancelar", lista073), salir073, cancelarSelector}},
@@ -311,8 +314,9 @@ INSTANTIATE_TEST_SUITE_P(Caminos, Navegacion, ::testing::ValuesIn(Navegacion::Ca
                          [](const ::testing::TestParamInfo<Camino>& info) { return std::string(info.param.nombre); });
 
 // The main window grows for a list larger than its work area and takes its
-// own size back when the list is left for the declarant chooser, which fits
-// it, with the chooser in the middle of it again.
+// own size back when the list is made smaller again or left for the
+// declarant chooser, which fits it, with the window that stays in the middle
+// of it again.
 TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
     MDIQV* principal = MDIQV::Instancia();
     const QWidget* area = principal->centralWidget();
@@ -330,13 +334,23 @@ TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
     Preparar("frmQVOptDecl", 0);
     Pulsar("frmQVListaDeclarantes", "cmdAceptar");
     ASSERT_NE(Ventana("frmQVListaDeclaraciones"), nullptr);
-    // The new-declaration panel makes the list taller than the chooser.
+    const QRect lista = Ventana("frmQVListaDeclaraciones")->parentWidget()->geometry();
+    // The new-declaration panel makes the list taller than the chooser; its
+    // cancel gives the room back, the list where it was.
     Pulsar("frmQVListaDeclaraciones", "cmdnuedecla");
     ASSERT_NE(principal->size(), propia.size());
     Pulsar("frmQVListaDeclaraciones", "ImgNueva0");
-    ASSERT_NE(principal->size(), propia.size());
+    EXPECT_EQ(principal->geometry(), propia);
+    EXPECT_EQ(Ventana("frmQVListaDeclaraciones")->parentWidget()->geometry(), lista);
 
+    // The form-73K list, wider than the chooser, left for it.
     Pulsar("frmQVListaDeclaraciones", "cmdCerrarDec");
+    ASSERT_NE(Ventana("frmQVListaDeclarantes"), nullptr);
+    Preparar("frmQVOptDecl", 1);
+    Pulsar("frmQVListaDeclarantes", "cmdAceptar");
+    ASSERT_NE(Ventana("frmQVListaDeclaraciones_73K"), nullptr);
+    ASSERT_NE(principal->size(), propia.size());
+    Pulsar("frmQVListaDeclaraciones_73K", "cmdCerrarDec");
     ASSERT_NE(Ventana("frmQVListaDeclarantes"), nullptr);
     EXPECT_EQ(principal->geometry(), propia);
     selector = Ventana("frmQVListaDeclarantes")->parentWidget();
