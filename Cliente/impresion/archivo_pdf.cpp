@@ -14,7 +14,6 @@
 #include "Cliente/shell/mensajes/razon_fichero.h"
 #include "Cliente/shell/nucleo/guardado_completo.h"
 #include "Cliente/shell/nucleo/idioma.h"
-#include "Comun/error_ejecucion.h"
 
 namespace {
 
@@ -72,7 +71,7 @@ qint64 DestinoArchivo::Escritura::writeData(const char* datos, qint64 largo) {
 DestinoArchivo::DestinoArchivo(const QString& ruta)
     : ruta_(ruta), archivo_(ruta), escritura_(archivo_), pdf_(&escritura_) {
     const QString problema = ProblemaArchivo(ruta_);
-    if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, problema).toStdString());
+    if (!problema.isEmpty()) FalloDestino(TextoSinImprimirEnArchivo(ruta_, problema));
     if (!archivo_.open(QIODevice::WriteOnly)) Fallar();
     escritura_.open(QIODevice::WriteOnly);
     pdf_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
@@ -110,5 +109,5 @@ void DestinoArchivo::Fallar() {
     // The reason is judged while the temporary file still takes its room.
     const QString razon = GeneralQV::RazonFalloEscritura(ruta_);
     archivo_.cancelWriting();
-    Comun::LanzarError(kErrorDestinoImpresion, TextoSinImprimirEnArchivo(ruta_, razon).toStdString());
+    FalloDestino(TextoSinImprimirEnArchivo(ruta_, razon));
 }

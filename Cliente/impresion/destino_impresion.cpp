@@ -18,10 +18,6 @@ bool HayImpresora(const QPrinter& ajustes) {
     return ajustes.outputFormat() == QPrinter::NativeFormat && !ajustes.printerName().isEmpty();
 }
 
-[[noreturn]] void FalloImpresora(const QString& texto) {
-    Comun::LanzarError(kErrorDestinoImpresion, texto.toStdString());
-}
-
 QString TextoNoImpreso(const QString& impresora) {
     return GeneralQV::IDI(QStringLiteral("No se pudo imprimir en la impresora %1"),
                           QStringLiteral("Ezin izan da %1 inprimagailuan inprimatu"))
@@ -77,19 +73,21 @@ void CopiarAjustes(const QPrinter& ajustes, QPrinter& trabajo) {
 
 }  // namespace
 
+void FalloDestino(const QString& texto) { Comun::LanzarError(kErrorDestinoImpresion, texto.toStdString()); }
+
 DestinoImpresora::DestinoImpresora(const QPrinter& ajustes) : ajustes_(ajustes) {}
 
 bool DestinoImpresora::ImprimirCopia(const PaginaGrabada& copia, const QString& nombre) {
     const QString impresora = ajustes_.printerName();
     const QString problema = ProblemaImpresora(impresora);
-    if (!problema.isEmpty()) FalloImpresora(problema);
+    if (!problema.isEmpty()) FalloDestino(problema);
     QPrinter trabajo(QPrinter::HighResolution);
     CopiarAjustes(ajustes_, trabajo);
     // Qt gives the job of a printer it does not know to another one.
-    if (trabajo.printerName() != impresora) FalloImpresora(TextoSinImpresora(impresora));
+    if (trabajo.printerName() != impresora) FalloDestino(TextoSinImpresora(impresora));
     trabajo.setDocName(nombre);
     QPainter pintor;
-    if (!pintor.begin(&trabajo)) FalloImpresora(TextoNoImpreso(impresora));
+    if (!pintor.begin(&trabajo)) FalloDestino(TextoNoImpreso(impresora));
     try {
         PaginaQt pagina(pintor);
         copia.Reproducir(pagina);
@@ -100,13 +98,13 @@ bool DestinoImpresora::ImprimirCopia(const PaginaGrabada& copia, const QString& 
     }
     const bool enviada = pintor.end();
     if (!enviada || trabajo.printerState() == QPrinter::Error || trabajo.printerState() == QPrinter::Aborted)
-        FalloImpresora(TextoNoImpreso(impresora));
+        FalloDestino(TextoNoImpreso(impresora));
     switch (ColaCups::UltimoTrabajo()) {
         case ColaCups::Respuesta::Admitido: return true;
-        case ColaCups::Respuesta::SinCola: FalloImpresora(TextoSinImpresora(impresora));
+        case ColaCups::Respuesta::SinCola: FalloDestino(TextoSinImpresora(impresora));
         case ColaCups::Respuesta::Rechazado: break;
     }
-    FalloImpresora(TextoRechazado(impresora));
+    FalloDestino(TextoRechazado(impresora));
 }
 
 QPrinter& ImpresoraActual() {
@@ -130,7 +128,7 @@ QString ProblemaDestino(const QPrinter& ajustes) {
 
 std::unique_ptr<DestinoImpresion> DestinoElegido(const QPrinter& ajustes) {
     const QString problema = ProblemaDestino(ajustes);
-    if (!problema.isEmpty()) Comun::LanzarError(kErrorDestinoImpresion, problema.toStdString());
+    if (!problema.isEmpty()) FalloDestino(problema);
     if (!ajustes.outputFileName().isEmpty())
         return std::make_unique<DestinoArchivo>(ajustes.outputFileName());
     return std::make_unique<DestinoImpresora>(ajustes);

@@ -10,6 +10,9 @@ class QPrinter;
 // The error number of a print that cannot reach its destination.
 inline constexpr int kErrorDestinoImpresion = 482;
 
+// Raises kErrorDestinoImpresion with `texto`, which says why to the user.
+[[noreturn]] void FalloDestino(const QString& texto);
+
 // Where the copies of one printing run go, each drawn in full beforehand.
 class DestinoImpresion {
 public:

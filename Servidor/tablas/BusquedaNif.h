@@ -12,7 +12,7 @@ namespace Veldat {
 // form `forma` (Comun::FormaNif), or 0; on the open user database, through
 // the NIF index, in time that grows with the lengths of the NIFs and not
 // with their product. `condicion` narrows the rows `d` further, with its
-// values in `parametros` from ?3 on.
+// values in `parametros`, bound after the NIF values.
 std::int32_t PrimeraConNif(const std::string& forma, const std::string& condicion,
                            const std::vector<Comun::Variant>& parametros);
 
