@@ -1,5 +1,4 @@
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -9,7 +8,6 @@
 
 #include "Cliente/censo/comandos_censo.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
-#include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
 #include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
@@ -50,10 +48,6 @@ protected:
     // The other copy deletes the declarant with everything it owns.
     void BorrarDeclarante() const {
         Sql("DELETE FROM T04_CENSO; DELETE FROM T01_DECLARANTES;");
-    }
-    // Closes every task window, each going where its own close leads.
-    static void CerrarTareas() {
-        while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
     }
 };
 

@@ -133,9 +133,6 @@ protected:
     }
 
     static QString Texto(QWidget* ventana, const char* caja) { return Hijo<QLineEdit>(ventana, caja)->text(); }
-    static void Pulsar(QWidget* ventana, const char* control) {
-        QTest::mouseClick(Hijo<QWidget>(ventana, control), Qt::LeftButton);
-    }
     static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
         Teclear(Hijo<QLineEdit>(ventana, caja), texto);
     }

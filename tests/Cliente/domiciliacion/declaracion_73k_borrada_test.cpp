@@ -122,7 +122,7 @@ TEST_F(Declaracion73KBorrada, GuardarUnaMaquinaBorradaNoGuardaYLoDice) {
         GeneralQV::PuntosModales::Limpiar();
         GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
         GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
-        while (TareasAbiertas() > 0) principal->Marco()->closeAllSubWindows();
+        CerrarTareas();
     }
 }
 
