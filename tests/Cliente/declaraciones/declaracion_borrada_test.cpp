@@ -31,10 +31,7 @@ protected:
         Sql("DELETE FROM T03_DECLARACIONES; DELETE FROM T02_RelacionDeclaraciones; DELETE FROM T01_DECLARANTES;");
     }
     static QStringList Permisos(QWidget* lista) {
-        QTreeView* filas = Hijo<QTreeView>(lista, "lsvDeclaraciones");
-        QStringList permisos;
-        for (int fila = 0; fila < Vista::Filas(filas); ++fila) permisos << Vista::Texto(filas, fila, 3);
-        return permisos;
+        return Vista::Columna(Hijo<QTreeView>(lista, "lsvDeclaraciones"), 3);
     }
 };
 

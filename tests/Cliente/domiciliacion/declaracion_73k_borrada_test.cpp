@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTreeView>
+
 #include <functional>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace Pruebas {
 namespace {
@@ -50,10 +53,7 @@ protected:
     }
     static QStringList Mensajes() { return Preguntas("Mensaje"); }
     static QStringList Claves(QWidget* lista) {
-        QStringList claves;
-        for (int fila = 0; !Fila(lista, "lsvDeclaraciones", fila).isEmpty(); ++fila)
-            claves << Fila(lista, "lsvDeclaraciones", fila).value(0);
-        return claves;
+        return Vista::Columna(Hijo<QTreeView>(lista, "lsvDeclaraciones"), 0);
     }
 };
 
