@@ -30,7 +30,7 @@ protected:
         Censo(1, "BS0002", "MODELO B");
     }
     // The census list reached from the form-073 list, with the first row chosen.
-    QWidget* AbrirConLaPrimeraFila() {
+    static QWidget* AbrirConLaPrimeraFila() {
         ComandosCenso::Censo();
         QWidget* lista = Tarea("frmQVListaCenso");
         auto* filas = Hijo<QTreeWidget>(lista, "lsvCenso");
@@ -39,7 +39,7 @@ protected:
         return lista;
     }
     // The editor on the first row, its model changed.
-    QWidget* EditarLaPrimeraFila() {
+    static QWidget* EditarLaPrimeraFila() {
         Pulsar(AbrirConLaPrimeraFila(), "cmdDatCenso");
         QWidget* editor = Tarea("frmQVCenso");
         Escribir(editor, "txtNomMod", "NUEVO");
@@ -101,38 +101,25 @@ TEST_F(CensoBorrado, GuardarUnaFilaBorradaNoGuardaYLoDice) {
 // census windows is said not to be there, and the declarant chooser takes
 // over, with the main window's menus as a task window leaves them.
 TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
+    // The window the user is in when the declarant goes, and the button then clicked.
     const struct {
         const char* nombre;
+        std::function<QWidget*()> ventana;
+        const char* boton;
         QString texto;
-        std::function<void()> accion;
     } casos[] = {
-        {"abrir una fila", kYaNoExiste,
-         [this] {
-             QWidget* lista = AbrirConLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDatCenso");
-         }},
-        {"abrir el declarante", kYaNoExiste,
-         [this] {
-             QWidget* lista = AbrirConLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"guardar una fila", kNoGuardado,
-         [this] {
-             QWidget* editor = EditarLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
-        {"guardar una fila nueva", kNoGuardado,
-         [this] {
+        {"abrir una fila", AbrirConLaPrimeraFila, "cmdDatCenso", kYaNoExiste},
+        {"abrir el declarante", AbrirConLaPrimeraFila, "cmdDte", kYaNoExiste},
+        {"guardar una fila", EditarLaPrimeraFila, "cmdAceptar", kNoGuardado},
+        {"guardar una fila nueva",
+         [] {
              Pulsar(AbrirConLaPrimeraFila(), "cmdNuevo");
              QWidget* editor = Tarea("frmQVCenso");
              Escribir(editor, "txtNumPer", "BS0009");
              Escribir(editor, "txtFecPer", "01/02/2023");
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
+             return editor;
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -140,7 +127,9 @@ TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         Declarante(1, "B");
         Censo(1, "BS0001");
         Actual(1);
-        caso.accion();
+        QWidget* ventana = caso.ventana();
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Consulta("SELECT COUNT(*) FROM T04_CENSO")[0].CLng(), 0);
         ElSelectorTomoElRelevo();

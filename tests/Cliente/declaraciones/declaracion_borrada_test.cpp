@@ -123,47 +123,32 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
 // The declarant went with its declarations: whatever the user does next in
 // the form-073 windows says so, and the declarant chooser takes over.
 TEST_F(DeclaracionBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
+    const auto lista = [this] { return ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001")); };
+    // The window the user is in when the declarant goes, and the button then clicked.
     const struct {
         const char* nombre;
+        std::function<QWidget*()> ventana;
+        const char* boton;
         QString texto;
-        std::function<void()> accion;
     } casos[] = {
-        {"abrir una declaración", kYaNoExiste,
-         [this] {
-             QWidget* lista = ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001"));
-             BorrarDeclarante();
-             Pulsar(lista, "cmddatdecla");
-         }},
-        {"abrir el declarante", kYaNoExiste,
-         [this] {
-             QWidget* lista = ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001"));
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"empezar una declaración", kNoGuardado,
-         [this] {
-             // After one of 2024's second quarter, the panel proposes the third.
-             Declaracion(2024, 2, "BS0002");
-             frmQVListaDeclaraciones::Mostrar();
-             QWidget* lista = Tarea("frmQVListaDeclaraciones");
-             Pulsar(lista, "cmdnuedecla");
-             Escribir(lista, "txtNumPer", "S1234");
-             BorrarDeclarante();
-             Pulsar(lista, "ImgNueva1");
-         }},
-        {"guardar una declaración", kNoGuardado,
+        {"abrir una declaración", lista, "cmddatdecla", kYaNoExiste},
+        {"abrir el declarante", lista, "cmdDte", kYaNoExiste},
+        {"empezar una declaración", [this] { return PanelNueva(); }, "ImgNueva1", kNoGuardado},
+        {"guardar una declaración",
          [this] {
              QWidget* editor = Abrir(Declaracion(2024, 1, "BS0001"));
              Escribir(editor, "txtNomMod", "X");
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
+             return editor;
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         gDeclarante().CSDE = Declarante(NifConLetra(1), "OPERADORA UNO", "OB12345");
         gDeclarante().CargarDeclarante(gDeclarante().CSDE);
-        caso.accion();
+        QWidget* ventana = caso.ventana();
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
         EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);

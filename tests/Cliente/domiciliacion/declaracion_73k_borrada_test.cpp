@@ -144,53 +144,43 @@ TEST_F(Declaracion73KBorrada, BorrarUnaMaquinaYaBorradaNoEsUnError) {
 // The declarant went with its declarations: whatever the user does next in
 // the form-73K windows says so, and the declarant chooser takes over.
 TEST_F(Declaracion73KBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
+    // The window the user is in, on the declaration of that key, when the
+    // declarant goes, and the button then clicked.
     const struct {
         const char* nombre;
+        std::function<QWidget*(int clave)> ventana;
+        const char* boton;
         QString texto;
-        std::function<void(int clave)> accion;
     } casos[] = {
-        {"abrir el declarante", kYaNoExiste,
-         [this](int clave) {
-             QWidget* lista = AbrirLista(clave);
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"abrir las máquinas", kYaNoExiste,
-         [this](int clave) {
-             QWidget* lista = AbrirLista(clave);
-             BorrarDeclarante();
-             Pulsar(lista, "cmdMaquinas");
-         }},
-        {"guardar en el panel", kNoGuardado,
+        {"abrir el declarante", AbrirLista, "cmdDte", kYaNoExiste},
+        {"abrir las máquinas", AbrirLista, "cmdMaquinas", kYaNoExiste},
+        {"guardar en el panel",
          [this](int clave) {
              // Without machines, a modification is stored from the panel.
              Sql("DELETE FROM T06_MAQUINAS_73K");
              QWidget* lista = AbrirLista(clave);
              Pulsar(lista, "optC");
-             BorrarDeclarante();
-             Pulsar(lista, "cmdAceptar");
-         }},
-        {"guardar una máquina", kNoGuardado,
-         [this](int clave) {
-             QWidget* maquinas = EditarMaquina(clave);
-             BorrarDeclarante();
-             Pulsar(maquinas, "cmdAceptar");
-         }},
-        {"guardar una declaración nueva", kNoGuardado,
-         [this](int clave) {
+             return lista;
+         },
+         "cmdAceptar", kNoGuardado},
+        {"guardar una máquina", EditarMaquina, "cmdAceptar", kNoGuardado},
+        {"guardar una declaración nueva",
+         [](int clave) {
              AbrirLista(clave);
              TeclearNuevaAlta();
              Pulsar(Lista(), "optB");
-             BorrarDeclarante();
-             Pulsar(Lista(), "cmdAceptar");
-         }},
+             return Lista();
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         AbrirDeclarante();
         const int clave = Declaracion(2014, 1, "A", kCuenta);
         Maquinas(clave, 1);
-        caso.accion(clave);
+        QWidget* ventana = caso.ventana(clave);
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
