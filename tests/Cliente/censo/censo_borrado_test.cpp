@@ -49,6 +49,13 @@ protected:
     void BorrarDeclarante() const {
         Sql("DELETE FROM T04_CENSO; DELETE FROM T01_DECLARANTES;");
     }
+    // The questions so far forgotten, messages and the error list answered
+    // as at the start.
+    static void Olvidar() {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("frmQVListaErrores"), {});
+    }
 };
 
 // The list read a row that is gone: it says so in the user's language, opens
@@ -77,8 +84,7 @@ TEST_F(CensoBorrado, UnaFilaBorradaSeAvisaYLaListaSeRellena) {
         EXPECT_EQ(Hijo<QLineEdit>(editor, "txtNumPer")->text(), "BS0002");
         Pulsar(editor, "cmdCancelar");
         CerrarTareas();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        Olvidar();
     }
 }
 
@@ -133,8 +139,7 @@ TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Consulta("SELECT COUNT(*) FROM T04_CENSO")[0].CLng(), 0);
         ElSelectorTomoElRelevo();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        Olvidar();
     }
 }
 

@@ -33,6 +33,13 @@ protected:
     static QStringList Permisos(QWidget* lista) {
         return Vista::Columna(Hijo<QTreeView>(lista, "lsvDeclaraciones"), 3);
     }
+    // The list left for the main window, through the declarant chooser, with
+    // no error reported.
+    static void Salir(QWidget* lista) {
+        Pulsar(lista, "cmdCerrarDec");
+        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
+        EXPECT_TRUE(ErroresEsperados().isEmpty());
+    }
 };
 
 // Opening a declaration that is gone, whether or not its detail was ever
@@ -56,9 +63,7 @@ TEST_F(DeclaracionBorrada, AbrirUnaBorradaSeAvisaYLaListaSeRellena) {
         EXPECT_EQ(Permisos(lista), QStringList{"BS0002"});
         EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
         EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
-        Pulsar(lista, "cmdCerrarDec");
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_TRUE(ErroresEsperados().isEmpty());
+        Salir(lista);
     }
 }
 
@@ -114,9 +119,7 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
         EXPECT_EQ(Filas("T03_DECLARACIONES"), detalles);
         EXPECT_EQ(Filas("T03_DECLARACIONES WHERE T03_CSCI = " + std::to_string(clave)), 0);
         EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        Pulsar(lista, "cmdCerrarDec");
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_TRUE(ErroresEsperados().isEmpty());
+        Salir(lista);
     }
 }
 

@@ -29,6 +29,13 @@ protected:
         if (HasFatalFailure()) return;
         GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
     }
+    // The questions so far forgotten, each modal point answered as at the start.
+    static void Olvidar() {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
+        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    }
     // The list with the declaration of that key shown in its panel.
     static QWidget* AbrirLista(int clave) {
         gListaDeclaraciones().SelCSCI = clave;
@@ -119,9 +126,7 @@ TEST_F(Declaracion73KBorrada, GuardarUnaMaquinaBorradaNoGuardaYLoDice) {
             EXPECT_TRUE(Fila(maquinas, "lsvMaquinas", 1).isEmpty());
             Pulsar(maquinas, "cmdCerrarDec");
         }
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
-        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+        Olvidar();
         CerrarTareas();
     }
 }
@@ -185,10 +190,7 @@ TEST_F(Declaracion73KBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
         ElSelectorTomoElRelevo();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
-        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
-        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+        Olvidar();
     }
 }
 
