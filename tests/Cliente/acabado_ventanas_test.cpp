@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -55,6 +54,7 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
 #include "tests/Cliente/shell/acabado.h"
+#include "tests/Cliente/shell/en_pantalla.h"
 
 namespace {
 
@@ -306,28 +306,20 @@ TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
 // lowest right corner where its own size shows whole, and each dialog.
 TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
     MDIQV* principal = Principal();
-    const QRect pantalla = principal->screen()->availableGeometry();
-    const QSize bordes = principal->frameGeometry().size() - principal->size();
-    principal->resize(principal->size().boundedTo(pantalla.size() - bordes));
-    auto enPantalla = [&pantalla](const QWidget* ventana) {
-        const QRect marco = ventana->frameGeometry();
-        EXPECT_TRUE(pantalla.contains(marco)) << ventana->objectName().toStdString() << " " << marco.x() << ","
-                                              << marco.y() << " " << marco.width() << "x" << marco.height();
-    };
+    principal->resize(principal->size().boundedTo(Pruebas::MayorEnPantalla(*principal)));
     std::vector<Ventana> ventanas = Ventanas();
     for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
     for (const char* idioma : {"C", "E"}) {
         gFecha().IDI(QLatin1String(idioma));
         for (const Ventana& v : ventanas) {
             SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
-            principal->move(pantalla.bottomRight() + QPoint(1, 1) -
-                            QPoint(principal->frameGeometry().width(), principal->frameGeometry().height()));
+            Pruebas::AbajoALaDerecha(*principal);
             QWidget* ventana = v.abrir();
             ASSERT_NE(ventana, nullptr);
-            enPantalla(principal);
-            enPantalla(ventana->window());
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*principal));
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*ventana->window()));
             Cerrar(ventana);
-            enPantalla(principal);
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*principal));
         }
     }
 }
