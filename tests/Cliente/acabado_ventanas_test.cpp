@@ -115,6 +115,10 @@ protected:
         frmQVImpDeclarantes::Mostrar();
         return Tarea("frmQVImpDeclarantes");
     }
+    static QWidget* Exportacion() {
+        frmQVFicheroAExportar::Mostrar();
+        return Tarea("frmQVFicheroAExportar");
+    }
     static QWidget* Lista073() {
         frmQVListaDeclaraciones::Mostrar();
         return Tarea("frmQVListaDeclaraciones");
@@ -237,11 +241,14 @@ protected:
                  frmQVExpDeclarantes::Mostrar();
                  return Tarea("frmQVExpDeclarantes");
              }},
-            {"frmQVFicheroAExportar", [] {
-                 frmQVFicheroAExportar::Mostrar();
-                 return Tarea("frmQVFicheroAExportar");
-             }},
+            {"frmQVFicheroAExportar", Exportacion},
         };
+    }
+    // The task windows and the dialogs.
+    std::vector<Ventana> Todas() {
+        std::vector<Ventana> ventanas = Ventanas();
+        for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+        return ventanas;
     }
 
     // Closes the window as its frame's button does, and the lists an editor
@@ -307,8 +314,7 @@ TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
 TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
     MDIQV* principal = Principal();
     principal->resize(principal->size().boundedTo(Pruebas::MayorEnPantalla(*principal)));
-    std::vector<Ventana> ventanas = Ventanas();
-    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+    const std::vector<Ventana> ventanas = Todas();
     for (const char* idioma : {"C", "E"}) {
         gFecha().IDI(QLatin1String(idioma));
         for (const Ventana& v : ventanas) {
@@ -330,10 +336,8 @@ TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
 // it as it is.
 TEST_F(AcabadoVentanas, LasVentanasDeTareaSonDeUnSoloTamano) {
     Principal();
-    std::vector<Ventana> ventanas = Ventanas();
-    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
     int enmarcadas = 0;
-    for (const Ventana& v : ventanas) {
+    for (const Ventana& v : Todas()) {
         SCOPED_TRACE(v.nombre);
         QWidget* ventana = v.abrir();
         ASSERT_NE(ventana, nullptr);
@@ -425,10 +429,7 @@ TEST_F(AcabadoVentanas, ElBotonDeImagenDeAcercaDeDiceLoQueHace) {
 TEST_F(AcabadoVentanas, LasBarrasDeProgresoConElMismoMargen) {
     Principal();
     const std::vector<Ventana> ventanas = {{"frmQVImpDeclarantes", Importacion},
-                                           {"frmQVFicheroAExportar", [] {
-                                                frmQVFicheroAExportar::Mostrar();
-                                                return Tarea("frmQVFicheroAExportar");
-                                            }}};
+                                           {"frmQVFicheroAExportar", Exportacion}};
     for (const Ventana& v : ventanas) {
         SCOPED_TRACE(v.nombre);
         QWidget* ventana = v.abrir();
