@@ -2,7 +2,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,13 +106,7 @@ TEST_F(CensoBorrado, GuardarUnaFilaBorradaNoGuardaYLoDice) {
 // census windows is said not to be there, and the declarant chooser takes
 // over, with the main window's menus as a task window leaves them.
 TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
-    // The window the user is in when the declarant goes, and the button then clicked.
-    const struct {
-        const char* nombre;
-        std::function<QWidget*()> ventana;
-        const char* boton;
-        QString texto;
-    } casos[] = {
+    const TrasBorrarElDeclarante<> casos[] = {
         {"abrir una fila", AbrirConLaPrimeraFila, "cmdDatCenso", kYaNoExiste},
         {"abrir el declarante", AbrirConLaPrimeraFila, "cmdDte", kYaNoExiste},
         {"guardar una fila", EditarLaPrimeraFila, "cmdAceptar", kNoGuardado},

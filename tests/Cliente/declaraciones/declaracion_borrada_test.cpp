@@ -127,13 +127,7 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
 // the form-073 windows says so, and the declarant chooser takes over.
 TEST_F(DeclaracionBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
     const auto lista = [this] { return ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001")); };
-    // The window the user is in when the declarant goes, and the button then clicked.
-    const struct {
-        const char* nombre;
-        std::function<QWidget*()> ventana;
-        const char* boton;
-        QString texto;
-    } casos[] = {
+    const TrasBorrarElDeclarante<> casos[] = {
         {"abrir una declaración", lista, "cmddatdecla", kYaNoExiste},
         {"abrir el declarante", lista, "cmdDte", kYaNoExiste},
         {"empezar una declaración", [this] { return PanelNueva(); }, "ImgNueva1", kNoGuardado},

@@ -2,7 +2,6 @@
 
 #include <QTreeView>
 
-#include <functional>
 #include <string>
 
 #include "Cliente/shell/nucleo/cQVFecha.h"
@@ -149,14 +148,8 @@ TEST_F(Declaracion73KBorrada, BorrarUnaMaquinaYaBorradaNoEsUnError) {
 // The declarant went with its declarations: whatever the user does next in
 // the form-73K windows says so, and the declarant chooser takes over.
 TEST_F(Declaracion73KBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
-    // The window the user is in, on the declaration of that key, when the
-    // declarant goes, and the button then clicked.
-    const struct {
-        const char* nombre;
-        std::function<QWidget*(int clave)> ventana;
-        const char* boton;
-        QString texto;
-    } casos[] = {
+    // Each on the declaration of the key given.
+    const TrasBorrarElDeclarante<int> casos[] = {
         {"abrir el declarante", AbrirLista, "cmdDte", kYaNoExiste},
         {"abrir las máquinas", AbrirLista, "cmdMaquinas", kYaNoExiste},
         {"guardar en el panel",
