@@ -71,6 +71,14 @@ TEST_F(DeclaracionBorrada, AbrirUnaBorradaSeAvisaYLaListaSeRellena) {
 // said so, and back in the list of what is stored, with nothing written. A
 // new one complete enough is kept by its cancel too.
 TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
+    // A new declaration, its permit's date typed as the language writes it.
+    const auto nueva = [this](const char* fecha) {
+        return [this, fecha] {
+            QWidget* editor = Nueva();
+            Escribir(editor, "txtFecPer", fecha);
+            return std::pair{editor, gDeclaraciones().CSCI};
+        };
+    };
     // The editor on the declaration, changed, and the declaration's key.
     const struct {
         const char* nombre;
@@ -87,20 +95,8 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
              return std::pair{editor, clave};
          },
          "cmdAceptar", kNoGuardado},
-        {"nueva, cancelada", false,
-         [this] {
-             QWidget* editor = Nueva();
-             Escribir(editor, "txtFecPer", "01/02/2024");
-             return std::pair{editor, gDeclaraciones().CSCI};
-         },
-         "cmdCancelar", kNoGuardado},
-        {"nueva", true,
-         [this] {
-             QWidget* editor = Nueva();
-             Escribir(editor, "txtFecPer", "2024/02/01");
-             return std::pair{editor, gDeclaraciones().CSCI};
-         },
-         "cmdAceptar", kNoGuardadoEu},
+        {"nueva, cancelada", false, nueva("01/02/2024"), "cmdCancelar", kNoGuardado},
+        {"nueva", true, nueva("2024/02/01"), "cmdAceptar", kNoGuardadoEu},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
