@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QScreen>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -55,6 +54,7 @@
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
 #include "tests/Cliente/shell/acabado.h"
+#include "tests/Cliente/shell/en_pantalla.h"
 
 namespace {
 
@@ -114,6 +114,10 @@ protected:
     static QWidget* Importacion() {
         frmQVImpDeclarantes::Mostrar();
         return Tarea("frmQVImpDeclarantes");
+    }
+    static QWidget* Exportacion() {
+        frmQVFicheroAExportar::Mostrar();
+        return Tarea("frmQVFicheroAExportar");
     }
     static QWidget* Lista073() {
         frmQVListaDeclaraciones::Mostrar();
@@ -237,11 +241,14 @@ protected:
                  frmQVExpDeclarantes::Mostrar();
                  return Tarea("frmQVExpDeclarantes");
              }},
-            {"frmQVFicheroAExportar", [] {
-                 frmQVFicheroAExportar::Mostrar();
-                 return Tarea("frmQVFicheroAExportar");
-             }},
+            {"frmQVFicheroAExportar", Exportacion},
         };
+    }
+    // The task windows and the dialogs.
+    std::vector<Ventana> Todas() {
+        std::vector<Ventana> ventanas = Ventanas();
+        for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+        return ventanas;
     }
 
     // Closes the window as its frame's button does, and the lists an editor
@@ -306,28 +313,19 @@ TEST_F(AcabadoVentanas, LosDialogosEnterosYApartadosEnAmbasLenguas) {
 // lowest right corner where its own size shows whole, and each dialog.
 TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
     MDIQV* principal = Principal();
-    const QRect pantalla = principal->screen()->availableGeometry();
-    const QSize bordes = principal->frameGeometry().size() - principal->size();
-    principal->resize(principal->size().boundedTo(pantalla.size() - bordes));
-    auto enPantalla = [&pantalla](const QWidget* ventana) {
-        const QRect marco = ventana->frameGeometry();
-        EXPECT_TRUE(pantalla.contains(marco)) << ventana->objectName().toStdString() << " " << marco.x() << ","
-                                              << marco.y() << " " << marco.width() << "x" << marco.height();
-    };
-    std::vector<Ventana> ventanas = Ventanas();
-    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
+    principal->resize(principal->size().boundedTo(Pruebas::MayorEnPantalla(*principal)));
+    const std::vector<Ventana> ventanas = Todas();
     for (const char* idioma : {"C", "E"}) {
         gFecha().IDI(QLatin1String(idioma));
         for (const Ventana& v : ventanas) {
             SCOPED_TRACE(std::string(idioma) + " " + v.nombre);
-            principal->move(pantalla.bottomRight() + QPoint(1, 1) -
-                            QPoint(principal->frameGeometry().width(), principal->frameGeometry().height()));
+            Pruebas::AbajoALaDerecha(*principal);
             QWidget* ventana = v.abrir();
             ASSERT_NE(ventana, nullptr);
-            enPantalla(principal);
-            enPantalla(ventana->window());
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*principal));
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*ventana->window()));
             Cerrar(ventana);
-            enPantalla(principal);
+            EXPECT_TRUE(Pruebas::EnteraEnPantalla(*principal));
         }
     }
 }
@@ -338,10 +336,8 @@ TEST_F(AcabadoVentanas, NingunaVentanaSaleDeLaPantalla) {
 // it as it is.
 TEST_F(AcabadoVentanas, LasVentanasDeTareaSonDeUnSoloTamano) {
     Principal();
-    std::vector<Ventana> ventanas = Ventanas();
-    for (const Ventana& dialogo : Dialogos()) ventanas.push_back(dialogo);
     int enmarcadas = 0;
-    for (const Ventana& v : ventanas) {
+    for (const Ventana& v : Todas()) {
         SCOPED_TRACE(v.nombre);
         QWidget* ventana = v.abrir();
         ASSERT_NE(ventana, nullptr);
@@ -433,10 +429,7 @@ TEST_F(AcabadoVentanas, ElBotonDeImagenDeAcercaDeDiceLoQueHace) {
 TEST_F(AcabadoVentanas, LasBarrasDeProgresoConElMismoMargen) {
     Principal();
     const std::vector<Ventana> ventanas = {{"frmQVImpDeclarantes", Importacion},
-                                           {"frmQVFicheroAExportar", [] {
-                                                frmQVFicheroAExportar::Mostrar();
-                                                return Tarea("frmQVFicheroAExportar");
-                                            }}};
+                                           {"frmQVFicheroAExportar", Exportacion}};
     for (const Ventana& v : ventanas) {
         SCOPED_TRACE(v.nombre);
         QWidget* ventana = v.abrir();

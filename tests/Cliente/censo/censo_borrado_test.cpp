@@ -1,15 +1,12 @@
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Cliente/censo/comandos_censo.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
-#include "Cliente/shell/principal/MDIQV.h"
 #include "tests/Cliente/censo/censo_prueba.h"
 #include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
@@ -32,7 +29,7 @@ protected:
         Censo(1, "BS0002", "MODELO B");
     }
     // The census list reached from the form-073 list, with the first row chosen.
-    QWidget* AbrirConLaPrimeraFila() {
+    static QWidget* AbrirConLaPrimeraFila() {
         ComandosCenso::Censo();
         QWidget* lista = Tarea("frmQVListaCenso");
         auto* filas = Hijo<QTreeWidget>(lista, "lsvCenso");
@@ -41,7 +38,7 @@ protected:
         return lista;
     }
     // The editor on the first row, its model changed.
-    QWidget* EditarLaPrimeraFila() {
+    static QWidget* EditarLaPrimeraFila() {
         Pulsar(AbrirConLaPrimeraFila(), "cmdDatCenso");
         QWidget* editor = Tarea("frmQVCenso");
         Escribir(editor, "txtNomMod", "NUEVO");
@@ -51,9 +48,12 @@ protected:
     void BorrarDeclarante() const {
         Sql("DELETE FROM T04_CENSO; DELETE FROM T01_DECLARANTES;");
     }
-    // Closes every task window, each going where its own close leads.
-    static void CerrarTareas() {
-        while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+    // The questions so far forgotten, messages and the error list answered
+    // as at the start.
+    static void Olvidar() {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("frmQVListaErrores"), {});
     }
 };
 
@@ -83,8 +83,7 @@ TEST_F(CensoBorrado, UnaFilaBorradaSeAvisaYLaListaSeRellena) {
         EXPECT_EQ(Hijo<QLineEdit>(editor, "txtNumPer")->text(), "BS0002");
         Pulsar(editor, "cmdCancelar");
         CerrarTareas();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        Olvidar();
     }
 }
 
@@ -107,38 +106,19 @@ TEST_F(CensoBorrado, GuardarUnaFilaBorradaNoGuardaYLoDice) {
 // census windows is said not to be there, and the declarant chooser takes
 // over, with the main window's menus as a task window leaves them.
 TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
-    const struct {
-        const char* nombre;
-        QString texto;
-        std::function<void()> accion;
-    } casos[] = {
-        {"abrir una fila", kYaNoExiste,
-         [this] {
-             QWidget* lista = AbrirConLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDatCenso");
-         }},
-        {"abrir el declarante", kYaNoExiste,
-         [this] {
-             QWidget* lista = AbrirConLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"guardar una fila", kNoGuardado,
-         [this] {
-             QWidget* editor = EditarLaPrimeraFila();
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
-        {"guardar una fila nueva", kNoGuardado,
-         [this] {
+    const TrasBorrarElDeclarante<> casos[] = {
+        {"abrir una fila", AbrirConLaPrimeraFila, "cmdDatCenso", kYaNoExiste},
+        {"abrir el declarante", AbrirConLaPrimeraFila, "cmdDte", kYaNoExiste},
+        {"guardar una fila", EditarLaPrimeraFila, "cmdAceptar", kNoGuardado},
+        {"guardar una fila nueva",
+         [] {
              Pulsar(AbrirConLaPrimeraFila(), "cmdNuevo");
              QWidget* editor = Tarea("frmQVCenso");
              Escribir(editor, "txtNumPer", "BS0009");
              Escribir(editor, "txtFecPer", "01/02/2023");
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
+             return editor;
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -146,12 +126,13 @@ TEST_F(CensoBorrado, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
         Declarante(1, "B");
         Censo(1, "BS0001");
         Actual(1);
-        caso.accion();
+        QWidget* ventana = caso.ventana();
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Consulta("SELECT COUNT(*) FROM T04_CENSO")[0].CLng(), 0);
         ElSelectorTomoElRelevo();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre(QStringLiteral("Mensaje"), 1);
+        Olvidar();
     }
 }
 

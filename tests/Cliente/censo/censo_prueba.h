@@ -127,9 +127,6 @@ protected:
         return nullptr;
     }
 
-    static void Pulsar(QWidget* ventana, const char* control) {
-        QTest::mouseClick(Hijo(ventana, control), Qt::LeftButton);
-    }
     // Types into a box as a user does, after selecting what it holds.
     static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
         auto* destino = Hijo<QLineEdit>(ventana, caja);

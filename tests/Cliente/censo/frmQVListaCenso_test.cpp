@@ -20,10 +20,6 @@ protected:
         ComandosCenso::Censo();
         return Tarea("frmQVListaCenso");
     }
-    // Closes every task window, each going where its own close leads.
-    static void CerrarTareas() {
-        while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
-    }
     static void ElegirFila(QWidget* v, int fila) {
         auto* lista = Hijo<QTreeWidget>(v, "lsvCenso");
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},

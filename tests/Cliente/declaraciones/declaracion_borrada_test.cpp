@@ -31,10 +31,14 @@ protected:
         Sql("DELETE FROM T03_DECLARACIONES; DELETE FROM T02_RelacionDeclaraciones; DELETE FROM T01_DECLARANTES;");
     }
     static QStringList Permisos(QWidget* lista) {
-        QTreeView* filas = Hijo<QTreeView>(lista, "lsvDeclaraciones");
-        QStringList permisos;
-        for (int fila = 0; fila < Vista::Filas(filas); ++fila) permisos << Vista::Texto(filas, fila, 3);
-        return permisos;
+        return Vista::Columna(Hijo<QTreeView>(lista, "lsvDeclaraciones"), 3);
+    }
+    // The list left for the main window, through the declarant chooser, with
+    // no error reported.
+    static void Salir(QWidget* lista) {
+        Pulsar(lista, "cmdCerrarDec");
+        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
+        EXPECT_TRUE(ErroresEsperados().isEmpty());
     }
 };
 
@@ -59,9 +63,7 @@ TEST_F(DeclaracionBorrada, AbrirUnaBorradaSeAvisaYLaListaSeRellena) {
         EXPECT_EQ(Permisos(lista), QStringList{"BS0002"});
         EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 1);
         EXPECT_EQ(Filas("T03_DECLARACIONES"), 1);
-        Pulsar(lista, "cmdCerrarDec");
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_TRUE(ErroresEsperados().isEmpty());
+        Salir(lista);
     }
 }
 
@@ -69,6 +71,14 @@ TEST_F(DeclaracionBorrada, AbrirUnaBorradaSeAvisaYLaListaSeRellena) {
 // said so, and back in the list of what is stored, with nothing written. A
 // new one complete enough is kept by its cancel too.
 TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
+    // A new declaration, its permit's date typed as the language writes it.
+    const auto nueva = [this](const char* fecha) {
+        return [this, fecha] {
+            QWidget* editor = Nueva();
+            Escribir(editor, "txtFecPer", fecha);
+            return std::pair{editor, gDeclaraciones().CSCI};
+        };
+    };
     // The editor on the declaration, changed, and the declaration's key.
     const struct {
         const char* nombre;
@@ -85,20 +95,8 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
              return std::pair{editor, clave};
          },
          "cmdAceptar", kNoGuardado},
-        {"nueva, cancelada", false,
-         [this] {
-             QWidget* editor = Nueva();
-             Escribir(editor, "txtFecPer", "01/02/2024");
-             return std::pair{editor, gDeclaraciones().CSCI};
-         },
-         "cmdCancelar", kNoGuardado},
-        {"nueva", true,
-         [this] {
-             QWidget* editor = Nueva();
-             Escribir(editor, "txtFecPer", "2024/02/01");
-             return std::pair{editor, gDeclaraciones().CSCI};
-         },
-         "cmdAceptar", kNoGuardadoEu},
+        {"nueva, cancelada", false, nueva("01/02/2024"), "cmdCancelar", kNoGuardado},
+        {"nueva", true, nueva("2024/02/01"), "cmdAceptar", kNoGuardadoEu},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -117,56 +115,33 @@ TEST_F(DeclaracionBorrada, GuardarUnaBorradaNoGuardaYLoDice) {
         EXPECT_EQ(Filas("T03_DECLARACIONES"), detalles);
         EXPECT_EQ(Filas("T03_DECLARACIONES WHERE T03_CSCI = " + std::to_string(clave)), 0);
         EXPECT_FALSE(MenuActivo("mnuDeclarante"));
-        Pulsar(lista, "cmdCerrarDec");
-        Pulsar(Tarea("frmQVListaDeclarantes"), "cmdCancelar");
-        EXPECT_TRUE(ErroresEsperados().isEmpty());
+        Salir(lista);
     }
 }
 
 // The declarant went with its declarations: whatever the user does next in
 // the form-073 windows says so, and the declarant chooser takes over.
 TEST_F(DeclaracionBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
-    const struct {
-        const char* nombre;
-        QString texto;
-        std::function<void()> accion;
-    } casos[] = {
-        {"abrir una declaración", kYaNoExiste,
-         [this] {
-             QWidget* lista = ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001"));
-             BorrarDeclarante();
-             Pulsar(lista, "cmddatdecla");
-         }},
-        {"abrir el declarante", kYaNoExiste,
-         [this] {
-             QWidget* lista = ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001"));
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"empezar una declaración", kNoGuardado,
-         [this] {
-             // After one of 2024's second quarter, the panel proposes the third.
-             Declaracion(2024, 2, "BS0002");
-             frmQVListaDeclaraciones::Mostrar();
-             QWidget* lista = Tarea("frmQVListaDeclaraciones");
-             Pulsar(lista, "cmdnuedecla");
-             Escribir(lista, "txtNumPer", "S1234");
-             BorrarDeclarante();
-             Pulsar(lista, "ImgNueva1");
-         }},
-        {"guardar una declaración", kNoGuardado,
+    const auto lista = [this] { return ListaEnLaDeclaracion(Declaracion(2024, 1, "BS0001")); };
+    const TrasBorrarElDeclarante<> casos[] = {
+        {"abrir una declaración", lista, "cmddatdecla", kYaNoExiste},
+        {"abrir el declarante", lista, "cmdDte", kYaNoExiste},
+        {"empezar una declaración", [this] { return PanelNueva(); }, "ImgNueva1", kNoGuardado},
+        {"guardar una declaración",
          [this] {
              QWidget* editor = Abrir(Declaracion(2024, 1, "BS0001"));
              Escribir(editor, "txtNomMod", "X");
-             BorrarDeclarante();
-             Pulsar(editor, "cmdAceptar");
-         }},
+             return editor;
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         gDeclarante().CSDE = Declarante(NifConLetra(1), "OPERADORA UNO", "OB12345");
         gDeclarante().CargarDeclarante(gDeclarante().CSDE);
-        caso.accion();
+        QWidget* ventana = caso.ventana();
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Filas("T02_RelacionDeclaraciones"), 0);
         EXPECT_EQ(Filas("T03_DECLARACIONES"), 0);

@@ -103,15 +103,19 @@ protected:
         return errores;
     }
 
-    // A new declaration of 2024's third quarter (permit BS1234), through the
-    // list's panel, after one of its second quarter; the editor on it.
-    QWidget* Nueva() {
+    // The list's new-declaration panel with permit BS1234 typed, after a
+    // declaration of 2024's second quarter: the panel proposes the third.
+    QWidget* PanelNueva() {
         Declaracion(2024, 2, "BS0002");
         frmQVListaDeclaraciones::Mostrar();
         QWidget* lista = Tarea("frmQVListaDeclaraciones");
         Pulsar(lista, "cmdnuedecla");
         Escribir(lista, "txtNumPer", "S1234");
-        Pulsar(lista, "ImgNueva1");
+        return lista;
+    }
+    // That new declaration begun; the editor on it.
+    QWidget* Nueva() {
+        Pulsar(PanelNueva(), "ImgNueva1");
         return Tarea("frmQVDeclaraciones");
     }
     // The list with the declaration of that key selected.
@@ -133,9 +137,6 @@ protected:
     }
 
     static QString Texto(QWidget* ventana, const char* caja) { return Hijo<QLineEdit>(ventana, caja)->text(); }
-    static void Pulsar(QWidget* ventana, const char* control) {
-        QTest::mouseClick(Hijo<QWidget>(ventana, control), Qt::LeftButton);
-    }
     static void Escribir(QWidget* ventana, const char* caja, const QString& texto) {
         Teclear(Hijo<QLineEdit>(ventana, caja), texto);
     }

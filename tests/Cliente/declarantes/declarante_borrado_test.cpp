@@ -46,7 +46,6 @@ protected:
     }
     // What the other copy does: the declarant goes with everything it owns.
     void Borrar(std::int32_t clave) const { Sql("DELETE FROM T01_DECLARANTES WHERE T01_CSDE = " + std::to_string(clave)); }
-    static void Pulsar(QWidget* v, const char* control) { QTest::mouseClick(Hijo<QWidget>(v, control), Qt::LeftButton); }
 
     std::int32_t primero = 0;
     std::int32_t segundo = 0;

@@ -29,7 +29,6 @@ protected:
         return Tarea("frmQVDeclarante");
     }
     static QLineEdit* Caja(QWidget* v, const char* nombre) { return Hijo<QLineEdit>(v, nombre); }
-    static void Pulsar(QWidget* v, const char* nombre) { QTest::mouseClick(Hijo<QWidget>(v, nombre), Qt::LeftButton); }
     static QTreeWidgetItem* ElementoDe(QTreeWidget* lista, const QString& clave) {
         for (int i = 0; i < lista->topLevelItemCount(); ++i)
             if (GeneralQV::Clave(lista->topLevelItem(i)) == clave) return lista->topLevelItem(i);
@@ -266,7 +265,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             EXPECT_EQ(Mensajes().size(), avisos);
             EXPECT_TRUE(gCenso().SelNUMPER.isEmpty());
             Preparar("Mensaje", 1);
-            while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+            CerrarTareas();
             continue;
         }
         if (procedencia == 3) {
@@ -275,7 +274,7 @@ TEST_F(EditarDeclarante, CerrarPorElMarcoCancelaDesdeCadaProcedencia) {
             EXPECT_FALSE(MenuActivo("mnuDeclarante"));
             EXPECT_EQ(gDeclarante().Nombre, "PROPIO");
             EXPECT_EQ(Mensajes().size(), avisos);
-            while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+            CerrarTareas();
             continue;
         }
         EXPECT_EQ(TareasAbiertas(), 0);

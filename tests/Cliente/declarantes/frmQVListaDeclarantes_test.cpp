@@ -31,7 +31,6 @@ protected:
     static QTreeView* Lista(QWidget* v) { return Hijo<QTreeView>(v, "lsvDeclarantes"); }
     // A column of every row, in the order shown.
     static QStringList Columna(QWidget* v, int columna) { return Vista::Columna(Lista(v), columna); }
-    void Pulsar(QWidget* v, const char* control) { QTest::mouseClick(Hijo<QWidget>(v, control), Qt::LeftButton); }
     void DobleClic(QWidget* v, int fila) {
         QTreeView* lista = Lista(v);
         const QRect celda = Vista::Rectangulo(lista, fila);

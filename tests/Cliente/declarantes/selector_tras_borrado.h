@@ -8,13 +8,27 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenu>
+#include <QString>
 #include <QTest>
+
+#include <functional>
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/shell/formularios/ventana_tarea.h"
 #include "Cliente/shell/principal/MDIQV.h"
 
 namespace Pruebas {
+
+// A case of the declarant deleted under a task window: the window that
+// `ventana` leaves the user in (given what the case needs, such as a
+// declaration's key), the button then clicked, and what the program says.
+template <typename... Datos>
+struct TrasBorrarElDeclarante {
+    const char* nombre;
+    std::function<QWidget*(Datos...)> ventana;
+    const char* boton;
+    QString texto;
+};
 
 // The declarant chooser alone took over, with the main window's menus as a
 // task window leaves them and no declarant current; its own cancel then

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <QTreeView>
+
 #include <string>
 
 #include "Cliente/shell/nucleo/cQVFecha.h"
 #include "tests/Cliente/declarantes/selector_tras_borrado.h"
 #include "tests/Cliente/domiciliacion/ventanas_73k_prueba.h"
 #include "tests/Cliente/shell/mensajes/textos_registro_borrado.h"
+#include "tests/apoyo/filas_vista.h"
 
 namespace Pruebas {
 namespace {
@@ -24,6 +26,13 @@ protected:
     void SetUp() override {
         PruebaVentanas73K::SetUp();
         if (HasFatalFailure()) return;
+        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+    }
+    // The questions so far forgotten, each modal point answered as at the start.
+    static void Olvidar() {
+        GeneralQV::PuntosModales::Limpiar();
+        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
+        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
         GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
     }
     // The list with the declaration of that key shown in its panel.
@@ -50,10 +59,7 @@ protected:
     }
     static QStringList Mensajes() { return Preguntas("Mensaje"); }
     static QStringList Claves(QWidget* lista) {
-        QStringList claves;
-        for (int fila = 0; !Fila(lista, "lsvDeclaraciones", fila).isEmpty(); ++fila)
-            claves << Fila(lista, "lsvDeclaraciones", fila).value(0);
-        return claves;
+        return Vista::Columna(Hijo<QTreeView>(lista, "lsvDeclaraciones"), 0);
     }
 };
 
@@ -119,10 +125,8 @@ TEST_F(Declaracion73KBorrada, GuardarUnaMaquinaBorradaNoGuardaYLoDice) {
             EXPECT_TRUE(Fila(maquinas, "lsvMaquinas", 1).isEmpty());
             Pulsar(maquinas, "cmdCerrarDec");
         }
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
-        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
-        while (TareasAbiertas() > 0) principal->Marco()->closeAllSubWindows();
+        Olvidar();
+        CerrarTareas();
     }
 }
 
@@ -144,61 +148,42 @@ TEST_F(Declaracion73KBorrada, BorrarUnaMaquinaYaBorradaNoEsUnError) {
 // The declarant went with its declarations: whatever the user does next in
 // the form-73K windows says so, and the declarant chooser takes over.
 TEST_F(Declaracion73KBorrada, SinElDeclaranteSeVuelveAlSelectorDeDeclarantes) {
-    const struct {
-        const char* nombre;
-        QString texto;
-        std::function<void(int clave)> accion;
-    } casos[] = {
-        {"abrir el declarante", kYaNoExiste,
-         [this](int clave) {
-             QWidget* lista = AbrirLista(clave);
-             BorrarDeclarante();
-             Pulsar(lista, "cmdDte");
-         }},
-        {"abrir las máquinas", kYaNoExiste,
-         [this](int clave) {
-             QWidget* lista = AbrirLista(clave);
-             BorrarDeclarante();
-             Pulsar(lista, "cmdMaquinas");
-         }},
-        {"guardar en el panel", kNoGuardado,
+    // Each on the declaration of the key given.
+    const TrasBorrarElDeclarante<int> casos[] = {
+        {"abrir el declarante", AbrirLista, "cmdDte", kYaNoExiste},
+        {"abrir las máquinas", AbrirLista, "cmdMaquinas", kYaNoExiste},
+        {"guardar en el panel",
          [this](int clave) {
              // Without machines, a modification is stored from the panel.
              Sql("DELETE FROM T06_MAQUINAS_73K");
              QWidget* lista = AbrirLista(clave);
              Pulsar(lista, "optC");
-             BorrarDeclarante();
-             Pulsar(lista, "cmdAceptar");
-         }},
-        {"guardar una máquina", kNoGuardado,
-         [this](int clave) {
-             QWidget* maquinas = EditarMaquina(clave);
-             BorrarDeclarante();
-             Pulsar(maquinas, "cmdAceptar");
-         }},
-        {"guardar una declaración nueva", kNoGuardado,
-         [this](int clave) {
+             return lista;
+         },
+         "cmdAceptar", kNoGuardado},
+        {"guardar una máquina", EditarMaquina, "cmdAceptar", kNoGuardado},
+        {"guardar una declaración nueva",
+         [](int clave) {
              AbrirLista(clave);
              TeclearNuevaAlta();
              Pulsar(Lista(), "optB");
-             BorrarDeclarante();
-             Pulsar(Lista(), "cmdAceptar");
-         }},
+             return Lista();
+         },
+         "cmdAceptar", kNoGuardado},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         AbrirDeclarante();
         const int clave = Declaracion(2014, 1, "A", kCuenta);
         Maquinas(clave, 1);
-        caso.accion(clave);
+        QWidget* ventana = caso.ventana(clave);
+        BorrarDeclarante();
+        Pulsar(ventana, caso.boton);
         EXPECT_EQ(Mensajes(), QStringList{caso.texto});
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T05_DECLARACIONES_73K"), 0);
         EXPECT_EQ(Entero("SELECT COUNT(*) FROM T06_MAQUINAS_73K"), 0);
         ElSelectorTomoElRelevo();
-        GeneralQV::PuntosModales::Limpiar();
-        GeneralQV::PuntosModales::PrepararSiempre("ShowError", {});
-        GeneralQV::PuntosModales::PrepararSiempre("frmQVListaErrores", {});
-        GeneralQV::PuntosModales::PrepararSiempre("Mensaje", 1);
+        Olvidar();
     }
 }
 

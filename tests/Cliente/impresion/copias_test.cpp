@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/Cliente/impresion/entorno_impresion.h"
 
 namespace {
@@ -14,6 +18,15 @@ protected:
         gImprimir().Borrador = borrador;
     }
     QString Etiqueta(std::size_t copia) const { return copias.at(copia).front().texto; }
+    // The batch print's choice: the key and the permit of each declaration, in order.
+    static Comun::Variant Seleccion(const std::vector<std::pair<std::string, std::string>>& declaraciones) {
+        Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, static_cast<int>(declaraciones.size()) - 1);
+        for (std::size_t i = 0; i < declaraciones.size(); ++i) {
+            seleccion(0, static_cast<int>(i)) = declaraciones[i].first;
+            seleccion(1, static_cast<int>(i)) = declaraciones[i].second;
+        }
+        return seleccion;
+    }
 };
 
 TEST_F(Copias, UnTrabajoPorCopiaEnOrdenAdministracionInteresadoBorrador) {
@@ -34,12 +47,7 @@ TEST_F(Copias, CadaDeclaracionDeLaSeleccionConSusDatos) {
     Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
     Declaracion073(9, "B00009", 2005, 1, "SEGUNDO", 2000);
     Elegir(false, true, false);
-    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
-    seleccion(0, 0) = "9";
-    seleccion(1, 0) = "B00009";
-    seleccion(0, 1) = "5";
-    seleccion(1, 1) = "B00005";
-    gImprimir().vBufferImprimir = seleccion;
+    gImprimir().vBufferImprimir = Seleccion({{"9", "B00009"}, {"5", "B00005"}});
     ImprimirQV::ImprimirSeleccion();
     ASSERT_EQ(copias.size(), 2u);
     EXPECT_NE(Unica(copias[0], "TextoCentrado", QStringLiteral("SEGUNDO")), nullptr);
@@ -75,13 +83,9 @@ TEST_F(Copias, UnaDeclaracionSinDetalleSeDejaFueraYSeDicePorQue) {
         copias.clear();
         GeneralQV::PuntosModales::Limpiar();
         Preparar(QStringLiteral("Mensaje"), 1);
-        const int n = static_cast<int>(caso.claves.size());
-        Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, n - 1);
-        for (int i = 0; i < n; ++i) {
-            seleccion(0, i) = caso.claves[static_cast<std::size_t>(i)];
-            seleccion(1, i) = "B0000" + std::string(caso.claves[static_cast<std::size_t>(i)]);
-        }
-        gImprimir().vBufferImprimir = seleccion;
+        std::vector<std::pair<std::string, std::string>> seleccion;
+        for (const char* clave : caso.claves) seleccion.emplace_back(clave, "B0000" + std::string(clave));
+        gImprimir().vBufferImprimir = Seleccion(seleccion);
         ImprimirQV::ImprimirSeleccion();
         ASSERT_EQ(copias.size(), caso.impresas.size());
         for (std::size_t i = 0; i < copias.size(); ++i)
@@ -107,11 +111,7 @@ TEST_F(Copias, SoloElBorrador) {
 TEST_F(Copias, CadaTrabajoLlevaElNombreDeSuCopia) {
     Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
     Declaracion073(9, "B00009", 2005, 1, "SEGUNDO", 2000);
-    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
-    seleccion(0, 0) = "5";
-    seleccion(1, 0) = "B00005";
-    seleccion(0, 1) = "9";
-    seleccion(1, 1) = "B00009";
+    const Comun::Variant seleccion = Seleccion({{"5", "B00005"}, {"9", "B00009"}});
     const struct {
         const char* idioma;
         QStringList nombres;
@@ -181,12 +181,7 @@ TEST_F(Copias, Un73KNoTocaLaDeclaracion073CargadaEnElTrabajo) {
 TEST_F(Copias, UnFalloALaMitadDiceQueCopiasSeImprimieron) {
     Declaracion073(5, "B00005", 2005, 1, "PRIMERO", 1000);
     Elegir(true, true, false);
-    Comun::Variant seleccion = Comun::Variant::Arreglo(0, 1, 0, 1);
-    seleccion(0, 0) = "5";
-    seleccion(1, 0) = "B00005";
-    seleccion(0, 1) = "6";
-    seleccion(1, 1) = "B00006";
-    gImprimir().vBufferImprimir = seleccion;
+    gImprimir().vBufferImprimir = Seleccion({{"5", "B00005"}, {"6", "B00006"}});
     Preparar(QStringLiteral("Mensaje"), 1);
     try {
         ImprimirQV::ImprimirSeleccion();

@@ -177,6 +177,14 @@ protected:
         GeneralQV::RutaMdbLec.clear();
     }
 
+    // The texts of the program's own messages shown so far.
+    static QStringList TextosMensajes() {
+        QStringList textos;
+        for (const QStringList& aviso : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje")))
+            textos.append(aviso.at(0));
+        return textos;
+    }
+
     static QList<Primitiva> Dibujar(int tipo, ImprimirQV::Formulario formulario) {
         PaginaGrabada pagina;
         ImprimirQV::DibujarEjemplar(pagina, tipo, formulario);

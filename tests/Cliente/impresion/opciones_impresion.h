@@ -108,13 +108,6 @@ protected:
         EXPECT_EQ(abierta, !aviso.isEmpty());
         EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), aviso.isEmpty() ? escrito.toStdString() : "");
     }
-    // The texts of the program's own messages shown so far.
-    static QStringList TextosMensajes() {
-        QStringList textos;
-        for (const QStringList& aviso : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje")))
-            textos.append(aviso.at(0));
-        return textos;
-    }
     static QStringList TextosAvisos() {
         QStringList textos;
         for (const QStringList& aviso : GeneralQV::PuntosModales::Preguntas(QStringLiteral("AvisoPlataforma")))

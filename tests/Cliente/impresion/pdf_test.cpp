@@ -129,7 +129,7 @@ protected:
         Escribir(ruta, "ANTERIOR");
         ImpresoraActual().setOutputFileName(ruta);
         EXPECT_NO_THROW(ImprimirQV::ImprimirSeleccion());
-        const QStringList avisos = Avisos();
+        const QStringList avisos = TextosMensajes();
         EXPECT_EQ(avisos.size(), 1) << avisos.join(QStringLiteral(" | ")).toStdString();
         return avisos.value(0);
     }
@@ -142,11 +142,6 @@ protected:
     static QByteArray Leer(const QString& ruta) {
         QFile archivo(ruta);
         return archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray();
-    }
-    static QStringList Avisos() {
-        QStringList textos;
-        for (const QStringList& aviso : GeneralQV::PuntosModales::Preguntas(QStringLiteral("Mensaje"))) textos << aviso.at(0);
-        return textos;
     }
 };
 
@@ -221,8 +216,9 @@ TEST_F(FicheroQueFalla, SinNingunaCopiaElFicheroQuedaComoEstaba) {
         EXPECT_EQ(Leer(archivo), habia ? QByteArray("ANTERIOR") : QByteArray());
         EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden),
                   habia ? QStringList{"formulario.pdf"} : QStringList{});
-        ASSERT_EQ(Avisos().size(), 1);
-        EXPECT_TRUE(Avisos().at(0).endsWith(QStringLiteral(":\nB00006"))) << Avisos().at(0).toStdString();
+        ASSERT_EQ(TextosMensajes().size(), 1);
+        EXPECT_TRUE(TextosMensajes().at(0).endsWith(QStringLiteral(":\nB00006")))
+            << TextosMensajes().at(0).toStdString();
     }
 }
 

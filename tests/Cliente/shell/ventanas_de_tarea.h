@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLatin1String>
 #include <QMdiArea>
+#include <QTest>
 #include <QWidget>
 
 #include "Cliente/shell/formularios/ventana_tarea.h"
@@ -26,6 +27,10 @@ struct VentanasDeTarea {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return static_cast<int>(MDIQV::Instancia()->Marco()->subWindowList().size());
     }
+    // Closes every task window, each going where its own close leads.
+    static void CerrarTareas() {
+        while (TareasAbiertas() > 0) MDIQV::Instancia()->Marco()->closeAllSubWindows();
+    }
 
     // The control of that name in the window; a missing one fails the test.
     template <typename T = QWidget>
@@ -33,6 +38,10 @@ struct VentanasDeTarea {
         T* control = ventana ? ventana->findChild<T*>(QLatin1String(nombre)) : nullptr;
         EXPECT_NE(control, nullptr) << nombre;
         return control;
+    }
+    // A click on the control of that name.
+    static void Pulsar(QWidget* ventana, const char* control) {
+        QTest::mouseClick(Hijo(ventana, control), Qt::LeftButton);
     }
 };
 

@@ -15,7 +15,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +27,7 @@
 #include "Cliente/shell/nucleo/idioma.h"
 #include "Cliente/shell/nucleo/traduccion_qt.h"
 #include "Cliente/shell/principal/frmQVAbout.h"
+#include "tests/Cliente/shell/en_pantalla.h"
 #include "tests/Cliente/shell/textos_enteros.h"
 
 namespace {
@@ -200,8 +200,7 @@ TEST_P(DialogoFichero, SeLeeEnteroYEnElIdiomaDelPrograma) {
     // user wishes, to read a long name, up to its screen's available area.
     const QSize dado = dialogo.size();
     EXPECT_EQ(dialogo.minimumSize(), dado);
-    EXPECT_EQ(dialogo.maximumSize(), dialogo.screen()->availableGeometry().size() -
-                                         (dialogo.frameGeometry().size() - dialogo.size()));
+    EXPECT_EQ(dialogo.maximumSize(), Pruebas::MayorEnPantalla(dialogo));
     EXPECT_TRUE(dialogo.isSizeGripEnabled());
     EXPECT_FALSE(dialogo.windowFlags() & Qt::WindowMaximizeButtonHint);
     const QSize mayor = (dado + QSize(120, 60)).boundedTo(dialogo.maximumSize());

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/Cliente/declaraciones/declaraciones_prueba.h"
+#include "tests/Cliente/shell/en_pantalla.h"
 
 namespace {
 
@@ -62,9 +63,7 @@ protected:
         // makes it grow and move.
         MDIQV* principal = MDIQV::Instancia();
         principal->resize(600, 450);
-        const QRect pantalla = principal->screen()->availableGeometry();
-        principal->move(pantalla.bottomRight() - QPoint(principal->frameGeometry().width(), principal->frameGeometry().height()) +
-                        QPoint(1, 1));
+        Pruebas::AbajoALaDerecha(*principal);
         propia_ = principal->size();
     }
 
@@ -102,10 +101,8 @@ protected:
         QSize tamano = propia_;
         for (const QMdiSubWindow* hija : principal->Marco()->subWindowList())
             if (hija->isVisible()) tamano = tamano.expandedTo(hija->size() + alrededor);
-        const QRect pantalla = principal->screen()->availableGeometry();
-        const QSize bordes = principal->frameGeometry().size() - principal->size();
-        EXPECT_EQ(principal->size(), tamano.boundedTo(pantalla.size() - bordes));
-        EXPECT_TRUE(pantalla.contains(principal->frameGeometry()));
+        EXPECT_EQ(principal->size(), tamano.boundedTo(Pruebas::MayorEnPantalla(*principal)));
+        EXPECT_TRUE(Pruebas::EnteraEnPantalla(*principal));
     }
 
     void Comprobar(const Paso& paso) {
@@ -324,11 +321,9 @@ TEST_F(Navegacion, AlVolverDeUnaListaAlSelectorLaPrincipalRecuperaSuTamano) {
     const QWidget* selector = Ventana("frmQVListaDeclarantes")->parentWidget();
     // Just room for the chooser, as far as its screen has it, as the window
     // system gives it.
-    const QRect pantalla = principal->screen()->availableGeometry();
-    const QSize bordes = principal->frameGeometry().size() - principal->size();
     principal->resize((principal->size() - area->size() + selector->size() + QSize(4, 4))
-                          .boundedTo(pantalla.size() - bordes));
-    principal->move(pantalla.topLeft());
+                          .boundedTo(Pruebas::MayorEnPantalla(*principal)));
+    principal->move(principal->screen()->availableGeometry().topLeft());
     QCoreApplication::processEvents();
     const QRect propia = principal->geometry();
     Preparar("frmQVOptDecl", 0);
