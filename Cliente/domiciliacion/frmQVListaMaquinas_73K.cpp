@@ -452,20 +452,13 @@ void frmQVListaMaquinas_73K::cmdAceptar_Click() {
                 m.RellenarMaquinas_73K();
             }
         });
-    if (desenlace != RegistrosBorrados::Desenlace::Hecho) {
-        TrasGuardadoFallido(desenlace);
-        return;
-    }
+    if (!RegistrosBorrados::Atender(desenlace, [this] { MostrarGuardadas(); }, [this] { Descargar(); })) return;
     bNueva_ = false;
     m.Modificado = false;
     RellenarListaDeclaraciones();
 }
 
-void frmQVListaMaquinas_73K::TrasGuardadoFallido(RegistrosBorrados::Desenlace desenlace) {
-    if (desenlace == RegistrosBorrados::Desenlace::SinDeclarante) {
-        Descargar();
-        return;
-    }
+void frmQVListaMaquinas_73K::MostrarGuardadas() {
     if (!gListaDeclaraciones().Guardada_73K(gDeclaraciones_73K().CSCD)) {
         VolverALista();
         return;
