@@ -120,9 +120,7 @@ void AjustarFormulario(QWidget* ventana, QSize contenido) {
         Agrandar(principal, marco->size());
     // A window grown and then made smaller again gives back what it took.
     DevolverTamanoPrincipal(nullptr);
-    const QWidget* area = marco->parentWidget();
-    marco->move(std::max(0, std::min(marco->x(), area->width() - marco->width())),
-                std::max(0, std::min(marco->y(), area->height() - marco->height())));
+    marco->move(DentroDe(marco->geometry(), marco->parentWidget()->rect()).topLeft());
 }
 
 void DevolverTamanoPrincipal(const QWidget* saliente) {
