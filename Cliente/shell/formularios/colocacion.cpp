@@ -63,11 +63,7 @@ void LlevarA(QWidget* ventana, QPoint esquina) {
 // area allows, and takes it to `esquina` as LlevarA does, at the size its
 // layout really gives it.
 void Colocar(QMainWindow* principal, QSize tamano, QPoint esquina) {
-    if (const QScreen* pantalla = principal->screen()) {
-        const QSize bordes = principal->frameGeometry().size() - principal->size();
-        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - bordes);
-    }
-    principal->resize(tamano);
+    principal->resize(tamano.boundedTo(SitioEnPantalla(principal)));
     if (principal->layout()) principal->layout()->activate();
     LlevarA(principal, esquina);
 }
@@ -155,6 +151,12 @@ void DevolverTamanoPrincipal(const QWidget* saliente) {
 }
 
 void MantenerEnPantalla(QWidget* ventana) { LlevarA(ventana, ventana->pos()); }
+
+QSize SitioEnPantalla(const QWidget* ventana) {
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return pantalla->availableGeometry().size() - (ventana->frameGeometry().size() - ventana->size());
+}
 
 void DarSitioAlTitulo(QWidget* dialogo) {
     // The title bar's buttons and icon, and its bold text.
