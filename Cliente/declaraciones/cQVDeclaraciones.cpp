@@ -4,6 +4,7 @@
 
 #include "Cliente/declaraciones/regla_puestos.h"
 #include "Cliente/declarantes/cQVDeclarante.h"
+#include "Cliente/declarantes/cQVListaDeclaraciones.h"
 #include "Cliente/declarantes/cQVNuevaDec.h"
 #include "Cliente/shell/mensajes/faltas.h"
 #include "Cliente/shell/mensajes/frmQVListaErrores.h"
@@ -24,15 +25,6 @@ std::unique_ptr<cQVDeclaraciones>& Actual() {
 
 auto Detalle() { return GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones"); }
 auto Relacion() { return GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones"); }
-
-// Whether the relation row of the declaration `csci` of the current
-// declarant, exercise and quarter is stored.
-bool RelacionGuardada(std::int32_t csci, std::int16_t ejercicio, std::int16_t periodo) {
-    const Variant filas = Relacion()->CargarDec(gDeclarante().CSDE, ejercicio, periodo);
-    for (int fila = 1; !filas.EsNull() && fila <= filas.UBound(2); ++fila)
-        if (filas(0, fila).CLng() == csci) return true;
-    return false;
-}
 
 Variant Texto(const QString& valor) { return Variant(valor.toStdString()); }
 
@@ -57,7 +49,7 @@ void cQVDeclaraciones::InicializarDatos() {
             const Variant fila = Detalle()->CargarDeclaracion(CSCI);
             if (fila.EsNull()) {
                 // Listed, then deleted by another copy of the program.
-                if (!RelacionGuardada(CSCI, Ejercicio, Periodo)) Comun::LanzarRegistroEliminado();
+                if (!gListaDeclaraciones().Guardada(CSCI)) Comun::LanzarRegistroEliminado();
                 // A relation row left without its detail row (a crash, an
                 // older copy): completed or withdrawn as a new declaration.
                 PrepararNueva(Ejercicio, Periodo);

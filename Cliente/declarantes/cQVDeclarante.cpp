@@ -30,11 +30,7 @@ void cQVDeclarante::InicializaDatos() {
     try {
         Modificado = false;
         if (Modo == 0) {
-            if (CSDE != 0 && !Guardado()) {
-                Olvidar();
-                Comun::LanzarRegistroEliminado();
-            }
-            CargarDeclarante(CSDE);
+            Recargar();
             AlCambiarDeclarante(true);
         } else if (Modo == 2) {
             CSDE = 0;
@@ -61,6 +57,14 @@ void cQVDeclarante::InicializaDatos() {
     } catch (...) {
         Comun::RelanzarConEtiqueta("cDeclarante.InicializaDatos\n");
     }
+}
+
+void cQVDeclarante::Recargar() {
+    if (CSDE != 0 && !Guardado()) {
+        Olvidar();
+        Comun::LanzarRegistroEliminado();
+    }
+    CargarDeclarante(CSDE);
 }
 
 bool cQVDeclarante::Guardado() {

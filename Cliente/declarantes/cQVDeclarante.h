@@ -43,6 +43,9 @@ public:
     // stored declarant has any longer (another copy of the program deleted
     // it) is error RegistroEliminado, and the declarant is forgotten.
     void InicializaDatos();
+    // Reads the current declarant `CSDE` again as stored; one that another
+    // copy of the program deleted is error RegistroEliminado, and forgotten.
+    void Recargar();
     // Whether the current declarant is stored; one never saved is not.
     bool Guardado();
     // Back to no declarant, as at the program's start (key 0, mode 0, every

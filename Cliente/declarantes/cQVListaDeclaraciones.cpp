@@ -10,6 +10,13 @@ namespace {
 auto Lista073() { return GeneralQV::ServidorUsuario<Comun::_cQVelDeclaraciones>("Veldat.cQVelDeclaraciones"); }
 auto Lista73K() { return GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones"); }
 
+// Whether a list of declarations, or Null, has a row of key `clave`.
+bool ConClave(const Comun::Variant& lista, std::int32_t clave) {
+    for (int fila = 1; lista.EsArreglo() && fila <= lista.UBound(2); ++fila)
+        if (lista(0, fila).CLng() == clave) return true;
+    return false;
+}
+
 }  // namespace
 
 cQVListaDeclaraciones& gListaDeclaraciones() {
@@ -36,6 +43,22 @@ void cQVListaDeclaraciones::RellenarDeclaraciones_73K(std::int32_t, std::int16_t
         BufferDeclaraciones_73K = Lista73K()->ObtenerDeclaraciones_73K(gDeclarante().CSDE);
     } catch (...) {
         Comun::RelanzarConEtiqueta("cListaDeclaraciones.RellenarDeclaraciones_73K\n");
+    }
+}
+
+bool cQVListaDeclaraciones::Guardada(std::int32_t clave) {
+    try {
+        return ConClave(Lista073()->ObtenerRelDeclaraciones(gDeclarante().CSDE), clave);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cListaDeclaraciones.Guardada\n");
+    }
+}
+
+bool cQVListaDeclaraciones::Guardada_73K(std::int32_t clave) {
+    try {
+        return ConClave(Lista73K()->ObtenerDeclaraciones_73K(gDeclarante().CSDE), clave);
+    } catch (...) {
+        Comun::RelanzarConEtiqueta("cListaDeclaraciones.Guardada_73K\n");
     }
 }
 

@@ -27,6 +27,11 @@ public:
     void RellenarDeclaraciones(std::int32_t ejercicio, std::int16_t periodo);
     // Loads every form-73K declaration of the declarant; the arguments are not read.
     void RellenarDeclaraciones_73K(std::int32_t ejercicio, std::int16_t periodo);
+    // Whether the current declarant's form-073 declaration `clave` (with its
+    // detail row or without) or form-73K declaration `clave` is stored: one
+    // listed may have been deleted since by another copy of the program.
+    bool Guardada(std::int32_t clave);
+    bool Guardada_73K(std::int32_t clave);
     // Deletes one declaration; the lists are refilled by the caller.
     void EliminarDeclaracion(std::int32_t clave);
     void EliminarDeclaracion_73K(std::int32_t clave);

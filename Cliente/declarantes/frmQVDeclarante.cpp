@@ -342,11 +342,8 @@ void frmQVDeclarante::Cancelar() {
 }
 
 RegistrosBorrados::Desenlace frmQVDeclarante::Recargar() {
-    cQVDeclarante& d = gDeclarante();
-    if (d.CSDE != 0 && !d.Guardado())
-        return RegistrosBorrados::TrasBorrado(windowTitle(), RegistrosBorrados::Operacion::Lectura);
-    d.CargarDeclarante(d.CSDE);
-    return RegistrosBorrados::Desenlace::Hecho;
+    return RegistrosBorrados::Vigilar(windowTitle(), RegistrosBorrados::Operacion::Lectura,
+                                      [] { gDeclarante().Recargar(); });
 }
 
 bool frmQVDeclarante::CerrarDesdeFuera() {

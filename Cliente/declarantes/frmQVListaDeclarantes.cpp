@@ -268,10 +268,7 @@ void frmQVListaDeclarantes::Aceptar() {
         gDeclarante().CSDE = declarantes_->Valor(0, fila).CLng();
         if (gListaDeclarantes().Modo == 0) {
             gDeclarante().Modo = 0;
-            try {
-                gDeclarante().InicializaDatos();
-            } catch (...) {
-                if (!GeneralQV::RegistroDesaparecido()) throw;
+            if (GeneralQV::RegistroDesaparecido([] { gDeclarante().InicializaDatos(); })) {
                 // Listed, then deleted by another copy of the program: the
                 // list shows again who is stored.
                 GeneralQV::AvisarRegistroDesaparecido(windowTitle());
@@ -302,13 +299,9 @@ void frmQVListaDeclarantes::cmdCancelar_Click() {
 
 void frmQVListaDeclarantes::Cancelar() {
     Comun::Ganchos::PunteroOcupado ocupado;
-    try {
-        gDeclarante().InicializaDatos();
-    } catch (...) {
-        // A current declarant that another copy deleted meanwhile is
-        // forgotten: nothing to tell on the way out.
-        if (!GeneralQV::RegistroDesaparecido()) throw;
-    }
+    // A current declarant that another copy deleted meanwhile is forgotten:
+    // nothing to tell on the way out.
+    GeneralQV::RegistroDesaparecido([] { gDeclarante().InicializaDatos(); });
 }
 
 bool frmQVListaDeclarantes::CerrarDesdeFuera() {

@@ -2,10 +2,12 @@
 
 #include "Cliente/declarantes/cQVDeclarante.h"
 #include "Cliente/declarantes/ventanas_destino.h"
+#include "Cliente/shell/mensajes/registro_desaparecido.h"
 
 namespace RegistrosBorrados {
 
-Desenlace TrasBorrado(const QString& titulo, Operacion operacion) {
+Desenlace Vigilar(const QString& titulo, Operacion operacion, const std::function<void()>& trabajo) {
+    if (!GeneralQV::RegistroDesaparecido(trabajo)) return Desenlace::Hecho;
     if (operacion == Operacion::Guardado)
         GeneralQV::AvisarNoGuardado(titulo);
     else

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-#include "Cliente/shell/mensajes/registro_desaparecido.h"
-
 // What a task window of the current declarant does when one of its reads or
 // saves meets a record that is no longer stored: another copy of the program
 // deleted it meanwhile, or deleted the declarant with everything it owned.
@@ -24,26 +22,15 @@ enum class Desenlace {
     SinDeclarante,
 };
 
-// After the read or the save (`operacion`) met a gone record: tells the user
-// in the message box titled `titulo` and, when the current declarant is gone
-// too, hands over to the declarant chooser.
-Desenlace TrasBorrado(const QString& titulo, Operacion operacion);
+// Runs `trabajo`, one read or save (`operacion`); any error but a gone
+// record is raised. A gone record is told to the user in the message box
+// titled `titulo` and, when the current declarant is gone too, the declarant
+// chooser takes over.
+Desenlace Vigilar(const QString& titulo, Operacion operacion, const std::function<void()>& trabajo);
 
 // What a window that shows stored records does after `desenlace`: `refrescar`
 // (it shows again what is stored) when the record went, `descargar` (its
 // own unload) when the declarant went; true when the work was done.
 bool Atender(Desenlace desenlace, const std::function<void()>& refrescar, const std::function<void()>& descargar);
-
-// Runs `trabajo`, one read or save; any error but a gone record is raised.
-template <typename Trabajo>
-Desenlace Vigilar(const QString& titulo, Operacion operacion, Trabajo&& trabajo) {
-    try {
-        trabajo();
-        return Desenlace::Hecho;
-    } catch (...) {
-        if (!GeneralQV::RegistroDesaparecido()) throw;
-    }
-    return TrasBorrado(titulo, operacion);
-}
 
 }  // namespace RegistrosBorrados

@@ -71,18 +71,6 @@ Variant cQVDeclaraciones_73K::Fila() const {
     return fila;
 }
 
-bool cQVDeclaraciones_73K::Guardada() const {
-    try {
-        const Variant lista = GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones")
-                                  ->ObtenerDeclaraciones_73K(gDeclarante().CSDE);
-        for (int fila = 1; CSCD != 0 && !lista.EsNull() && fila <= lista.UBound(2); ++fila)
-            if (lista(0, fila).CLng() == CSCD) return true;
-        return false;
-    } catch (...) {
-        Comun::RelanzarConEtiqueta("cDeclaraciones.Guardada\n");
-    }
-}
-
 std::int32_t cQVDeclaraciones_73K::GuardarDeclaracion_73K() {
     try {
         auto servidor = GeneralQV::ServidorUsuario<Comun::_cQVDeclaraciones>("Veldat.cQVDeclaraciones");

@@ -37,9 +37,6 @@ public:
 
     // Stores the declaration (insert while CSCD is 0) and returns its key.
     std::int32_t GuardarDeclaracion_73K();
-    // Whether the declaration CSCD of the current declarant is stored: one
-    // listed may have been deleted since by another copy of the program.
-    bool Guardada() const;
     // Stores the declaration and what changes of its machines in one step
     // that leaves nothing when it fails: first what becomes of the machines
     // it holds (`guardadas`), then `maquinas`, rows in the layout of the

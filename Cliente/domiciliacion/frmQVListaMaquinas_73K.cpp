@@ -227,7 +227,8 @@ void frmQVListaMaquinas_73K::Mostrar() {
 void frmQVListaMaquinas_73K::Form_Load() {
     bActivo_ = false;
     // A stored declaration that another copy deleted meanwhile has none.
-    if (gDeclaraciones_73K().CSCD != 0 && !gDeclaraciones_73K().Guardada()) Comun::LanzarRegistroEliminado();
+    const std::int32_t declaracion = gDeclaraciones_73K().CSCD;
+    if (declaracion != 0 && !gListaDeclaraciones().Guardada_73K(declaracion)) Comun::LanzarRegistroEliminado();
     Maquinas().RellenarMaquinas_73K();
     Maquinas().selCSMA = 0;
     RellenarListaDeclaraciones();
@@ -451,21 +452,14 @@ void frmQVListaMaquinas_73K::cmdAceptar_Click() {
                 m.RellenarMaquinas_73K();
             }
         });
-    if (desenlace != RegistrosBorrados::Desenlace::Hecho) {
-        TrasGuardadoFallido(desenlace);
-        return;
-    }
+    if (!RegistrosBorrados::Atender(desenlace, [this] { MostrarGuardadas(); }, [this] { Descargar(); })) return;
     bNueva_ = false;
     m.Modificado = false;
     RellenarListaDeclaraciones();
 }
 
-void frmQVListaMaquinas_73K::TrasGuardadoFallido(RegistrosBorrados::Desenlace desenlace) {
-    if (desenlace == RegistrosBorrados::Desenlace::SinDeclarante) {
-        Descargar();
-        return;
-    }
-    if (!gDeclaraciones_73K().Guardada()) {
+void frmQVListaMaquinas_73K::MostrarGuardadas() {
+    if (!gListaDeclaraciones().Guardada_73K(gDeclaraciones_73K().CSCD)) {
         VolverALista();
         return;
     }

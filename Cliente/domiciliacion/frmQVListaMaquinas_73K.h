@@ -58,7 +58,7 @@ private:
     void CompletarMarcas();
     // After a save of the machines that met a gone record: the machines as
     // stored, or the declaration list when the declaration went too.
-    void TrasGuardadoFallido(RegistrosBorrados::Desenlace desenlace);
+    void MostrarGuardadas();
     void cmdCancelar_Click();
     void cmdeli_Click();
     void cmdCerrarDec_Click();

@@ -51,10 +51,7 @@ void AbrirDeclaranteReciente(const QString& clave) {
     Comun::Ganchos::PunteroOcupado ocupado;
     gDeclarante().CSDE = clave.toInt();
     gDeclarante().Modo = 0;
-    try {
-        gDeclarante().InicializaDatos();
-    } catch (...) {
-        if (!GeneralQV::RegistroDesaparecido()) throw;
+    if (GeneralQV::RegistroDesaparecido([] { gDeclarante().InicializaDatos(); })) {
         // Deleted by another copy of the program since the menu was made:
         // the menu shows again the declarants that are stored.
         GeneralQV::AvisarRegistroDesaparecido(GeneralQV::CargarTexto(kTituloPrograma));

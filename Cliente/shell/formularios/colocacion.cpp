@@ -63,11 +63,7 @@ void LlevarA(QWidget* ventana, QPoint esquina) {
 // area allows, and takes it to `esquina` as LlevarA does, at the size its
 // layout really gives it.
 void Colocar(QMainWindow* principal, QSize tamano, QPoint esquina) {
-    if (const QScreen* pantalla = principal->screen()) {
-        const QSize bordes = principal->frameGeometry().size() - principal->size();
-        tamano = tamano.boundedTo(pantalla->availableGeometry().size() - bordes);
-    }
-    principal->resize(tamano);
+    principal->resize(tamano.boundedTo(SitioEnPantalla(principal)));
     if (principal->layout()) principal->layout()->activate();
     LlevarA(principal, esquina);
 }
@@ -120,9 +116,7 @@ void AjustarFormulario(QWidget* ventana, QSize contenido) {
         Agrandar(principal, marco->size());
     // A window grown and then made smaller again gives back what it took.
     DevolverTamanoPrincipal(nullptr);
-    const QWidget* area = marco->parentWidget();
-    marco->move(std::max(0, std::min(marco->x(), area->width() - marco->width())),
-                std::max(0, std::min(marco->y(), area->height() - marco->height())));
+    marco->move(DentroDe(marco->geometry(), marco->parentWidget()->rect()).topLeft());
 }
 
 void DevolverTamanoPrincipal(const QWidget* saliente) {
@@ -157,6 +151,12 @@ void DevolverTamanoPrincipal(const QWidget* saliente) {
 }
 
 void MantenerEnPantalla(QWidget* ventana) { LlevarA(ventana, ventana->pos()); }
+
+QSize SitioEnPantalla(const QWidget* ventana) {
+    const QScreen* pantalla = ventana->screen();
+    if (!pantalla) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return pantalla->availableGeometry().size() - (ventana->frameGeometry().size() - ventana->size());
+}
 
 void DarSitioAlTitulo(QWidget* dialogo) {
     // The title bar's buttons and icon, and its bold text.

@@ -33,6 +33,10 @@ void DevolverTamanoPrincipal(const QWidget* saliente);
 // frame too, to lie in its screen's available area.
 void MantenerEnPantalla(QWidget* ventana);
 
+// The largest contents that a frame like that of `ventana` (a window of its
+// own) keeps inside its screen's available area; with no screen, no bound.
+QSize SitioEnPantalla(const QWidget* ventana);
+
 // Fixes a dialog at its contents' size, at least as wide as its title needs
 // in a window manager's title bar (the bold text beside an icon and three
 // buttons).

@@ -7,7 +7,6 @@
 #include <QIdentityProxyModel>
 #include <QListView>
 #include <QLocale>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
@@ -46,10 +45,7 @@ public:
 // The dialog `mas` pixels wider on both sides, as far as its screen's
 // available area allows, kept inside that area, and no narrower from then on.
 void EnsancharDialogo(QWidget* dialogo, int mas) {
-    const QScreen* pantalla = dialogo->screen();
-    if (!pantalla) return;
-    const int marco = dialogo->frameGeometry().width() - dialogo->width();
-    const int crece = std::min(dialogo->width() + mas, pantalla->availableGeometry().width() - marco) - dialogo->width();
+    const int crece = std::min(dialogo->width() + mas, SitioEnPantalla(dialogo).width()) - dialogo->width();
     dialogo->setMinimumWidth(dialogo->width() + crece);
     dialogo->setGeometry(dialogo->geometry().adjusted(-crece / 2, 0, crece - crece / 2, 0));
     MantenerEnPantalla(dialogo);
@@ -95,12 +91,9 @@ void PrepararDialogoFichero(QFileDialog* dialogo) {
     QSize medida(std::max(ancho, dialogo->width()), dialogo->height());
     // Its frame, of the size of the frame of the window it opens over, inside
     // the screen's available area.
-    const QWidget* ventana = dialogo->parentWidget() ? dialogo->parentWidget()->window() : dialogo;
-    if (const QScreen* pantalla = ventana->screen()) {
-        const QSize sitio = pantalla->availableGeometry().size() - (ventana->frameGeometry().size() - ventana->size());
-        medida = medida.boundedTo(sitio);
-        dialogo->setMaximumSize(sitio);
-    }
+    const QSize sitio = SitioEnPantalla(dialogo->parentWidget() ? dialogo->parentWidget()->window() : dialogo);
+    medida = medida.boundedTo(sitio);
+    dialogo->setMaximumSize(sitio);
     // At least the size given here, and as large as its screen, for the
     // user to read a long name whole.
     dialogo->setMinimumSize(medida);

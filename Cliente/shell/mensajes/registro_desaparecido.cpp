@@ -15,7 +15,15 @@ QString PorQue() {
 
 }  // namespace
 
-bool RegistroDesaparecido() { return Comun::ErrorActual().Number == Comun::Errores::RegistroEliminado; }
+bool RegistroDesaparecido(const std::function<void()>& trabajo) {
+    try {
+        trabajo();
+        return false;
+    } catch (...) {
+        if (Comun::ErrorActual().Number != Comun::Errores::RegistroEliminado) throw;
+    }
+    return true;
+}
 
 void AvisarRegistroDesaparecido(const QString& titulo) {
     Mensaje(IDI(QStringLiteral("El registro elegido ya no existe: "), QStringLiteral("Aukeratutako erregistroa jada ez dago: ")) +

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace GeneralQV {
 
-// Inside a catch block: whether the error being handled says that a record
-// that a read or a save named is no longer stored (another copy of the
-// program deleted it meanwhile).
-bool RegistroDesaparecido();
+// Runs `trabajo`, a read or a save: true when a record that it named is no
+// longer stored (another copy of the program deleted it meanwhile), false
+// when it was done; any other error is raised.
+bool RegistroDesaparecido(const std::function<void()>& trabajo);
 
 // In the program's message box, in the current language, with `titulo`: the
 // record the user chose no longer exists, perhaps deleted by another copy of
