@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "Cliente/impresion/ajustes_impresora.h"
 #include "Cliente/impresion/archivo_pdf.h"
 #include "Cliente/impresion/cola_cups.h"
 #include "Cliente/impresion/pagina_grabada.h"
@@ -62,13 +63,7 @@ void CopiarAjustes(const QPrinter& ajustes, QPrinter& trabajo) {
     trabajo.setPageOrientation(ajustes.pageLayout().orientation());
     trabajo.setPageSize(ajustes.pageLayout().pageSize());
     trabajo.setPageMargins(trabajo.pageLayout().minimumMargins(), trabajo.pageLayout().units());
-    trabajo.setColorMode(ajustes.colorMode());
-    trabajo.setDuplex(ajustes.duplex());
-    trabajo.setCopyCount(ajustes.copyCount());
-    trabajo.setCollateCopies(ajustes.collateCopies());
-    trabajo.setPageOrder(ajustes.pageOrder());
-    trabajo.setPaperSource(ajustes.paperSource());
-    trabajo.setResolution(ajustes.resolution());
+    AjustesImpresora::CopiarOpciones(ajustes, trabajo);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "Cliente/impresion/ajustes_impresora.h"
 #include "Cliente/impresion/archivo_pdf.h"
 #include "Cliente/shell/mensajes/Mensaje.h"
 #include "Cliente/shell/mensajes/puntos_modales.h"
@@ -50,7 +51,15 @@ void ElegirImpresora(QPrinter& impresora, QWidget* padre) {
     if (GeneralQV::PuntosModales::Responder(QStringLiteral("QPrintDialog"), {impresora.printerName()})) return;
     // The user works in the dialog with the normal pointer.
     Comun::Ganchos::PonerPuntero(Comun::Ganchos::PunteroNormal);
-    QPrintDialog dialogo(&impresora, padre);
+    // Qt's dialog sets the printer it is given as it is built and at every
+    // pick in its list, cancelled or not: it works on a copy of the settings,
+    // which take its choice only when it is accepted.
+    QPrinter eleccion(QPrinter::HighResolution);
+    AjustesImpresora::CopiarEleccion(impresora, eleccion);
+    QPrintDialog dialogo(&eleccion, padre);
+    // As it is built it also sets a printer over a PDF file chosen before:
+    // the file is what it offers.
+    if (!impresora.outputFileName().isEmpty()) eleccion.setOutputFormat(QPrinter::PdfFormat);
     if (!ComprobarFicheroAntesQueQt(dialogo)) dialogo.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialogo.exec();
+    if (dialogo.exec() == QDialog::Accepted) AjustesImpresora::CopiarEleccion(eleccion, impresora);
 }

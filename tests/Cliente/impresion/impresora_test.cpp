@@ -3,6 +3,7 @@
 // order, and each job's page beside the same copy printed into a PDF file.
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 
 #include <functional>
@@ -191,6 +192,60 @@ TEST_F(ImpresoraCups, LosMargenesDeUnaImpresoraNoPasanAOtraNiAUnFichero) {
     ASSERT_NE(etiqueta, paginas[0].palabras.end());
     EXPECT_NEAR(etiqueta->caja.top(), 282, 0.5);
     EXPECT_LT(etiqueta->caja.bottom(), kHojaA4.height());
+}
+
+// Qt's print dialog sets the printer it works on at every pick in its list:
+// a set-up left with "Cancelar" leaves the print where it went before, on a
+// printer or into a PDF file, as the options dialog says.
+TEST_F(ImpresoraCups, UnaConfiguracionCanceladaDejaElDestinoComoEstaba) {
+    const QString archivo = carpetaImpresion.filePath(QStringLiteral("elegido.pdf"));
+    const struct {
+        const char* idioma;
+        QString fichero;
+        QString destino;
+        QStringList trabajos;
+    } casos[] = {
+        {"C", {}, QStringLiteral("Impresora: PDF"), {"PDF: 073 B12345674 2005-1T B00005 Borrador"}},
+        {"E", archivo, QStringLiteral("PDF fitxategia: ") + archivo, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.idioma);
+        Pruebas::IdiomaEnMemoria(QLatin1String(caso.idioma));
+        ImpresoraActual().setOutputFileName(caso.fichero);
+        if (caso.fichero.isEmpty()) ImpresoraActual().setPrinterName(QStringLiteral("PDF"));
+        const qsizetype antes = servidor->Trabajos().size();
+        Abrir();
+        ElegirImpresora(QStringLiteral("PDFM"), QDialogButtonBox::Cancel);
+        EXPECT_EQ(De<QLabel>("lblDestino")->toolTip().toStdString(), caso.destino.toStdString());
+        Marcar("chkBor");
+        Aceptar();
+        EXPECT_EQ(Juntos(Nombres(servidor->Trabajos().mid(antes))), Juntos(caso.trabajos));
+        EXPECT_EQ(QFileInfo::exists(archivo), !caso.fichero.isEmpty());
+    }
+}
+
+// The PDF file chosen before is what Qt's print dialog offers again, with its
+// name in the box: "Imprimir" without a change keeps it.
+TEST_F(ImpresoraCups, ElFicheroElegidoSeOfreceDeNuevoEnLaConfiguracion) {
+    const QString archivo = carpetaImpresion.filePath(QStringLiteral("elegido.pdf"));
+    ImpresoraActual().setOutputFileName(archivo);
+    Abrir();
+    bool ofrecido = false;
+    QString escrito;
+    QTimer::singleShot(0, [&] {
+        auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ajustes, nullptr);
+        auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fichero = ajustes->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ofrecido = impresoras->currentIndex() == impresoras->count() - 1 && fichero->isEnabled();
+        escrito = fichero->text();
+        ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
+    EXPECT_TRUE(ofrecido);
+    EXPECT_EQ(escrito.toStdString(), archivo.toStdString());
+    EXPECT_EQ(ImpresoraActual().outputFileName().toStdString(), archivo.toStdString());
+    EXPECT_EQ(De<QLabel>("lblDestino")->toolTip().toStdString(), ("Fichero PDF: " + archivo).toStdString());
 }
 
 // A printer with margins prints inside them and no further in: the paper

@@ -63,15 +63,16 @@ protected:
     void Aceptar() const { QTest::mouseClick(De<QPushButton>("cmdAceptar"), Qt::LeftButton); }
     void Cancelar() const { QTest::mouseClick(De<QPushButton>("cmdCancelar"), Qt::LeftButton); }
     // The printer set-up, as a user: picks the printer in Qt's print dialog
-    // and prints there ("Imprimir").
-    void ElegirImpresora(const QString& impresora) const {
-        QTimer::singleShot(0, [impresora] {
+    // and prints there ("Imprimir"), or leaves with `boton`.
+    void ElegirImpresora(const QString& impresora,
+                         QDialogButtonBox::StandardButton boton = QDialogButtonBox::Ok) const {
+        QTimer::singleShot(0, [impresora, boton] {
             auto* ajustes = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(ajustes, nullptr);
             auto* impresoras = ajustes->findChild<QComboBox*>(QStringLiteral("printers"));
             ASSERT_GE(impresoras->findText(impresora), 0) << impresora.toStdString();
             impresoras->setCurrentIndex(impresoras->findText(impresora));
-            ajustes->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            ajustes->findChild<QDialogButtonBox*>()->button(boton)->click();
         });
         QTest::mouseClick(De<QPushButton>("cmdOpcImp"), Qt::LeftButton);
     }
